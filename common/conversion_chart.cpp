@@ -1,0 +1,54 @@
+#include "common/conversion_chart.h"
+
+#include <string>
+
+#include "common/keys.h"
+
+namespace mw {
+
+namespace {
+
+struct ChartLine {
+  int row, col;
+  const char* text;
+};
+
+// Rows 9 and 10 give the true equivalents of a tablespoon and a teaspoon.
+constexpr ChartLine Lines[] = {
+    {5, 18, "M E A S U R E M E N T    C O N V E R S I O N"},
+    {7, 20, "Liquid Measurements :"},
+    {8, 20, "1 cup  =   8 oz    = .25 liter"},
+    {9, 20, "1 Tbsp =   .5 oz    =  15ml or 15 grams"},
+    {10, 20, "1 tsp  =  .17 oz    =  5ml or 5 grams"},
+    {13, 20, "Solid weights :"},
+    {14, 20, "1 kilogram = 2.2 lbs  =  1000 grams"},
+    {15, 20, "1 pound    = 16 oz    =  454 grams"},
+    {16, 20, "1 ounce    = 28.34 grams"},
+    {17, 20, "100 grams  = 3.5 oz"},
+    {18, 20, "1 gram     =.035 oz"},
+    {20, 52, " ESC to exit "},
+};
+
+const std::string Rule(56, static_cast<char>(196));
+
+}  // namespace
+
+void ConversionChart(Console& console) {
+  Screen& s = console.screen();
+  s.copyPage(0, 3);
+  s.writeAt(4, 12, "\xDA" + Rule + "\xBF", 7, 4);
+  for (int r = 5; r <= 19; ++r) {
+    s.writeAt(r, 10, "  ", 8, 0);
+    s.writeAt(r, 12, "\xB3" + std::string(56, ' ') + "\xB3", 7, 4);
+  }
+  s.writeAt(20, 10, "  ", 8, 0);
+  s.writeAt(20, 12, "\xC0" + Rule + "\xD9", 7, 4);
+  s.writeAt(21, 10, std::string(58, ' '), 8, 0);
+  s.setColours(7, 4);
+  for (const ChartLine& line : Lines) s.writeAt(line.row, line.col, line.text);
+  while (console.waitKey() != key::Esc) {
+  }
+  s.copyPage(3, 0);
+}
+
+}  // namespace mw

@@ -1,0 +1,44 @@
+#pragma once
+// The small files through which the programs pass state: master.dat (the
+// current data set), chk.s (what mwcore is to run), and mwcore's scratch
+// files date.tmp (the date being worked on) and total.tmp (the day totals).
+// Each writer replaces its file whole; each reader reads all its items at once.
+// A missing file is error 53, one with too few items error 62.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace mw {
+
+inline const std::string MasterFile = "master.dat";
+inline const std::string ChkFile = "chk.s";
+inline const std::string DateFile = "date.tmp";
+inline const std::string TotalFile = "total.tmp";
+inline const std::string MealTempFile = "mealtemp.tmp";
+
+// The current data-set name, quoted in the file. A name read back that could
+// leave the current folder or is no file name at all ("/", a control
+// character, empty) is error 64, so it never reaches a file name.
+std::string readMasterDat();
+void writeMasterDat(const std::string& dataSet);
+
+// chk.s: two numbers, separated by a comma or a line end, read as single
+// precision. The second is the selector (22 meal entry, 23 meal review).
+struct ChkNumbers {
+  double first = 0;
+  double selector = 0;
+};
+ChkNumbers readChk();
+void writeChk(double first, double selector);
+
+// date.tmp: the date text "MM/DD/YY" as one quoted item.
+std::string readDateTmp();
+void writeDateTmp(const std::string& date);
+
+// total.tmp: the day totals of Calories, SatFat, Cholesterol, Sodium, Fiber,
+// Sugars and Protein, as seven 16-bit whole numbers.
+using DayTotals = std::array<std::int16_t, 7>;
+DayTotals readTotalTmp();
+void writeTotalTmp(const DayTotals& totals);
+
+}  // namespace mw
