@@ -50,7 +50,8 @@ void drawChoice(Screen& s, const std::vector<MenuChoice>& choices, int i, bool s
 }
 
 void drawMenu(Screen& s, const std::vector<MenuChoice>& choices, int selected) {
-  s.resetPrintWindow();
+  // Rows 1 to 24 are the menu's; the hint line stands on row 25.
+  s.setPrintWindow(1, 24);
   s.setColours(7, 1);
   s.clear();
   const std::string title = "M E A L W I S E";
