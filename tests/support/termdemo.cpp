@@ -53,7 +53,8 @@ void drawFirst(mw::Screen& s) {
   for (int fg = 0; fg < 16; ++fg) s.writeAt(8, 1 + fg * 2, std::string(1, static_cast<char>('A' + fg)), fg, 0);
   for (int bg = 0; bg < 8; ++bg) s.writeAt(9, 1 + bg * 2, std::string(1, static_cast<char>('a' + bg)), 7, bg);
   s.writeAt(10, 1, "blink", 31, 1);
-  s.writeAt(25, 1, std::string(80, '=').substr(0, 79) + "#", 14, 4);
+  s.writeAt(24, 80, "#", 14, 4);  // the last column, without scrolling
+  s.writeAt(25, 1, std::string(79, '='), 14, 4);
   s.setColours(7, 1);
 }
 
