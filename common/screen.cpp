@@ -25,6 +25,7 @@ void Screen::moveCursor(int row, int col) {
   row_ = row;
   col_ = col;
   wrapped_ = false;
+  pendingWrap_ = false;
 }
 
 void Screen::clear() {
@@ -36,6 +37,7 @@ void Screen::clear() {
   row_ = top;
   col_ = 1;
   wrapped_ = false;
+  pendingWrap_ = false;
   ++version_;
 }
 
@@ -47,6 +49,7 @@ void Screen::setPrintWindow(int top, int bottom) {
   row_ = top;
   col_ = 1;
   wrapped_ = false;
+  pendingWrap_ = false;
 }
 
 void Screen::resetPrintWindow() {
@@ -79,8 +82,18 @@ void Screen::newRow() {
 }
 
 void Screen::put(std::uint8_t ch) {
+  if (pendingWrap_) {
+    pendingWrap_ = false;
+    newRow();
+  }
   at(row_, col_) = Cell{ch, attr()};
-  if (col_ == Cols) {
+  if (col_ == Cols && row_ == bottom_) {
+    // Filling the window's last cell does not scroll yet: a frame or a bar
+    // drawn to column 80 of the bottom row stays where it was drawn. The
+    // next character or line end moves on.
+    pendingWrap_ = true;
+    wrapped_ = true;
+  } else if (col_ == Cols) {
     newRow();
     wrapped_ = true;
   } else {
@@ -95,6 +108,13 @@ void Screen::write(std::string_view text) {
 }
 
 void Screen::lineEnd() {
+  if (pendingWrap_) {
+    pendingWrap_ = false;
+    wrapped_ = false;
+    newRow();
+    ++version_;
+    return;
+  }
   if (wrapped_) {
     wrapped_ = false;
     return;
@@ -105,6 +125,10 @@ void Screen::lineEnd() {
 
 void Screen::tab(int col) {
   if (col < 1 || col > Cols) raise(err::IllegalCall, "tab column");
+  if (pendingWrap_) {
+    pendingWrap_ = false;
+    newRow();
+  }
   if (col_ > col) newRow();
   col_ = col;
   wrapped_ = false;

@@ -51,7 +51,9 @@ class Screen {
   void copyPage(int source, int destination);
 
   // Writes code page 437 bytes at the cursor in the current colours; after
-  // column 80 the text goes on at column 1 of the next row.
+  // column 80 the text goes on at column 1 of the next row. Filling column 80
+  // of the print window's bottom row leaves the cursor there, unscrolled,
+  // until the next character or line end.
   void write(std::string_view text);
   // A line end: column 1 of the next row, scrolling the print window at its
   // bottom row; right after a write that filled column 80 it advances no further.
@@ -92,6 +94,7 @@ class Screen {
   int top_ = 1, bottom_ = 24;
   bool windowSet_ = false;  // no window set: clear covers the whole screen
   bool wrapped_ = false;  // the last write filled column 80 and moved to the next row
+  bool pendingWrap_ = false;  // column 80 of the window's bottom row was filled; the scroll waits for more
   std::uint64_t version_ = 0;
 };
 
