@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -157,7 +158,8 @@ std::string RecordFile::read(long n) const {
 }
 
 void RecordFile::write(long n, std::string_view bytes) {
-  if (n < 1) raise(err::BadRecordNumber, "record " + std::to_string(n) + " of " + name_);
+  if (n < 1 || n - 1 > std::numeric_limits<off_t>::max() / length_ - 1)
+    raise(err::BadRecordNumber, "record " + std::to_string(n) + " of " + name_);
   std::string record(bytes.substr(0, std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(length_))));
   record.resize(static_cast<std::size_t>(length_), ' ');
   std::uint64_t before = sizeBytes();

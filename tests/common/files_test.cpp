@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "common/error.h"
 #include "support/temp_folder.h"
@@ -83,6 +84,7 @@ TEST(RecordFile, BadRecordNumbers) {
   EXPECT_EQ(errorOf([&] { f.read(0); }), mw::err::BadRecordNumber);
   EXPECT_EQ(errorOf([&] { f.read(-1); }), mw::err::BadRecordNumber);
   EXPECT_EQ(errorOf([&] { f.write(0, "x"); }), mw::err::BadRecordNumber);
+  EXPECT_EQ(errorOf([&] { f.write(std::numeric_limits<long>::max(), "x"); }), mw::err::BadRecordNumber);
   EXPECT_EQ(errorOf([&] { f.read(2); }), mw::err::InputPastEnd);
   EXPECT_EQ(f.count(), 1);
 }
