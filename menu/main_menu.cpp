@@ -113,6 +113,7 @@ void RunMainMenu(Console& console, const std::vector<MenuChoice>& choices, const
   drawMenu(s, choices, selected);
   for (;;) {
     const std::string k = console.waitKey();
+    notice(s, "");  // a notice lasts until the next key
     int next = selected;
     if (k == key::Esc) break;
     if (k == key::Enter) {

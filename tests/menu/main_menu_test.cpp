@@ -1,0 +1,139 @@
+#include "menu/main_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "common/error.h"
+#include "common/headless_console.h"
+#include "common/keys.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace key = mw::key;
+using mwtest::TempFolder;
+
+// The program start of the tests: ends the menu as a real start would.
+struct Started {
+  std::string program;
+};
+
+struct Menu {
+  mw::HeadlessConsole con;
+  std::set<std::string> built{"mwcore", "mwinfo", "mwmore", "mwstart"};
+  int startError = 0;
+  std::vector<std::string> attempts;
+
+  // Runs the menu; the name of the program it started, or "" when it ended by Esc.
+  std::string run() {
+    mw::MenuLauncher launcher{[this](const std::string& p) { return built.count(p) > 0; },
+                              [this](mw::Console&, const std::string& p) {
+                                attempts.push_back(p);
+                                if (startError) mw::raise(startError);
+                                throw Started{p};
+                              }};
+    try {
+      mw::RunMainMenu(con, mw::MainMenuChoices(), launcher);
+    } catch (const Started& s) {
+      return s.program;
+    }
+    return "";
+  }
+};
+
+bool rowHas(const mw::HeadlessConsole& con, int row, const std::string& text) {
+  return con.rowText(row).find(text) != std::string::npos;
+}
+
+TEST(MainMenu, ChoicesStartTheirProgramsWithTheRightSelector) {
+  struct Case {
+    std::vector<std::string> keys;
+    std::string program;
+    std::string chk;  // "" when chk.s is not written
+  };
+  for (const Case& c : {Case{{"1"}, "mwcore", "1,22\r\n"}, Case{{key::Enter}, "mwcore", "1,22\r\n"},
+                        Case{{"2"}, "mwcore", "1,23\r\n"}, Case{{key::Down, key::Enter}, "mwcore", "1,23\r\n"},
+                        Case{{"3"}, "mwinfo", ""}, Case{{"4"}, "mwmore", ""},
+                        Case{{key::Down, key::Down, key::Down, key::Down, key::Enter}, "mwstart", ""},
+                        Case{{key::Up, key::Enter}, "mwstart", ""}, Case{{key::End, key::Up, key::Enter}, "mwmore", ""},
+                        Case{{key::Down, key::Home, key::Enter}, "mwcore", "1,22\r\n"}}) {
+    TempFolder tmp;
+    Menu m;
+    for (const auto& k : c.keys) m.con.press(k);
+    EXPECT_EQ(m.run(), c.program);
+    EXPECT_EQ(TempFolder::read("chk.s"), c.chk) << c.program;
+  }
+}
+
+TEST(MainMenu, ShowsTheChoicesInTheSuitesLook) {
+  TempFolder tmp;
+  TempFolder::write("master.dat", "\"diet\"\r\n");
+  Menu m;
+  m.con.press(key::Down);
+  EXPECT_THROW(m.run(), mw::ScriptExhausted);
+  int mealEntry = 0, mealReview = 0;
+  for (int r = 1; r <= 25; ++r) {
+    if (rowHas(m.con, r, "1   Meal entry")) mealEntry = r;
+    if (rowHas(m.con, r, "2   Meal review")) mealReview = r;
+  }
+  ASSERT_GT(mealEntry, 0);
+  ASSERT_EQ(mealReview, mealEntry + 1);
+  for (const char* label : {"3   Information", "4   More programs", "5   Change data set", "Data set: diet"}) {
+    bool found = false;
+    for (int r = 1; r <= 25; ++r) found = found || rowHas(m.con, r, label);
+    EXPECT_TRUE(found) << label;
+  }
+  const int col = static_cast<int>(m.con.rowText(mealEntry).find("Meal entry")) + 1;
+  EXPECT_EQ(m.con.screen().cell(mealEntry, col).attr, 0x17) << "plain choice in 7 on 1";
+  EXPECT_EQ(m.con.screen().cell(mealReview, col).attr, 0x71) << "cursor bar in 1 on 7";
+  EXPECT_EQ(m.con.screen().cell(1, 1).attr, 0x17);
+  EXPECT_TRUE(rowHas(m.con, 25, "Esc"));
+}
+
+TEST(MainMenu, ProgramNotBuiltSaysSoAndTheMenuGoesOn) {
+  TempFolder tmp;
+  Menu m;
+  m.built.erase("mwmore");
+  m.con.type("4");
+  EXPECT_THROW(m.run(), mw::ScriptExhausted);
+  bool said = false;
+  for (int r = 1; r <= 25; ++r) said = said || rowHas(m.con, r, "mwmore is not built yet");
+  EXPECT_TRUE(said);
+  EXPECT_TRUE(m.attempts.empty());
+
+  Menu again;
+  again.built.erase("mwmore");
+  again.con.type("4").press(key::Down).press(key::Enter);
+  EXPECT_EQ(again.run(), "mwstart") << "Down from the fourth choice reaches the fifth";
+}
+
+TEST(MainMenu, FailedStartShowsTheErrorScreenThenTheMenuAgain) {
+  TempFolder tmp;
+  Menu m;
+  m.startError = 75;
+  m.con.type("3");
+  EXPECT_THROW(m.run(), mw::ScriptExhausted);
+  EXPECT_EQ(m.attempts, std::vector<std::string>{"mwinfo"});
+  EXPECT_EQ(m.con.pauses(), std::vector<double>{2});
+  bool menuBack = false, errorLeft = false;
+  for (int r = 1; r <= 25; ++r) {
+    menuBack = menuBack || rowHas(m.con, r, "3   Information");
+    errorLeft = errorLeft || rowHas(m.con, r, "An ERROR");
+  }
+  EXPECT_TRUE(menuBack);
+  EXPECT_FALSE(errorLeft);
+}
+
+TEST(MainMenu, EscLeavesWithoutStartingAnything) {
+  TempFolder tmp;
+  Menu m;
+  m.con.press(key::Left).type("9x").press(key::Esc).type("1");
+  EXPECT_EQ(m.run(), "");
+  EXPECT_TRUE(m.attempts.empty());
+  EXPECT_EQ(m.con.keysLeft(), 1u);
+  EXPECT_FALSE(TempFolder::read("chk.s").size());
+}
+
+}  // namespace
