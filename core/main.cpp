@@ -1,0 +1,19 @@
+// mwcore: started by mwmenu with the selector in chk.s; always ends by
+// starting mwmenu again.
+#include <cstdio>
+
+#include "common/app.h"
+#include "common/error.h"
+#include "common/program.h"
+#include "common/terminal.h"
+#include "core/worker.h"
+
+int main() {
+  try {
+    auto console = mw::openTerminal();
+    return mw::RunProgram(*console, mw::WorkerFrame(mw::startProgram));
+  } catch (const mw::Error& e) {
+    std::fprintf(stderr, "mwcore: no terminal (error %d)\n", e.number());
+    return 1;
+  }
+}

@@ -1,0 +1,23 @@
+// mwmenu: the main menu of the suite. Every program comes back to it; Esc
+// here leaves the suite and gives the terminal back as it was.
+#include <cstdio>
+
+#include "common/error.h"
+#include "common/files.h"
+#include "common/program.h"
+#include "common/terminal.h"
+#include "menu/main_menu.h"
+
+int main() {
+  try {
+    auto console = mw::openTerminal();
+    const std::string folder = mw::programFolder();
+    mw::MenuLauncher launcher{[folder](const std::string& name) { return mw::fileExists(folder + "/" + name); },
+                              mw::startProgram};
+    mw::RunMainMenu(*console, mw::MainMenuChoices(), launcher);
+    return 0;
+  } catch (const mw::Error& e) {
+    std::fprintf(stderr, "mwmenu: error %d\n", e.number());
+    return 1;
+  }
+}

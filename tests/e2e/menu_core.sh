@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# mwcore and mwmenu in a real 80x25 terminal: mwcore with a selector that
+# runs no activity shows "Loading Main Module.........." and hands over to
+# the menu; the menu starts mwcore, which with master.dat missing shows the
+# FILE not found error screen and hands back to the menu; the shell never
+# shows in between, and Esc on the menu gives the terminal back.
+set -euo pipefail
+bin=$(cd "$1" && pwd)
+tmp=$(mktemp -d)
+data=$tmp/data
+stream=$tmp/stream
+mkdir -p "$data"
+sock=mw-menu-core-$$
+t() { tmux -L "$sock" "$@"; }
+cleanup() {
+  t kill-server 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+screen() { t capture-pane -p -t mw; }
+fail() {
+  echo "FAIL: $*"
+  echo "--- screen:"
+  screen || true
+  exit 1
+}
+# Waits up to 10 seconds for a text on the screen.
+wait_for() {
+  local i
+  for i in $(seq 200); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.05
+  done
+  fail "\"$1\" did not appear"
+}
+
+# Waits up to 10 seconds for a text to leave the screen.
+wait_gone() {
+  local i
+  for i in $(seq 200); do
+    screen | grep -qF -- "$1" || return 0
+    sleep 0.05
+  done
+  fail "\"$1\" stayed on the screen"
+}
+
+printf '"diet"\r\n' >"$data/master.dat"
+printf '1,24\r\n' >"$data/chk.s"
+
+# The shell waits for a line, so the output is recorded from the first byte.
+t -f /dev/null new-session -d -s mw -x 80 -y 25 -c "$data" \
+  "read go; '$bin/mwcore'; echo SHELL-BACK \$?; sleep 60"
+t pipe-pane -t mw -o "cat >> '$stream'"
+t send-keys -t mw Enter
+
+# 1. mwcore with selector 24: the loading message, then the menu.
+wait_for "Main Menu"
+wait_for "Data set: diet"
+grep -qF "Loading Main Module.........." "$stream" || fail "no loading message was shown"
+screen | grep -q "SHELL-BACK" && fail "the shell came back"
+grep -qF $'\e[?1049l' "$stream" && fail "the alternate screen was left between the programs"
+
+# 2. The menu starts mwcore for meal entry; with master.dat gone mwcore shows
+#    the error screen and the menu comes back.
+rm "$data/master.dat"
+t send-keys -t mw 1
+wait_for "An ERROR has occurred....."
+wait_for "    ..... FILE not found!"
+[ "$(cat "$data/chk.s")" = $'1,22\r' ] || fail "chk.s holds $(od -c "$data/chk.s")"
+t capture-pane -p -e -t mw | grep -F "FILE not found" | grep -q $'\e\\[[0-9;]*44m' ||
+  fail "the error screen is not white on blue"
+wait_gone "An ERROR has occurred"
+wait_for "5   Change data set"
+screen | grep -q "SHELL-BACK" && fail "the shell came back"
+grep -qF $'\e[?1049l' "$stream" && fail "the alternate screen was left between the programs"
+
+# 3. Esc leaves the suite and gives the terminal back.
+t send-keys -t mw Escape
+wait_for "SHELL-BACK 0"
+grep -qF $'\e[?1049l' "$stream" || fail "the terminal was not restored"
+echo "PASS"
