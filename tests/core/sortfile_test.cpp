@@ -1,0 +1,385 @@
+#include "core/sortfile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <vector>
+
+#include "common/error.h"
+#include "common/files.h"
+#include "common/headless_console.h"
+#include "common/keys.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using mw::HeadlessConsole;
+using mwtest::TempFolder;
+
+constexpr int Len = 127;
+
+// A meal record: the date text, then a tag that tells records apart.
+std::string record(const std::string& date, int tag) {
+  std::string r = date + " item " + std::to_string(tag);
+  r.resize(Len, '.');
+  return r;
+}
+
+std::string randomDate(std::mt19937& rng) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%02u/%02u/%02u", static_cast<unsigned>(rng() % 12 + 1),
+                static_cast<unsigned>(rng() % 28 + 1), static_cast<unsigned>(rng() % 6 + 90));
+  return b;
+}
+
+std::vector<std::string> randomRecords(long n, unsigned seed) {
+  std::mt19937 rng(seed);
+  std::vector<std::string> out;
+  for (long i = 1; i <= n; ++i) out.push_back(record(randomDate(rng), static_cast<int>(i)));
+  return out;
+}
+
+std::string join(const std::vector<std::string>& records) {
+  std::string s;
+  for (const auto& r : records) s += r;
+  return s;
+}
+
+// The sort's steps run by hand on a list, as the reference for equal keys.
+std::vector<std::string> referenceOrder(std::vector<std::string> a) {
+  const long n = static_cast<long>(a.size());
+  for (long gap = n / 2; gap > 0; gap /= 2) {
+    long limit = n - gap, last;
+    do {
+      last = 0;
+      for (long i = 0; i < limit; ++i)
+        if (a[i].compare(0, 8, a[i + gap], 0, 8) > 0) {
+          std::swap(a[i], a[i + gap]);
+          last = i + 1;
+        }
+      limit = last;
+    } while (last != 0);
+  }
+  return a;
+}
+
+std::vector<std::string> filesHere() {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The system's operations with a folder standing in for the memory-backed
+// file system (the test folder shares its disk with the meal file).
+mw::SortPlatform withRamFolder(const std::string& folder) {
+  mw::SortPlatform p = mw::SortPlatform::system();
+  p.findRamDisk = [folder] { return folder; };
+  p.sameFileSystem = [](const std::string&, const std::string&) { return false; };
+  return p;
+}
+
+mw::SortPlatform withoutRam() {
+  mw::SortPlatform p = mw::SortPlatform::system();
+  p.findRamDisk = [] { return std::string(); };
+  return p;
+}
+
+// No room beside the meal file for the memory way's copy, so a small file
+// takes the disk way too; other folders keep their real free space.
+mw::SortPlatform diskWay(mw::SortPlatform p) {
+  auto real = p.freeSpace;
+  p.freeSpace = [real](const std::string& f) { return f == "." ? std::uint64_t{0} : real(f); };
+  return p;
+}
+
+TEST(SortTempName, UpperCasedUpToTheFirstPoint) {
+  EXPECT_EQ(mw::SortTempName("diet.mfl"), "DIET.TMP");
+  EXPECT_EQ(mw::SortTempName("a.b.c"), "A.TMP");
+  EXPECT_EQ(mw::SortTempName("meals"), "MEALS.TMP");
+  EXPECT_EQ(mw::SortTempName("sub/diet.mfl"), "sub/DIET.TMP");
+}
+
+TEST(GapSort, EqualKeysEndInTheOrderOfTheSteps) {
+  // Traced by hand: gap 2 exchanges B2 with A4, and gap 1 finds nothing
+  // more to exchange, so A4 stays ahead of A3.
+  std::vector<std::string> keys{"A1", "B2", "A3", "A4"};
+  mw::GapSort(
+      4, [&](long i, long j) { return keys[i - 1][0] > keys[j - 1][0]; },
+      [&](long i, long j) { std::swap(keys[i - 1], keys[j - 1]); });
+  EXPECT_EQ(keys, (std::vector<std::string>{"A1", "A4", "A3", "B2"}));
+}
+
+TEST(Sortfile, TwoHundredRecordsSortInMemoryByMonthFirst) {
+  TempFolder tf;
+  auto records = randomRecords(200, 7);
+  records[100] = record("02/10/94", 900);
+  records[150] = record("01/20/95", 901);
+  TempFolder::write("diet.mfl", join(records));
+  HeadlessConsole con;
+  int sorted = 0;
+  mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, withoutRam());
+  EXPECT_EQ(sorted, -1);
+  const std::string got = TempFolder::read("diet.mfl");
+  EXPECT_EQ(got, join(referenceOrder(records)));
+  EXPECT_LT(got.find("01/20/95 item 901"), got.find("02/10/94 item 900"));
+  EXPECT_EQ(got.substr(0, 3), "01/");
+  EXPECT_EQ(filesHere(), std::vector<std::string>{"diet.mfl"});  // no copy left behind
+  EXPECT_EQ(con.keysLeft(), 0u);
+}
+
+TEST(Sortfile, MissingOrEmptyFileShowsFileNotFound) {
+  for (bool exists : {false, true}) {
+    SCOPED_TRACE(exists ? "empty file" : "no file");
+    TempFolder tf;
+    if (exists) TempFolder::write("diet.mfl", "");
+    HeadlessConsole shown;
+    shown.type("x ").press(mw::key::Esc);  // ignored by the box
+    int sorted = 5;
+    EXPECT_THROW(mw::SORTFILE(shown, "diet.mfl", 1, 8, Len, sorted, withoutRam()), mw::ScriptExhausted);
+    EXPECT_EQ(shown.text(11, 20, 15), "File not found!");
+    EXPECT_EQ(shown.screen().cell(11, 20).fg(), 15);
+    EXPECT_EQ(shown.screen().cell(11, 20).bg(), 4);
+    EXPECT_NE(shown.screen().rowText(14).find("Okay"), std::string::npos);
+
+    HeadlessConsole con;
+    con.screen().setColours(7, 1);
+    con.screen().clear();
+    con.screen().writeAt(12, 25, "Please hold on...........     ");
+    const auto before = con.screen().page(0);
+    con.type("x ").press(mw::key::Esc).press(mw::key::Enter);
+    mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, withoutRam());
+    EXPECT_EQ(con.keysLeft(), 0u);
+    EXPECT_EQ(sorted, 0);
+    EXPECT_TRUE(con.screen().page(0) == before);  // the box is gone, the screen whole
+    EXPECT_EQ(fs::exists("diet.mfl"), exists);
+  }
+}
+
+TEST(Sortfile, KeyOutsideTheRecordShowsBadRecordLength) {
+  TempFolder tf;
+  const std::string content = join(randomRecords(3, 1));
+  TempFolder::write("diet.mfl", content);
+  int sorted = 0;
+  struct Call { int start, length, recordLength; } calls[] = {{120, 10, 127}, {0, 8, 127}, {1, 8, 0}};
+  for (const Call& c : calls) {
+    HeadlessConsole one;
+    one.type("q");
+    EXPECT_THROW(mw::SORTFILE(one, "diet.mfl", c.start, c.length, c.recordLength, sorted, withoutRam()),
+                 mw::ScriptExhausted);
+    EXPECT_EQ(one.text(11, 20, 18), "Bad record length!");
+  }
+  EXPECT_EQ(TempFolder::read("diet.mfl"), content);
+}
+
+TEST(Sortfile, TrailingBytesStayAfterTheSortedRecords) {
+  for (bool onDisk : {false, true}) {
+    SCOPED_TRACE(onDisk ? "on disk" : "in memory");
+    TempFolder tf;
+    auto records = randomRecords(300, 3);
+    TempFolder::write("diet.mfl", join(records) + "TAIL!");
+    HeadlessConsole con;
+    con.type(onDisk ? "Y" : "");
+    int sorted = 0;
+    mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, onDisk ? diskWay(withoutRam()) : withoutRam());
+    EXPECT_EQ(sorted, -1);
+    EXPECT_EQ(TempFolder::read("diet.mfl"), join(referenceOrder(records)) + "TAIL!");
+    EXPECT_EQ(filesHere(), std::vector<std::string>{"diet.mfl"});
+  }
+}
+
+TEST(Sortfile, TooManyRecordsForMemoryAskToUseTheDisk) {
+  TempFolder tf;
+  auto records = randomRecords(5462, 11);
+  const std::string content = join(records);
+  TempFolder::write("diet.mfl", content);
+
+  HeadlessConsole no;
+  no.type("x").press(mw::key::Esc).type("n");
+  int sorted = 0;
+  mw::SORTFILE(no, "diet.mfl", 1, 8, Len, sorted, withoutRam());
+  EXPECT_EQ(sorted, 0);
+  EXPECT_EQ(no.keysLeft(), 0u);
+  EXPECT_EQ(TempFolder::read("diet.mfl"), content);
+
+  HeadlessConsole shown;
+  EXPECT_THROW(mw::SORTFILE(shown, "diet.mfl", 1, 8, Len, sorted, withoutRam()), mw::ScriptExhausted);
+  EXPECT_EQ(shown.text(11, 20, 34), "Unable to sort in Memory, use Disk");
+  EXPECT_EQ(shown.screen().cell(11, 20).bg(), 1);
+
+  HeadlessConsole yes;
+  yes.type("Y");
+  mw::SORTFILE(yes, "diet.mfl", 1, 8, Len, sorted, withoutRam());
+  EXPECT_EQ(sorted, -1);
+  EXPECT_EQ(TempFolder::read("diet.mfl"), join(referenceOrder(records)));
+  EXPECT_EQ(filesHere(), std::vector<std::string>{"diet.mfl"});
+}
+
+TEST(Sortfile, NoRoomForTheCopyAsksToUseTheDisk) {
+  TempFolder tf;
+  TempFolder::write("diet.mfl", join(randomRecords(10, 2)));
+  HeadlessConsole con;
+  con.type("N");
+  int sorted = 0;
+  mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, diskWay(withoutRam()));
+  EXPECT_EQ(con.keysLeft(), 0u);
+  EXPECT_EQ(sorted, 0);
+}
+
+TEST(Sortfile, FileShorterThanOneRecordFinishesAtOnceOnYes) {
+  TempFolder tf;
+  TempFolder::write("diet.mfl", "12/01/95 half a record");
+  HeadlessConsole con;
+  con.type("y");
+  int sorted = 0;
+  mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, withoutRam());
+  EXPECT_EQ(sorted, -1);
+  EXPECT_EQ(TempFolder::read("diet.mfl"), "12/01/95 half a record");
+}
+
+TEST(Sortfile, BothWaysGiveTheSameOrderOnEqualKeys) {
+  // Few distinct dates, so most keys are equal to many others.
+  std::mt19937 rng(5);
+  std::vector<std::string> records;
+  const char* dates[] = {"03/01/95", "01/02/95", "03/01/94", "12/31/93"};
+  for (int i = 1; i <= 300; ++i) records.push_back(record(dates[rng() % 4], i));
+  const std::string expected = join(referenceOrder(records));
+
+  TempFolder tf;
+  TempFolder::write("mem.mfl", join(records));
+  TempFolder::write("disk.mfl", join(records));
+  HeadlessConsole con;
+  int sorted = 0;
+  mw::SORTFILE(con, "mem.mfl", 1, 8, Len, sorted, withoutRam());
+  con.type("y");
+  mw::SORTFILE(con, "disk.mfl", 1, 8, Len, sorted, diskWay(withoutRam()));
+  EXPECT_EQ(TempFolder::read("mem.mfl"), expected);
+  EXPECT_EQ(TempFolder::read("disk.mfl"), expected);
+}
+
+TEST(Sortfile, MemoryWayComparesOnlyTenKeyBytes) {
+  TempFolder tf;
+  // Keys of 12 bytes that agree in their first 10: the memory way keeps the
+  // order of the steps for equal keys, the disk way compares all 12.
+  std::string a = "AAAAAAAAAAZ", b = "AAAAAAAAAAY";
+  a.resize(20, '.');
+  b.resize(20, '.');
+  TempFolder::write("m.dat", a + b);
+  TempFolder::write("d.dat", a + b);
+  HeadlessConsole con;
+  int sorted = 0;
+  mw::SORTFILE(con, "m.dat", 1, 12, 20, sorted, withoutRam());
+  EXPECT_EQ(TempFolder::read("m.dat"), a + b);
+  con.type("y");
+  mw::SORTFILE(con, "d.dat", 1, 12, 20, sorted, diskWay(withoutRam()));
+  EXPECT_EQ(TempFolder::read("d.dat"), b + a);
+}
+
+// A copy that stops half-way, as on a full disk.
+void shortCopy(const std::string& from, const std::string& to) {
+  std::string c = TempFolder::read(from);
+  TempFolder::write(to, c.substr(0, c.size() / 2));
+}
+
+TEST(Sortfile, ShortCopyLeavesTheFileUnchanged) {
+  for (bool onDisk : {false, true}) {
+    SCOPED_TRACE(onDisk ? "on disk" : "in memory");
+    TempFolder tf;
+    const std::string content = join(randomRecords(40, 9));
+    TempFolder::write("diet.mfl", content);
+    mw::SortPlatform p = onDisk ? diskWay(withoutRam()) : withoutRam();
+    p.copy = shortCopy;
+    HeadlessConsole con;
+    con.type(onDisk ? "Y" : "");
+    int sorted = 0;
+    try {
+      mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, p);
+      ADD_FAILURE() << "a short copy was taken as whole";
+    } catch (const mw::Error& e) {
+      EXPECT_EQ(e.number(), mw::err::DiskFull);
+    }
+    EXPECT_EQ(sorted, 0);
+    EXPECT_EQ(TempFolder::read("diet.mfl"), content);
+    EXPECT_EQ(filesHere(), std::vector<std::string>{"diet.mfl"});
+  }
+}
+
+TEST(Sortfile, RamDiskHoldsTheWorkAndIsCleanedUp) {
+  TempFolder tf;
+  fs::create_directory("ram");
+  const std::string ram = (tf.path() / "ram").string();
+  auto records = randomRecords(300, 4);
+  TempFolder::write("diet.mfl", join(records));
+  mw::SortPlatform p = diskWay(withRamFolder(ram));
+  HeadlessConsole con;
+  con.screen().setColours(7, 1);
+  con.screen().clear();
+  con.screen().writeAt(12, 25, "Please hold on...........     ");
+  const auto before = con.screen().page(0);
+  // The copy back from the memory-backed folder sees the window.
+  std::string shownDuringSort;
+  auto system = mw::SortPlatform::system();
+  p.copy = [&](const std::string& from, const std::string& to) {
+    if (from.rfind(ram, 0) == 0) shownDuringSort = con.text(20, 28, 23);
+    system.copy(from, to);
+  };
+  con.type("Y");
+  int sorted = 0;
+  mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, p);
+  EXPECT_EQ(sorted, -1);
+  EXPECT_EQ(shownDuringSort, "Sorting file on Ramdisk");
+  EXPECT_EQ(TempFolder::read("diet.mfl"), join(referenceOrder(records)));
+  EXPECT_TRUE(fs::is_empty("ram"));
+  EXPECT_EQ(filesHere(), (std::vector<std::string>{"diet.mfl", "ram"}));
+  EXPECT_EQ(con.screen().page(0), before);
+  EXPECT_FALSE(con.pauses().empty());  // the window grew and shrank
+}
+
+TEST(Sortfile, RamDiskCopyFailuresAreSafe) {
+  struct Case {
+    const char* name;
+    bool shortToRam;     // the copy onto the memory-backed folder is short
+    bool shortBack;      // the copy back from it is short
+    std::uint64_t ramFree;
+  } cases[] = {
+      {"short copy to the ram disk: sorted on the own disk", true, false, 1u << 30},
+      {"too little room on the ram disk: sorted on the own disk", false, false, 300 * Len},
+      {"short copy back: file unchanged", false, true, 1u << 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder tf;
+    fs::create_directory("ram");
+    const std::string ram = (tf.path() / "ram").string();
+    auto records = randomRecords(300, 8);
+    const std::string content = join(records);
+    TempFolder::write("diet.mfl", content);
+    mw::SortPlatform p = withRamFolder(ram);
+    auto system = mw::SortPlatform::system();
+    p.freeSpace = [&](const std::string& f) { return f == ram ? c.ramFree : std::uint64_t{0}; };
+    p.copy = [&](const std::string& from, const std::string& to) {
+      bool toRam = to.rfind(ram, 0) == 0, fromRam = from.rfind(ram, 0) == 0;
+      if ((toRam && c.shortToRam) || (fromRam && c.shortBack)) return shortCopy(from, to);
+      system.copy(from, to);
+    };
+    HeadlessConsole con;
+    con.type("Y");
+    int sorted = 0;
+    if (c.shortBack) {
+      EXPECT_THROW(mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, p), mw::Error);
+      EXPECT_EQ(TempFolder::read("diet.mfl"), content);
+      EXPECT_EQ(sorted, 0);
+    } else {
+      mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, p);
+      EXPECT_EQ(TempFolder::read("diet.mfl"), join(referenceOrder(records)));
+      EXPECT_EQ(sorted, -1);
+    }
+    EXPECT_TRUE(fs::is_empty("ram"));
+    EXPECT_EQ(filesHere(), (std::vector<std::string>{"diet.mfl", "ram"}));
+  }
+}
+
+}  // namespace
