@@ -1,0 +1,88 @@
+#include "pages/page_program.h"
+
+#include <new>
+
+#include "common/error.h"
+#include "pages/viewer.h"
+
+namespace mw {
+
+namespace {
+
+constexpr int PrintColumn = 12;  // eleven blanks before each printed line
+
+void show(Console& console, PageData& data, const std::string& page, ViewerState& state) {
+  state.topRow = PageTopRow;
+  ShowPage(console, data, page, state);
+}
+
+bool isYesNo(const std::string& k) { return k == "Y" || k == "y" || k == "N" || k == "n"; }
+
+// The pages, the question and the print-out: everything before the leaving step.
+void showAndPrint(Console& console, PageData& data, const PageSet& set) {
+  ViewerState state;
+  for (const std::string& page : set.contentPages) show(console, data, page, state);
+
+  state.messageMode = true;
+  show(console, data, pagename::Question, state);
+  std::string answer = console.waitKey();
+  while (!isYesNo(answer)) answer = console.waitKey();
+  if (answer == "N" || answer == "n") return;
+
+  show(console, data, pagename::Align, state);
+  while (console.waitKey() != " ") {
+  }
+  show(console, data, pagename::Printing, state);
+  console.flush();
+  Printer printer;
+  printPages(printer, data, set);
+  printer.finish();
+}
+
+// Runs `step`; a failure shows the error screen. True when it ran through.
+template <typename Step>
+bool trapped(Console& console, Step step) {
+  int number = 0;
+  try {
+    step();
+    return true;
+  } catch (const Error& e) {
+    number = e.number();
+  } catch (const std::bad_alloc&) {
+    number = err::OutOfMemory;
+  }
+  PageErrorScreen(console, number);
+  return false;
+}
+
+}  // namespace
+
+void printPages(Printer& printer, PageData& data, const PageSet& set) {
+  for (int i = 0; i < set.leadingPrintLines; ++i) printer.printLine("");
+  for (const std::string& page : set.contentPages) {
+    data.restore(page);
+    for (std::string item = data.read(); item != "stop"; item = data.read()) {
+      if (item == "16") continue;
+      printer.tab(PrintColumn);
+      printer.printLine(item);
+    }
+  }
+  printer.formFeed();
+}
+
+int runPageProgram(Console& console, const PageSet& set, const ProgramStarter& start) {
+  PageData data(set.pages);
+  trapped(console, [&] { showAndPrint(console, data, set); });
+  // The leaving step; when it fails the error screen has been shown and
+  // trying again could only fail again.
+  bool left = trapped(console, [&] {
+    ViewerState state;
+    state.messageMode = true;
+    show(console, data, pagename::Loading, state);
+    console.flush();
+    start(console, "mwmenu");
+  });
+  return left ? 0 : 1;
+}
+
+}  // namespace mw

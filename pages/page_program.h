@@ -1,0 +1,29 @@
+#pragma once
+// The flow of mwinfo and mwmore: the content pages one after another, the
+// question whether to print them, the print-out on request, and the leaving
+// step that starts mwmenu. Any failure shows the error screen and goes on to
+// the leaving step; when mwmenu cannot be started the error screen is shown
+// once and the program ends with a non-zero status.
+#include <functional>
+#include <string>
+
+#include "common/console.h"
+#include "common/printer.h"
+#include "pages/page_data.h"
+#include "pages/page_set.h"
+
+namespace mw {
+
+// Starts a program by name and does not come back (mw::startProgram); tests
+// pass one that records the name.
+using ProgramStarter = std::function<void(Console&, const std::string&)>;
+
+// Every content page in order onto the printer: the set's leading empty lines,
+// each line after eleven blanks, one form feed at the end. The job is not sent.
+void printPages(Printer& printer, PageData& data, const PageSet& set);
+
+// Runs the program; returns the exit status when the starter returns or
+// mwmenu cannot be started (non-zero then).
+int runPageProgram(Console& console, const PageSet& set, const ProgramStarter& start);
+
+}  // namespace mw

@@ -1,0 +1,66 @@
+#include "pages/viewer.h"
+
+#include "common/error.h"
+#include "common/numbers.h"
+
+namespace mw {
+
+namespace {
+
+constexpr int Border = 1;      // blue
+constexpr int Paper = 3;       // on cyan
+constexpr int WindowCol = 8;   // left border; the shadow column is one to the left
+constexpr int TextCol = 10;
+
+std::string chars(int code, int n) { return std::string(static_cast<std::size_t>(n), static_cast<char>(code)); }
+
+const std::string PressAKey = " press a key ";
+
+std::string bottomLabel(bool messageMode) { return messageMode ? chars(205, 13) : PressAKey; }
+
+}  // namespace
+
+void drawPageWindow(Screen& screen, int top, int rows, const std::string& label) {
+  screen.writeAt(top, WindowCol, chars(201, 1) + chars(205, 63) + chars(187, 1), Border, Paper);
+  for (int r = top + 1; r <= top + rows; ++r) {
+    screen.writeAt(r, WindowCol - 1, " ", 0, 0);
+    screen.writeAt(r, WindowCol, chars(186, 1) + chars(' ', 63) + chars(186, 1), Border, Paper);
+  }
+  int bottom = top + rows + 1;
+  screen.writeAt(bottom, WindowCol - 1, " ", 0, 0);
+  screen.writeAt(bottom, WindowCol, chars(200, 1) + chars(205, 2) + label + chars(205, 48) + chars(188, 1),
+                 Border, Paper);
+  screen.writeAt(bottom + 1, WindowCol - 1, chars(' ', 65), 0, 0);
+  screen.setColours(Border, Paper);
+}
+
+void ShowPage(Console& console, PageData& data, const std::string& page, ViewerState& state) {
+  Screen& screen = console.screen();
+  std::string label = bottomLabel(state.messageMode);
+  data.restore(page);
+  int rows = toInt16(textToNumber(data.read()));
+  drawPageWindow(screen, state.topRow, rows, label);
+  for (std::string item = data.read(); item != "stop"; item = data.read()) {
+    ++state.topRow;
+    screen.moveCursor(state.topRow, TextCol);
+    screen.write(item);
+  }
+  if (!state.messageMode) console.waitKey();
+}
+
+void PageErrorScreen(Console& console, int errorNumber) {
+  Screen& screen = console.screen();
+  drawPageWindow(screen, PageTopRow, 16, bottomLabel(true));
+  screen.writeAt(12, 28, "An ERROR has occurred.....");
+  if (errorNumber == err::FileNotFound) {
+    screen.writeAt(14, 28, "    ..... FILE not found!");
+  } else if (errorNumber > 20 && errorNumber < 30) {
+    screen.writeAt(14, 28, "  .....CHECK your Printer!");
+  } else {
+    screen.writeAt(16, 28, "The Error number is : ");
+    screen.writeNumber(static_cast<long long>(errorNumber));
+  }
+  console.pause(2);
+}
+
+}  // namespace mw
