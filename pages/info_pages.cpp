@@ -54,7 +54,7 @@ PageSet infoPageSet() {
         "room of your doctor or clinic are good places to find books",
         "and leaflets written for the general reader.",
         "",
-        "The more you know, the better use you will make of figures.",
+        "The more you know, the more use you will make of the figures.",
         "",
         "stop"}},
       {"info4",

@@ -77,6 +77,7 @@ PageSet morePageSet() {
   };
   for (Page& p : sharedMessagePages()) set.pages.push_back(std::move(p));
   set.contentPages = {"more1", "more2", "more3"};
+  set.leadingPrintLines = 2;
   return set;
 }
 
