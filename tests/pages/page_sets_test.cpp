@@ -106,8 +106,11 @@ TEST(PageSets, MessagePagesStandWhereTheyBelong) {
     std::string expected = std::string(static_cast<std::size_t>(c.col - 9), ' ') + c.text;
     EXPECT_EQ(trimRight(console.text(c.row, 9, 63)), expected);
     // Every other row of the window is blank.
-    for (int r = 6; r <= 21; ++r)
-      if (r != 9 && r != 12) EXPECT_EQ(console.text(r, 9, 63), std::string(63, ' ')) << "row " << r;
+    for (int r = 6; r <= 21; ++r) {
+      if (r != 9 && r != 12) {
+        EXPECT_EQ(console.text(r, 9, 63), std::string(63, ' ')) << "row " << r;
+      }
+    }
   }
 }
 

@@ -168,7 +168,9 @@ TEST(PageErrorScreen, ShowsTheLineForTheErrorNumberAndPausesTwoSeconds) {
     EXPECT_EQ(s.text(12, 28, 26), "An ERROR has occurred.....");
     EXPECT_EQ(s.text(c.row, 28, static_cast<int>(c.line.size()) + 1), c.line + " ");
     for (int r : {14, 16}) {
-      if (r != c.row) EXPECT_EQ(s.text(r, 9, 63), std::string(63, ' '));
+      if (r != c.row) {
+        EXPECT_EQ(s.text(r, 9, 63), std::string(63, ' '));
+      }
     }
     EXPECT_EQ(s.text(22, 8, 65), chars(200, 1) + chars(205, 63) + chars(188, 1));
     EXPECT_EQ(s.cell(12, 28).fg(), 1);
