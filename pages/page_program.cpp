@@ -1,7 +1,5 @@
 #include "pages/page_program.h"
 
-#include <new>
-
 #include "common/error.h"
 #include "pages/viewer.h"
 
@@ -39,22 +37,6 @@ void showAndPrint(Console& console, PageData& data, const PageSet& set) {
   printer.finish();
 }
 
-// Runs `step`; a failure shows the error screen. True when it ran through.
-template <typename Step>
-bool trapped(Console& console, Step step) {
-  int number = 0;
-  try {
-    step();
-    return true;
-  } catch (const Error& e) {
-    number = e.number();
-  } catch (const std::bad_alloc&) {
-    number = err::OutOfMemory;
-  }
-  PageErrorScreen(console, number);
-  return false;
-}
-
 }  // namespace
 
 void printPages(Printer& printer, PageData& data, const PageSet& set) {
@@ -72,17 +54,17 @@ void printPages(Printer& printer, PageData& data, const PageSet& set) {
 
 int runPageProgram(Console& console, const PageSet& set, const ProgramStarter& start) {
   PageData data(set.pages);
-  trapped(console, [&] { showAndPrint(console, data, set); });
-  // The leaving step; when it fails the error screen has been shown and
-  // trying again could only fail again.
-  bool left = trapped(console, [&] {
+  ProgramFrame frame;
+  frame.flow = [&](Console& c) { showAndPrint(c, data, set); };
+  frame.leave = [&](Console& c) {
     ViewerState state;
     state.messageMode = true;
-    show(console, data, pagename::Loading, state);
-    console.flush();
-    start(console, "mwmenu");
-  });
-  return left ? 0 : 1;
+    show(c, data, pagename::Loading, state);
+    c.flush();
+    start(c, "mwmenu");
+  };
+  frame.errorScreen = PageErrorScreen;
+  return RunProgram(console, frame);
 }
 
 }  // namespace mw

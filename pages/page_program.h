@@ -4,9 +4,9 @@
 // step that starts mwmenu. Any failure shows the error screen and goes on to
 // the leaving step; when mwmenu cannot be started the error screen is shown
 // once and the program ends with a non-zero status.
-#include <functional>
 #include <string>
 
+#include "common/app.h"
 #include "common/console.h"
 #include "common/printer.h"
 #include "pages/page_data.h"
@@ -14,16 +14,12 @@
 
 namespace mw {
 
-// Starts a program by name and does not come back (mw::startProgram); tests
-// pass one that records the name.
-using ProgramStarter = std::function<void(Console&, const std::string&)>;
-
 // Every content page in order onto the printer: the set's leading empty lines,
 // each line after eleven blanks, one form feed at the end. The job is not sent.
 void printPages(Printer& printer, PageData& data, const PageSet& set);
 
-// Runs the program; returns the exit status when the starter returns or
-// mwmenu cannot be started (non-zero then).
+// Runs the program in the suite's frame: returns the exit status when the
+// starter returns, or non-zero when mwmenu cannot be started.
 int runPageProgram(Console& console, const PageSet& set, const ProgramStarter& start);
 
 }  // namespace mw

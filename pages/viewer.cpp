@@ -1,6 +1,6 @@
 #include "pages/viewer.h"
 
-#include "common/error.h"
+#include "common/error_screen.h"
 #include "common/numbers.h"
 
 namespace mw {
@@ -49,17 +49,8 @@ void ShowPage(Console& console, PageData& data, const std::string& page, ViewerS
 }
 
 void PageErrorScreen(Console& console, int errorNumber) {
-  Screen& screen = console.screen();
-  drawPageWindow(screen, PageTopRow, 16, bottomLabel(true));
-  screen.writeAt(12, 28, "An ERROR has occurred.....");
-  if (errorNumber == err::FileNotFound) {
-    screen.writeAt(14, 28, "    ..... FILE not found!");
-  } else if (errorNumber > 20 && errorNumber < 30) {
-    screen.writeAt(14, 28, "  .....CHECK your Printer!");
-  } else {
-    screen.writeAt(16, 28, "The Error number is : ");
-    screen.writeNumber(static_cast<long long>(errorNumber));
-  }
+  drawPageWindow(console.screen(), PageTopRow, 16, bottomLabel(true));
+  WriteErrorLines(console, errorNumber);
   console.pause(2);
 }
 

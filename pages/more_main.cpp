@@ -1,0 +1,18 @@
+// mwmore: the catalogue of further Mealwise programs, shown and printed on request; ends by starting mwmenu.
+#include <cstdio>
+
+#include "common/error.h"
+#include "common/program.h"
+#include "common/terminal.h"
+#include "pages/page_program.h"
+
+int main() {
+  try {
+    auto console = mw::openTerminal();
+    return mw::runPageProgram(*console, mw::morePageSet(), mw::startProgram);
+  } catch (const mw::Error& e) {
+    // No terminal to show the error screen on.
+    std::fprintf(stderr, "mwmore: error %d\n", e.number());
+    return 1;
+  }
+}
