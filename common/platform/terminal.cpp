@@ -340,8 +340,8 @@ class TerminalConsole : public Console {
       if (sizeFits(&rows, &cols)) break;
       if (rows != shownRows || cols != shownCols) {
         std::string msg = "\x1b[0m\x1b[2J\x1b[H\x1b[?7h";
-        msg += "Please make this terminal at least 80 columns wide and 25 rows high.\r\n";
-        msg += "It is " + std::to_string(cols) + " by " + std::to_string(rows) + " now.";
+        msg += "This terminal is " + std::to_string(cols) + " by " + std::to_string(rows) + ".\r\n";
+        msg += "Please make it at least\r\n80 columns wide and 25 rows high.";
         msg += "\x1b[?7l";
         writeRaw(msg.data(), msg.size());
         shownRows = rows;

@@ -3,6 +3,8 @@
 // of itself to show the screen carrying over and the terminal restored.
 //   q: end normally        n: start the next instance     x: start a missing program
 //   e: end with an error   p: pause 5 seconds              r: hold the screen still
+// Every key's codes are added to keys.log, and the process id (the same in
+// every instance, as a start keeps the process) is in termdemo.pid.
 // MWDEMO_CHAIN=N starts N instances one after the other and logs, per start,
 // the microseconds from the start call to the next instance's first screen
 // in handover.log (the benchmark of the hand-over).
@@ -11,6 +13,8 @@
 #include <ctime>
 #include <fstream>
 #include <string>
+
+#include <unistd.h>
 
 #include "common/error.h"
 #include "common/keys.h"
@@ -83,6 +87,7 @@ std::string codes(const std::string& k) {
 
 int main() {
   int gen = envInt("MWDEMO_GEN");
+  std::ofstream("termdemo.pid") << getpid() << "\n";
   auto console = mw::openTerminal();
   mw::Screen& s = console->screen();
   if (gen == 0) {
@@ -102,6 +107,7 @@ int main() {
   for (;;) {
     std::string k = console->waitKey();
     show(s, 20, "key: " + codes(k));
+    std::ofstream("keys.log", std::ios::app) << codes(k) << "\n";
     if (k == "q") return 0;
     if (k == "e") return 3;
     if (k == "n") startNext(*console, gen);
