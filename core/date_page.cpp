@@ -1,0 +1,67 @@
+#include "core/date_page.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "common/error.h"
+#include "common/numbers.h"
+
+namespace mw {
+
+const TableColumns TotalsColumns{
+    {MealRecord::Calories, MealRecord::SatFat, MealRecord::Cholesterol, MealRecord::Sodium, MealRecord::Fiber,
+     MealRecord::Sugars, MealRecord::Protein},
+    {false, false, false, false, false, false, false}};
+
+const TableColumns VitaminColumns{
+    {MealRecord::Carbohydrates, MealRecord::VitaminA, MealRecord::VitaminC, MealRecord::Calcium, MealRecord::Iron,
+     MealRecord::Thiamin, MealRecord::Niacin},
+    {false, true, true, true, true, true, true}};
+
+std::int32_t lineValue(const MealRecord& record, Field field, bool percentField) {
+  std::string text = record.get(field);
+  if (percentField && text.size() >= 2 && text.compare(text.size() - 2, 2, "% ") == 0) text.resize(text.size() - 2);
+  return toInt32(textToNumber(text));
+}
+
+std::int32_t addTotal(std::int32_t a, std::int32_t b) {
+  std::int64_t sum = std::int64_t{a} + b;
+  if (sum > std::numeric_limits<std::int32_t>::max() || sum < std::numeric_limits<std::int32_t>::min())
+    raise(err::Overflow, "total beyond 32 bits");
+  return static_cast<std::int32_t>(sum);
+}
+
+DatePage listDatePage(const RecordFile& meals, long start, const TableColumns& columns, const ShowLine& show) {
+  DatePage page;
+  page.firstRead = std::min(start, meals.count());
+  LineTotals totals{};
+  std::string current;
+  bool haveDate = false;
+  int row = 6;
+  auto finish = [&] {
+    ++row;
+    show(row, current, totals);
+    totals.fill(0);
+  };
+  for (long pos = page.firstRead; pos >= 1; --pos) {
+    MealRecord record(meals.read(pos));
+    std::string date = record.get(MealRecord::MealDate);
+    if (haveDate && date != current) finish();
+    current = date;
+    haveDate = true;
+    for (std::size_t i = 0; i < totals.size(); ++i)
+      totals[i] = addTotal(totals[i], lineValue(record, columns.fields[i], columns.percent[i]));
+    if (pos == 1) {
+      finish();
+      page.stop = 1;
+      break;
+    }
+    if (row == 20) {
+      page.stop = pos;
+      break;
+    }
+  }
+  return page;
+}
+
+}  // namespace mw

@@ -1,0 +1,46 @@
+#pragma once
+// A page of date lines, shared by both intake tables: meal records are read
+// from a position down towards record 1 and every run of consecutive records
+// with the same date becomes one line with its totals. A page holds 14 lines
+// (rows 7 to 20), and a 15th on row 21 when record 1 starts a new date right
+// after the 14th.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "common/files.h"
+#include "common/records.h"
+
+namespace mw {
+
+using LineTotals = std::array<std::int32_t, 7>;
+
+// Seven nutrient fields of a table, and whether each is a percent field
+// (one whose trailing "% " is dropped before it is read).
+struct TableColumns {
+  std::array<Field, 7> fields;
+  std::array<bool, 7> percent;
+};
+extern const TableColumns TotalsColumns;   // calories to protein
+extern const TableColumns VitaminColumns;  // carbohydrates to niacin
+
+// A nutrient field as the tables and the averages count it: read as a number
+// and rounded half to even into 32 bits (error 6 beyond).
+std::int32_t lineValue(const MealRecord& record, Field field, bool percentField);
+// a + b, error 6 when the sum leaves 32 bits.
+std::int32_t addTotal(std::int32_t a, std::int32_t b);
+
+struct DatePage {
+  long firstRead = 0;  // the position the listing started at
+  long stop = 0;       // where it ended: the first record of the next date, or 1
+  bool full() const { return stop != 1; }
+};
+
+using ShowLine = std::function<void(int row, const std::string& date, const LineTotals& totals)>;
+
+// Lists one page from `start` (clamped to the record count, which must not be
+// 0) and hands each finished date line to `show` with its screen row.
+DatePage listDatePage(const RecordFile& meals, long start, const TableColumns& columns, const ShowLine& show);
+
+}  // namespace mw

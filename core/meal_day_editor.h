@@ -1,0 +1,38 @@
+#pragma once
+// The meal-day editor: every meal line of one date, in file order, 16 to a
+// page; lines are added, deleted or given a new amount from its menu.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/console.h"
+
+namespace mw {
+
+// Runs the editor for the date (8 characters, as stored) until ESC.
+void MealDayEditor(Console& console, const std::string& dataSet, const std::string& date);
+
+// Clears the screen and draws the header, with the date read from date.tmp.
+void DrawEditorHeader(Console& console, const std::string& dataSet);
+
+// One list line at the cursor's row; the cursor then goes to the next row.
+struct EditorLineValues {
+  std::int32_t calories, cholesterol, satFat, sodium, fiber;
+};
+void ShowEditorLine(Console& console, const std::string& name, const EditorLineValues& values, double amount,
+                    const std::string& servingUnit);
+
+// The lines listed so far: names[k] is the full item name of line k; entry 0
+// stays empty.
+struct EditorList {
+  std::vector<std::string> names{std::string()};
+  int firstNumber = 1;
+  int count() const { return static_cast<int>(names.size()) - 1; }
+  // The name of line k, or the empty entry when there is no such line.
+  std::string name(int k) const { return k >= 0 && k <= count() ? names[static_cast<std::size_t>(k)] : std::string(); }
+};
+
+// Numbers the lines of the shown page and asks for one. False on ESC.
+bool ChooseLineNumber(Console& console, const EditorList& list, int& number);
+
+}  // namespace mw

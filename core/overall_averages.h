@@ -1,0 +1,28 @@
+#pragma once
+// The overall daily averages: calories and the thirteen nutrients averaged
+// per day (one run of records with the same date) over the records after a
+// position up to the end of the meal file, shown in a window over the table.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "common/console.h"
+#include "common/files.h"
+#include "common/records.h"
+
+namespace mw {
+
+struct DailyAverages {
+  std::string from, to;  // dates of the first and the last record of the stretch
+  long days = 0;
+  std::array<std::int32_t, NutrientCount> average{};
+};
+
+// The averages of records p + 1 to the last; error 11 when that is no record.
+DailyAverages computeDailyAverages(const RecordFile& meals, long p);
+
+// Computes and shows the averages of records p + 1 onwards, waits for ESC and
+// puts the screen back as it was.
+void OverallAverages(Console& console, const std::string& dataSet, long p);
+
+}  // namespace mw

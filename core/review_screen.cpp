@@ -1,0 +1,183 @@
+#include "core/review_screen.h"
+
+#include <limits>
+
+#include "common/files.h"
+#include "common/keys.h"
+#include "common/message_box.h"
+#include "common/numbers.h"
+#include "common/records.h"
+#include "core/meal_deletion.h"
+#include "core/meal_day_editor.h"
+#include "core/overall_averages.h"
+#include "core/date_input.h"
+#include "core/vitamin_table.h"
+
+namespace mw {
+
+namespace {
+
+// The grid's seven columns: widths of the runs between the dividers.
+constexpr int GridRuns[] = {11, 11, 9, 8, 8, 8, 8};
+
+std::string gridRow(char fill, char divider, bool tail) {
+  std::string row;
+  for (int run : GridRuns) {
+    row.append(static_cast<std::size_t>(run), fill);
+    row += divider;
+  }
+  if (tail) row.append(10, fill);
+  return row;
+}
+
+// The review lists from the last record however long the file is.
+constexpr long FromTheEnd = std::numeric_limits<long>::max();
+
+enum class Next { Restart, List };
+
+// The F1 prompt: a date typed into the masked field, or false on escape.
+bool askReviewDate(Console& console, std::string& date) {
+  MessageBox(console);
+  Screen& s = console.screen();
+  s.writeAt(12, 29, "Enter Date to View : ");
+  s.writeAt(18, 53, " ESC to exit ");
+  const DateParts parts = DateInput(console, 14, 31);
+  if (parts.left()) return false;
+  date = parts.text();
+  return true;
+}
+
+}  // namespace
+
+void DrawIntakeFrame(Console& console, const std::string& dataSet, const std::vector<Heading>& headings) {
+  Screen& s = console.screen();
+  s.resetPrintWindow();
+  s.setColours(7, 1);
+  s.clear();
+  for (int r = 1; r <= 5; ++r) s.writeAt(r, 1, std::string(80, '\xB0'));
+  s.writeAt(2, 25, " Intake Average for : " + dataSet + " ");
+  for (const auto& [col, text] : headings) s.writeAt(5, col, text, 7, 4);
+  s.writeAt(2, 67, " ESC to exit ");
+  s.setColours(7, 1);
+  s.writeAt(6, 1, gridRow('\xC4', '\xC2', true));
+  for (int r = 7; r <= 20; ++r) s.writeAt(r, 1, gridRow(' ', '\xB3', false));
+  s.writeAt(21, 1, gridRow('\xC4', '\xC1', true));
+  s.writeAt(23, 1, "  Press ");
+  s.writeAt(23, 9, " F8 ", 4, 7);
+  s.writeAt(23, 13, " for Overall Daily Averages.", 7, 1);
+}
+
+void DrawTotalsFrame(Console& console, const std::string& dataSet) {
+  DrawIntakeFrame(console, dataSet,
+                  {{3, " Date "},
+                   {13, " Calories "},
+                   {25, " Sat. Fat "},
+                   {36, " Chol "},
+                   {44, " Sodium "},
+                   {54, " Fiber "},
+                   {62, " Sugars "},
+                   {71, " Protein "}});
+  console.screen().writeAt(2, 2, " DEL to delete ", 7, 4);
+  console.screen().setColours(7, 1);
+}
+
+void ShowTotalsLine(Console& console, int row, const std::string& date, const LineTotals& t) {
+  Screen& s = console.screen();
+  s.setColours(7, 1);
+  s.writeAt(row, 2, date);
+  s.writeAt(row, 16, formatNumber("##,###", t[0]));
+  s.writeAt(row, 28, formatNumber("#,###g", t[1]));
+  s.writeAt(row, 35, formatNumber("##,###mg", t[2]));
+  s.writeAt(row, 44, formatNumber("##,###mg", t[3]));
+  s.writeAt(row, 54, formatNumber("#,###g", t[4]));
+  s.writeAt(row, 63, formatNumber("#,###g", t[5]));
+  s.writeAt(row, 72, formatNumber("#,###g", t[6]));
+}
+
+void ReviewScreen(Console& console, const std::string& dataSet) {
+  Screen& s = console.screen();
+  const std::string file = mealFile(dataSet);
+  // Starting positions of the pages from the first to the shown one.
+  std::vector<long> stack;
+  long start = FromTheEnd;
+  for (;;) {
+    stack.push_back(start);
+    DrawTotalsFrame(console, dataSet);
+    s.writeAt(3, 71, " more \xC4\x10 ", 7, 5);
+    s.writeAt(4, 27, " Press F1 to view a Date ");
+    s.setColours(7, 1);
+
+    DatePage page;
+    {
+      RecordFile meals(file, MealRecord::Length);
+      if (meals.count() == 0) {
+        MessageBox(console);
+        s.writeAt(12, 27, "No Meal Data has been entered.");
+        s.writeAt(14, 22, "Enter data in Meal Entry section first.");
+        console.pause(5);
+        return;
+      }
+      page = listDatePage(meals, start, TotalsColumns,
+                          [&](int row, const std::string& date, const LineTotals& totals) {
+                            ShowTotalsLine(console, row, date, totals);
+                          });
+    }
+    if (page.full()) s.writeAt(3, 2, " \x19   for more. ", 7, 5);
+
+    Next next = Next::List;
+    for (bool waiting = true; waiting;) {
+      if (stack.size() > 1) s.writeAt(3, 4, " \x18 for more. ", 7, 5);
+      s.setColours(7, 1);
+      const std::string k = console.waitKey();
+      if (k == key::Esc) return;
+      waiting = false;
+      switch (key::code(k)) {
+        case 59: {  // F1: a date into the editor
+          std::string date;
+          if (askReviewDate(console, date)) MealDayEditor(console, dataSet, date);
+          next = Next::Restart;
+          break;
+        }
+        case 66:  // F8: the averages from this page's dates to the end of the file
+          s.copyPage(0, 1);
+          OverallAverages(console, dataSet, page.full() ? page.stop : 0);
+          s.copyPage(1, 0);
+          waiting = true;
+          break;
+        case 72:  // up: the previous page
+          if (stack.size() < 2) {
+            waiting = true;
+            break;
+          }
+          start = stack[stack.size() - 2];
+          stack.resize(stack.size() - 2);
+          break;
+        case 77: {  // right: the second table of the same page
+          const std::string result = VitaminTable(console, dataSet, page.firstRead);
+          stack.pop_back();
+          if (result == "ESC") return;
+          break;
+        }
+        case 80:  // down: the next page
+          if (!page.full()) {
+            waiting = true;
+            break;
+          }
+          start = page.stop;
+          break;
+        case 83:  // DEL: a whole date
+          DeleteDate(console, dataSet);
+          next = Next::Restart;
+          break;
+        default:
+          waiting = true;
+      }
+    }
+    if (next == Next::Restart) {
+      stack.clear();
+      start = FromTheEnd;
+    }
+  }
+}
+
+}  // namespace mw

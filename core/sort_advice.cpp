@@ -1,0 +1,28 @@
+#include "core/sort_advice.h"
+
+#include "common/choice.h"
+#include "common/keys.h"
+#include "common/message_box.h"
+#include "common/records.h"
+#include "core/sort_file.h"
+
+namespace mw {
+
+void SortAdvice(Console& console, const std::string& dataSet) {
+  Screen& s = console.screen();
+  MessageBox(console);
+  s.writeAt(12, 19, "After adding an Item.....");
+  s.writeAt(14, 19, "It is recommended to sort the files.");
+  s.writeAt(16, 19, "Do this from the Main Menu or press <S> now.");
+  s.writeAt(18, 48, " ESC to return ");
+  if (WaitForChoice(console, {key::Esc, "S", "s"}) == key::Esc) return;
+  MessageBox(console);
+  s.writeAt(12, 19, "Please Hold On...........");
+  s.writeAt(14, 19, "        Files are now being sorted.");
+  console.flush();
+  std::string name = mealFile(dataSet);
+  short keyStart = 1, keyLength = 8, recordLength = MealRecord::Length, sorted = 0;
+  SORTFILE(console, name, keyStart, keyLength, recordLength, sorted);
+}
+
+}  // namespace mw

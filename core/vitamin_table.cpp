@@ -1,0 +1,68 @@
+#include "core/vitamin_table.h"
+
+#include "common/files.h"
+#include "common/keys.h"
+#include "common/numbers.h"
+#include "common/records.h"
+#include "core/overall_averages.h"
+#include "core/review_screen.h"
+
+namespace mw {
+
+void DrawVitaminFrame(Console& console, const std::string& dataSet) {
+  DrawIntakeFrame(console, dataSet,
+                  {{3, " Date "},
+                   {13, " Carbohyd "},
+                   {26, " Vit A "},
+                   {35, " Vit C "},
+                   {43, " Calcium "},
+                   {54, " Iron "},
+                   {61, " Thiamin "},
+                   {72, " Niacin "}});
+}
+
+void ShowVitaminLine(Console& console, int row, const std::string& date, const LineTotals& t) {
+  Screen& s = console.screen();
+  s.setColours(7, 1);
+  s.writeAt(row, 2, date);
+  s.writeAt(row, 16, formatNumber("#,###g", t[0]));
+  s.writeAt(row, 28, formatNumber("#,###%", t[1]));
+  s.writeAt(row, 35, formatNumber("#,###%", t[2]));
+  s.writeAt(row, 44, formatNumber("#,###%", t[3]));
+  s.writeAt(row, 54, formatNumber("#,###%", t[4]));
+  s.writeAt(row, 63, formatNumber("#,###%", t[5]));
+  s.writeAt(row, 72, formatNumber("#,###%", t[6]));
+}
+
+std::string VitaminTable(Console& console, const std::string& dataSet, long start) {
+  Screen& s = console.screen();
+  DrawVitaminFrame(console, dataSet);
+  s.writeAt(3, 3, " \x11\xC4 more", 7, 5);
+  s.setColours(7, 1);
+  DatePage page;
+  {
+    RecordFile meals(mealFile(dataSet), MealRecord::Length);
+    if (meals.count() > 0)
+      page = listDatePage(meals, start, VitaminColumns,
+                          [&](int row, const std::string& date, const LineTotals& totals) {
+                            ShowVitaminLine(console, row, date, totals);
+                          });
+  }
+  for (;;) {
+    const std::string k = console.waitKey();
+    if (k == key::Esc) return "ESC";
+    switch (key::code(k)) {
+      case 75:
+        return "LEFT";
+      case 66:
+        s.copyPage(0, 1);
+        OverallAverages(console, dataSet, page.full() ? page.stop : 0);
+        s.copyPage(1, 0);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace mw
