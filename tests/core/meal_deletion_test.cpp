@@ -1,0 +1,171 @@
+#include "core/meal_deletion.h"
+
+#include <gtest/gtest.h>
+
+#include "common/files.h"
+#include "common/keys.h"
+#include "core/review_screen.h"
+#include "meal_fixture.h"
+
+namespace {
+
+using mw::HeadlessConsole;
+using namespace mwtest;
+namespace key = mw::key;
+
+std::vector<mw::MealRecord> numbered(int n, const std::string& date = "02/02/94") {
+  std::vector<mw::MealRecord> lines;
+  for (int k = 1; k <= n; ++k) lines.push_back(caloriesLine(date, k, "Food " + std::to_string(k)));
+  return lines;
+}
+
+TEST(DeleteLine, RemovesEveryLineOfTheDateWhoseNameBeginsWithTheFifteenCharacters) {
+  TempFolder tmp;
+  const auto a1 = caloriesLine("02/02/94", 1, "Peanut butter, smooth");
+  const auto a2 = caloriesLine("02/02/94", 2, "Peanut butter, chunky");  // the same first 15 characters
+  const auto a3 = caloriesLine("02/02/94", 3, "Peanut butter, smooth");
+  const auto other = caloriesLine("02/03/94", 4, "Peanut butter, smooth");
+  const auto keep = caloriesLine("02/02/94", 5, "Peanut");
+  writeMeals({a1, other, a2, keep, a3});
+  HeadlessConsole con;
+  mw::DeleteLine(con, DataSet, "Peanut butter, ", "02/02/94");
+  EXPECT_EQ(TempFolder::read(MealFileName), mealBytes({other, keep}));
+  EXPECT_EQ(con.text(12, 20, 24), "Please hold on..........");
+  EXPECT_EQ(con.text(14, 20, 27), "   Deleting Peanut butter, ");
+  EXPECT_FALSE(mw::fileExists(mw::MealTempFile));
+}
+
+TEST(DeleteLine, ProgressTextsAtRecordsFiftyHundredTwoHundredAndThreeHundred) {
+  const struct {
+    int records;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {49, {}},
+      {150, {"This may take a while.", "A great while!        "}},
+      {320,
+       {"This may take a while.", "A great while!        ", "Just hold on!         ", "Almost there !!!!     "}},
+  };
+  for (const auto& c : cases) {
+    TempFolder tmp;
+    writeMeals(numbered(c.records));
+    RecordingConsole con(16, 30, 22);
+    mw::DeleteLine(con, DataSet, "Food 7         ", "02/02/94");
+    std::vector<std::string> texts;
+    for (const auto& t : con.seen)
+      if (t != std::string(22, ' ')) texts.push_back(t);
+    EXPECT_EQ(texts, c.texts) << c.records;
+    EXPECT_EQ(mw::fileSize(MealFileName), static_cast<std::uint64_t>(c.records - 1) * 127) << c.records;
+  }
+}
+
+TEST(DeleteLine, TheOnlyLineOfTheFileLeavesItEmpty) {
+  TempFolder tmp;
+  writeMeals({caloriesLine("02/02/94", 1, "Toast")});
+  HeadlessConsole con;
+  mw::DeleteLine(con, DataSet, "Toast          ", "02/02/94");
+  EXPECT_TRUE(mw::fileExists(MealFileName));
+  EXPECT_EQ(mw::fileSize(MealFileName), 0u);
+}
+
+TEST(RewritingPass, ALeftoverScratchFileIsRemovedFirst) {
+  TempFolder tmp;
+  const auto lines = numbered(3);
+  writeMeals(lines);
+  TempFolder::write(mw::MealTempFile, mealBytes(numbered(5, "09/09/99")));
+  HeadlessConsole con;
+  mw::DeleteLine(con, DataSet, "Food 2         ", "02/02/94");
+  EXPECT_EQ(TempFolder::read(MealFileName), mealBytes({lines[0], lines[2]}));
+  EXPECT_FALSE(mw::fileExists(mw::MealTempFile));
+}
+
+TEST(RewritingPass, KeepsTheOrderAndDropsATrailingPartialRecord) {
+  TempFolder tmp;
+  const auto lines = numbered(4);
+  TempFolder::write(MealFileName, mealBytes(lines) + "half a record");
+  mw::RewriteMealFile(
+      MealFileName, [](const mw::MealRecord& r) { return r.number(mw::MealRecord::Calories) != 3; },
+      [](long, long) {});
+  EXPECT_EQ(TempFolder::read(MealFileName), mealBytes({lines[0], lines[1], lines[3]}));
+}
+
+// Types a date into the DEL prompt and returns what the pass showed.
+struct DeleteRun {
+  RecordingConsole con{16, 20, 16};
+  void run(const std::string& typed) {
+    con.type(typed);
+    mw::DeleteDate(con, DataSet);
+  }
+};
+
+TEST(DeleteDate, RemovesEveryLineOfTheDateWithItsPercentages) {
+  TempFolder tmp;
+  const auto a = caloriesLine("03/03/94", 1), b = caloriesLine("03/04/94", 2), c = caloriesLine("03/03/94", 3);
+  writeMeals({a, b, c});
+  DeleteRun d;
+  d.run("03/03/94");
+  EXPECT_EQ(TempFolder::read(MealFileName), mealBytes({b}));
+  std::vector<std::string> percents;
+  for (const auto& t : d.con.seen)
+    if (t.find("complete") != std::string::npos) percents.push_back(t);
+  EXPECT_EQ(percents, (std::vector<std::string>{"   33% complete ", "   67% complete ", "  100% complete "}));
+  EXPECT_EQ(d.con.text(12, 20, 24), "Please hold on..........");
+  EXPECT_EQ(d.con.text(14, 20, 41), " Checking for all instances of *03/03/94*");
+}
+
+TEST(DeleteDate, ThePromptAndItsEntryField) {
+  TempFolder tmp;
+  writeMeals(numbered(2));
+  HeadlessConsole con;
+  con.type("12/");
+  EXPECT_THROW(mw::DeleteDate(con, DataSet), mw::ScriptExhausted);
+  EXPECT_EQ(con.text(12, 20, 39), "Enter date to delete : ***\xB3" "12/     \xB3***");
+  EXPECT_EQ(con.screen().cell(12, 47).bg(), 7);
+}
+
+TEST(DeleteDate, AnEntryWithoutItsSlashesIsAskedAgain) {
+  TempFolder tmp;
+  const auto lines = numbered(2);
+  writeMeals(lines);
+  HeadlessConsole con;
+  con.type("2/2/94").press(key::Enter);
+  EXPECT_THROW(mw::DeleteDate(con, DataSet), mw::ScriptExhausted);
+  ASSERT_EQ(con.pauses().size(), 1u);
+  EXPECT_EQ(con.pauses()[0], 2);
+  EXPECT_EQ(con.text(12, 20, 26), "Enter date to delete : ***") << "asked again";
+  EXPECT_EQ(TempFolder::read(MealFileName), mealBytes(lines));
+}
+
+TEST(DeleteDate, EscOrADateThatIsNotStoredChangesNothing) {
+  TempFolder tmp;
+  const auto lines = numbered(3);
+  writeMeals(lines);
+  for (const std::string& typed : {std::string("\x1b"), std::string("02/02/95"), std::string("ab/cd/ef")}) {
+    DeleteRun d;
+    d.run(typed);
+    EXPECT_EQ(TempFolder::read(MealFileName), mealBytes(lines)) << typed;
+  }
+}
+
+TEST(DeleteDate, TheOnlyDateLeavesAnEmptyFileAndTheReviewSaysSo) {
+  TempFolder tmp;
+  writeMeals(numbered(2));
+  HeadlessConsole con;
+  con.press(key::Del).type("02/02/94");
+  mw::ReviewScreen(con, DataSet);
+  EXPECT_EQ(mw::fileSize(MealFileName), 0u);
+  EXPECT_EQ(con.text(12, 27, 30), "No Meal Data has been entered.");
+}
+
+TEST(DeleteDate, FromTheReviewTheListStartsAgainAtTheFirstPage) {
+  TempFolder tmp;
+  std::vector<mw::MealRecord> lines;
+  for (int k = 1; k <= 30; ++k) lines.push_back(caloriesLine(dayDate(k), k));
+  writeMeals(lines);
+  HeadlessConsole con;
+  con.press(key::Down).press("S").type("01/05/94").press(key::Esc);
+  mw::ReviewScreen(con, DataSet);
+  EXPECT_EQ(con.text(7, 2, 8), dayDate(30));
+  EXPECT_EQ(mw::fileSize(MealFileName), 29u * 127);
+}
+
+}  // namespace
