@@ -2,6 +2,7 @@
 
 #include "common/choice.h"
 #include "common/files.h"
+#include "common/handoff.h"
 #include "common/keys.h"
 #include "common/message_box.h"
 #include "common/numbers.h"
@@ -94,8 +95,7 @@ Next listLines(Console& console, const std::string& dataSet, const std::string& 
 }  // namespace
 
 void DrawEditorHeader(Console& console, const std::string& dataSet) {
-  ItemReader dateFile("date.tmp");
-  const std::string date = dateFile.text();
+  const std::string date = readDateTmp();
   Screen& s = console.screen();
   s.resetPrintWindow();
   s.setColours(7, 1);
@@ -163,7 +163,7 @@ bool ChooseLineNumber(Console& console, const EditorList& list, int& number) {
 
 void MealDayEditor(Console& console, const std::string& dataSet, const std::string& date) {
   Screen& s = console.screen();
-  writeItemLine("date.tmp", {Item::of(date)});
+  writeDateTmp(date);
   bool added = false;
   EditorList list;
   for (Next next = listLines(console, dataSet, date, list); next != Next::Leave;

@@ -6,11 +6,10 @@
 #include <string>
 
 #include "common/console.h"
+#include "common/handoff.h"
 #include "common/records.h"
 
 namespace mw {
-
-inline const std::string MealTempFile = "mealtemp.tmp";
 
 // The rewriting pass: keeps the records for which `keep` is true. `progress`
 // is told the position of each record read and the record count. A leftover
