@@ -4,7 +4,7 @@
 #include "common/keys.h"
 #include "common/message_box.h"
 #include "common/records.h"
-#include "core/sort_file.h"
+#include "core/sortfile.h"
 
 namespace mw {
 
@@ -20,9 +20,8 @@ void SortAdvice(Console& console, const std::string& dataSet) {
   s.writeAt(12, 19, "Please Hold On...........");
   s.writeAt(14, 19, "        Files are now being sorted.");
   console.flush();
-  std::string name = mealFile(dataSet);
-  short keyStart = 1, keyLength = 8, recordLength = MealRecord::Length, sorted = 0;
-  SORTFILE(console, name, keyStart, keyLength, recordLength, sorted);
+  int sorted = 0;  // not looked at: the sort shows its own dialogs
+  SORTFILE(console, mealFile(dataSet), 1, 8, MealRecord::Length, sorted);
 }
 
 }  // namespace mw
