@@ -2,6 +2,7 @@
 
 #include "common/handoff.h"
 #include "common/message_box.h"
+#include "core/review_screen.h"
 
 namespace mw {
 
@@ -12,9 +13,10 @@ WorkerState StartUp() {
   return state;
 }
 
-void Dispatch([[maybe_unused]] Console& console, [[maybe_unused]] WorkerState& state) {
-  // Meal entry (22) and the review (23) each add one case here, for example
+void Dispatch(Console& console, WorkerState& state) {
+  // Meal entry (22) adds its case here, for example
   //   if (state.selector == 22) return MealEntryLoop(console, state);
+  if (state.selector == 23) return ReviewScreen(console, state.dataSet);
   // Every other selector runs nothing: the return step follows at once.
 }
 

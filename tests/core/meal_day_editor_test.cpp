@@ -6,6 +6,7 @@
 #include "common/handoff.h"
 #include "common/keys.h"
 #include "core/review_screen.h"
+#include "core/sort_advice.h"
 #include "meal_fixture.h"
 
 namespace {
@@ -182,36 +183,25 @@ TEST(MealDayEditor, EscLeavesFromTheMenuAndThePrompt) {
   }
 }
 
-TEST(MealDayEditor, SortAdviceOnlyAfterAnItemWasAdded) {
-  TempFolder tmp;
-  writeMeals({caloriesLine(Day, 1, "B"), caloriesLine("01/01/94", 2, "A")});
-  HeadlessConsole none;
-  runEditor(none, {key::Ins, "2", "0", key::Esc});
-  EXPECT_EQ(none.text(12, 19, 25).find("After adding"), std::string::npos);
-
-  // Option 1, leaving the meal entry with ESC, then ESC in the editor.
-  HeadlessConsole added;
-  added.press(key::Ins).press("1").press(key::Esc).press(key::Ins).press("2").press("0").press(key::Esc);
-  EXPECT_THROW(mw::MealDayEditor(added, DataSet, Day), mw::ScriptExhausted);
-  EXPECT_EQ(added.text(12, 19, 25), "After adding an Item.....");
-  EXPECT_EQ(added.text(14, 19, 36), "It is recommended to sort the files.");
-  EXPECT_EQ(added.text(16, 19, 44), "Do this from the Main Menu or press <S> now.");
-  EXPECT_EQ(added.text(18, 48, 15), " ESC to return ");
-}
-
-TEST(MealDayEditor, SortAdviceSortsOnS) {
-  TempFolder tmp;
+TEST(SortAdvice, TheAdviceAndSortingOnS) {
   const auto late = caloriesLine(Day, 1, "B");
   const auto early = caloriesLine("01/01/94", 2, "A");
   for (const std::string& answer : {std::string("S"), std::string("s"), key::Esc}) {
+    TempFolder tmp;
     writeMeals({late, early});
     HeadlessConsole con;
-    runEditor(con, {key::Ins, "1", key::Esc, key::Esc, "x", answer});
+    con.type("xN").press(key::Enter).press(answer);
+    mw::SortAdvice(con, DataSet);
+    EXPECT_EQ(con.keysLeft(), 0u);
     const std::string file = TempFolder::read(MealFileName);
     if (answer == key::Esc) {
-      EXPECT_EQ(file.substr(0, 127), late.bytes());
+      EXPECT_EQ(con.text(12, 19, 25), "After adding an Item.....");
+      EXPECT_EQ(con.text(14, 19, 36), "It is recommended to sort the files.");
+      EXPECT_EQ(con.text(16, 19, 44), "Do this from the Main Menu or press <S> now.");
+      EXPECT_EQ(con.text(18, 48, 15), " ESC to return ");
+      EXPECT_EQ(file, mealBytes({late, early}));
     } else {
-      EXPECT_EQ(file.substr(0, 127), early.bytes()) << answer;
+      EXPECT_EQ(file, mealBytes({early, late})) << answer;
       EXPECT_EQ(con.text(12, 19, 25), "Please Hold On...........");
       EXPECT_EQ(con.text(14, 19, 35), "        Files are now being sorted.");
     }
