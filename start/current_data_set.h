@@ -1,0 +1,14 @@
+#pragma once
+// The current data set as the launcher reads master.dat: an empty name means
+// that no data set is open (after the last one was deleted).
+#include <string>
+
+namespace mw {
+
+// Error 53 when master.dat is missing; 64 for a name that would lead out of
+// the current folder.
+std::string readCurrentDataSet();
+// Writes master.dat; the empty name when no data set is open.
+void writeCurrentDataSet(const std::string& name);
+
+}  // namespace mw

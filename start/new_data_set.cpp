@@ -1,0 +1,92 @@
+#include "start/new_data_set.h"
+
+#include "common/choice.h"
+#include "common/files.h"
+#include "common/message_box.h"
+#include "common/numbers.h"
+#include "common/read_line.h"
+#include "start/data_set_list.h"
+#include "start/transfer.h"
+
+namespace mw {
+
+namespace {
+
+// A message over the screen for 3 seconds (a key ends it early), then the
+// screen as it was.
+template <typename Lines>
+void briefMessage(Console& console, Lines writeLines) {
+  Screen& s = console.screen();
+  s.copyPage(0, 1);
+  MessageBox(console);
+  writeLines(s);
+  console.pause(3);
+  s.copyPage(1, 0);
+}
+
+}  // namespace
+
+void NameInUse(Console& console, const std::string& name) {
+  briefMessage(console, [&](Screen& s) { s.writeAt(12, 20, name + " has ALREADY been used as a Filename."); });
+}
+
+NewDataSetOutcome NewDataSet(Console& console, std::string& current) {
+  Screen& s = console.screen();
+  if (readDataSetList().count() >= MaxDataSets) {
+    briefMessage(console, [](Screen& sc) {
+      sc.writeAt(12, 22, "The list is full: 35 files at most.");
+      sc.writeAt(14, 22, "Delete a file before you add one.");
+    });
+    return NewDataSetOutcome::ListFull;
+  }
+
+  s.copyPage(0, 1);
+  s.resetPrintWindow();
+  MessageBox(console);
+  s.writeAt(12, 20, "Enter New File Name :");
+  s.writeAt(13, 20, "(up to 8 letters)");
+  std::string name;
+  for (;;) {
+    s.writeAt(16, 36, std::string(10, ' '), 1, 7);
+    s.moveCursor(16, 37);
+    name = ReadLine(console);
+    if (name.size() > static_cast<std::size_t>(MaxNameLength)) {
+      briefMessage(console, [&](Screen& sc) {
+        sc.writeAt(12, 22, "The Filename is " + numberText(static_cast<long long>(name.size())) + " " +
+                               "characters long.");
+        sc.writeAt(14, 22, "This is TOO long.  (8) letters maximum.");
+      });
+      continue;
+    }
+    if (name.empty()) break;
+    // A name becomes file names: it must not lead out of the current folder.
+    if (!isSafeFileName(name)) {
+      briefMessage(console, [&](Screen& sc) {
+        sc.writeAt(12, 20, "\"" + name + "\" can not be used as a Filename.");
+        sc.writeAt(14, 20, "Use no  /  or  \\  and no control keys.");
+      });
+      continue;
+    }
+    DataSetList list = readDataSetList();
+    if (FindDataSet(list, name) != 0) {
+      NameInUse(console, name);
+      continue;
+    }
+    list.names.push_back(name);
+    current = name;
+    writeDataSetList(list);
+
+    MessageBox(console);
+    s.writeAt(11, 24, "You have opened a new file : " + name);
+    s.writeAt(13, 24, "You now have the option to transfer");
+    s.writeAt(14, 33, "FOOD ITEM files.");
+    s.writeAt(16, 33, "Transfer   (Y/N)");
+    if (YesNo(console)) TransferFoodItems(console, list);
+    break;
+  }
+  s.setColours(7, 5);
+  s.copyPage(1, 0);
+  return name.empty() ? NewDataSetOutcome::NoName : NewDataSetOutcome::Added;
+}
+
+}  // namespace mw

@@ -1,0 +1,81 @@
+#include "start/transfer.h"
+
+#include "common/error.h"
+#include "common/files.h"
+#include "common/message_box.h"
+#include "common/records.h"
+#include "start/list_number_entry.h"
+
+namespace mw {
+
+namespace {
+
+constexpr char RuleChar = static_cast<char>(240);
+
+// Whole records of a data-set file; opening it creates it empty when missing.
+long recordCount(const std::string& file, int length) { return RecordFile(file, length).count(); }
+
+// Record 1 to n of the source become record 1 to n of the destination; any
+// records the destination holds beyond n stay. The destination is replaced
+// whole by a complete, flushed new file.
+void copyRecords(const std::string& source, const std::string& destination, int length) {
+  const long n = recordCount(source, length);
+  recordCount(destination, length);
+  const std::size_t bytes = static_cast<std::size_t>(n) * static_cast<std::size_t>(length);
+  std::string content = readWholeFile(source).substr(0, bytes);
+  std::string old = readWholeFile(destination);
+  if (old.size() > bytes) content += old.substr(bytes);
+  writeFileAtomic(destination, content);
+}
+
+}  // namespace
+
+std::string dataSetFile(const std::string& name, const std::string& extension) {
+  if (!isSafeFileName(name)) raise(err::BadFileName, "data set name " + name);
+  return name + extension;
+}
+
+void TransferFoodItems(Console& console, const DataSetList& list) {
+  Screen& s = console.screen();
+  s.setColours(7, 1);
+  s.setPrintWindow(8, 24);
+  s.clear();
+  s.resetPrintWindow();
+  s.writeAt(8, 2, "No.  File   amt   No.  File   amt     No.   File   amt   No.  File   amt");
+  s.writeAt(9, 1, std::string(80, RuleChar));
+
+  const int sources = list.count() - 1;
+  for (int n = 1; n <= sources; ++n) {
+    const int group = (n - 1) / 11;
+    const int row = 11 + (n - 1) % 11;
+    const int col = group == 0 ? 2 : 20 * group;
+    s.moveCursor(row, col);
+    s.writeFormatted("## ", n);
+    s.write(list.entry(n));
+    const long amount = recordCount(dataSetFile(list.entry(n), ".hfl"), FoodItemRecord::Length);
+    s.moveCursor(row, col + 11);
+    s.write("-");
+    s.writeFormatted("####", static_cast<double>(amount));
+  }
+
+  s.setColours(7, 5);
+  s.writeAt(3, 55, "No.  = File number");
+  s.writeAt(4, 55, "File = Filename");
+  s.writeAt(5, 55, "amt  = Amount of items");
+  s.writeAt(6, 55, "       in file folder.");
+
+  s.setColours(1, 7);
+  s.writeAt(23, 71, "    ");
+  s.writeAt(23, 29, " Transfer Information from which file ? ");
+  std::optional<int> source = ListNumberEntry(console, list.count(), sources, TransferField);
+  if (!source) return;
+
+  const std::string& from = list.entry(*source);
+  const std::string& to = list.entry(list.count());
+  MessageBox(console);
+  s.writeAt(12, 27, "Transferring data.......");
+  copyRecords(dataSetFile(from, ".hfl"), dataSetFile(to, ".hfl"), FoodItemRecord::Length);
+  copyRecords(dataSetFile(from, ".dsc"), dataSetFile(to, ".dsc"), FoodNameRecord::Length);
+}
+
+}  // namespace mw
