@@ -1,8 +1,9 @@
 #include "common/food_import.h"
 
 #include <algorithm>
+#include <map>
 
-#include "common/files.h"
+#include "common/food_bank.h"
 
 namespace mw {
 
@@ -29,12 +30,6 @@ std::string trimBlanks(std::string_view s) {
 std::string lowerAscii(std::string s) {
   for (char& c : s)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
-std::string upperAscii(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return s;
 }
 
@@ -145,16 +140,16 @@ FoodCsv readFoodCsv(std::string text) {
   FoodColumns columns = FoodColumns::fromHeader(row);
 
   FoodCsv out;
-  std::vector<std::pair<std::string, long>> seen;  // upper-cased name, line
+  std::map<std::string, long> seen;  // upper-cased name, its line
   while (reader.next(row)) {
     try {
       Food food = foodFromRow(columns, row);
-      std::string key = upperAscii(trimBlanks(food.name.get(FoodNameRecord::ItemName)));
-      auto it = std::find_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == key; });
+      std::string key = upperLetters(trimBlanks(food.name.get(FoodNameRecord::ItemName)));
+      auto it = seen.find(key);
       if (it != seen.end())
         throw CsvError(row.line, "the name " + quoted(trimBlanks(food.name.get(FoodNameRecord::ItemName))) +
                                      " is already on line " + std::to_string(it->second));
-      seen.emplace_back(std::move(key), row.line);
+      seen.emplace(std::move(key), row.line);
       out.foods.push_back(std::move(food));
     } catch (const CsvError& e) {
       out.refused.push_back({e.line(), e.reason()});
@@ -169,17 +164,10 @@ std::vector<Food> readFoodCsvStrict(std::string text) {
   return std::move(csv.foods);
 }
 
-bool foodOrderLess(const Food& a, const Food& b) {
-  const std::string& an = a.name.bytes();
-  const std::string& bn = b.name.bytes();
-  std::string au = upperAscii(an.substr(0, FoodNameRecord::ItemName.width));
-  std::string bu = upperAscii(bn.substr(0, FoodNameRecord::ItemName.width));
-  if (au != bu) return au < bu;
-  return an < bn;
-}
-
 void writeFoodBank(const std::string& dataSet, std::vector<Food> foods) {
-  std::stable_sort(foods.begin(), foods.end(), foodOrderLess);
+  std::stable_sort(foods.begin(), foods.end(), [](const Food& a, const Food& b) {
+    return foodNameBefore(a.name.get(FoodNameRecord::ItemName), b.name.get(FoodNameRecord::ItemName));
+  });
   std::string items, names;
   items.reserve(foods.size() * FoodItemRecord::Length);
   names.reserve(foods.size() * FoodNameRecord::Length);
@@ -187,8 +175,7 @@ void writeFoodBank(const std::string& dataSet, std::vector<Food> foods) {
     items += f.item.bytes();
     names += f.name.bytes();
   }
-  writeFileAtomic(foodItemFile(dataSet), items);
-  writeFileAtomic(foodNameFile(dataSet), names);
+  writeFoodBankFiles(dataSet, items, names);
 }
 
 }  // namespace mw

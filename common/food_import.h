@@ -62,12 +62,9 @@ FoodCsv readFoodCsv(std::string text);
 // The same, but the first refused row raises CsvError.
 std::vector<Food> readFoodCsvStrict(std::string text);
 
-// The picker's order: upper-cased ItemName (only a to z change), ties by the
-// exact bytes.
-bool foodOrderLess(const Food& a, const Food& b);
-
-// Writes <dataSet>.hfl, then <dataSet>.dsc, each as a complete, flushed new
-// file renamed over the old one, record for record in the picker's order.
+// Writes <dataSet>.hfl and <dataSet>.dsc whole, record for record in the
+// food bank's order (upper-cased ItemName, ties by the exact bytes), through
+// complete, flushed new files renamed over the old ones, .hfl first.
 void writeFoodBank(const std::string& dataSet, std::vector<Food> foods);
 
 }  // namespace mw

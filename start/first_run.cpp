@@ -1,0 +1,22 @@
+#include "start/first_run.h"
+
+#include "common/files.h"
+#include "common/food_import.h"
+#include "common/handoff.h"
+#include "start/current_data_set.h"
+#include "start/data_set_list.h"
+
+namespace mw {
+
+bool IsFirstRun() { return !fileExists(MasterFile) && !fileExists(ListFile); }
+
+void CreateSampleDataSet(const std::string& starterFoods) {
+  std::vector<Food> foods = readFoodCsvStrict(readWholeFile(starterFoods));
+  // Files left under that name are the user's: they are kept, not replaced.
+  if (!fileExists(foodNameFile(SampleDataSet)) && !fileExists(foodItemFile(SampleDataSet)))
+    writeFoodBank(SampleDataSet, std::move(foods));
+  writeDataSetList(DataSetList{{SampleDataSet}});
+  writeCurrentDataSet(SampleDataSet);
+}
+
+}  // namespace mw

@@ -1,0 +1,87 @@
+#include "start/launcher.h"
+
+#include "common/keys.h"
+#include "common/message_box.h"
+#include "start/chooser.h"
+#include "start/current_data_set.h"
+#include "start/delete_data_set.h"
+#include "start/first_run.h"
+#include "start/new_data_set.h"
+#include "start/title_screen.h"
+
+namespace mw {
+
+namespace {
+
+bool isDigit(const std::string& k) { return k.size() == 1 && k[0] >= '0' && k[0] <= '9'; }
+
+}  // namespace
+
+void LaunchMenu(Console& console, const std::string& current) {
+  Screen& s = console.screen();
+  MessageBox(console);
+  s.writeAt(12, 25, "Please hold on...... ");
+  s.writeAt(14, 30, ".......loading Main module.   ");
+  console.flush();
+  writeCurrentDataSet(current);
+}
+
+LauncherEnd RunLauncher(Console& console, const std::string& starterFoods) {
+  if (IsFirstRun()) CreateSampleDataSet(starterFoods);
+  for (;;) {
+    PaintTitleScreen(console);
+    console.pause(2);
+    std::string current = readCurrentDataSet();
+    DataSetList list = ShowChooser(console, current);
+    if (list.count() == 0) current.clear();
+    const bool open = !current.empty();
+
+    // The chooser's keys, until one leaves or a deletion restarts the title.
+    for (;;) {
+      const std::string k = console.waitKey();
+      const int code = key::code(k);
+      if (code == 13 || code == 27) {
+        if (open) {
+          LaunchMenu(console, current);
+          return LauncherEnd::StartMenu;
+        }
+        if (code == 27) return LauncherEnd::LeaveSuite;
+        continue;
+      }
+      if (code == 82) {
+        NewDataSetOutcome outcome = NewDataSet(console, current);
+        if (outcome == NewDataSetOutcome::Added || (outcome == NewDataSetOutcome::NoName && open)) {
+          LaunchMenu(console, current);
+          return LauncherEnd::StartMenu;
+        }
+        continue;  // the chooser is back on screen
+      }
+      if (code == 83) {
+        if (list.count() == 0) continue;
+        DeleteDataSet(console, list, current);
+        break;
+      }
+      if (isDigit(k) && list.count() > 0) {
+        const int n = ChooserNumberEntry(console, k, list.count());
+        if (n >= 1 && n <= list.count()) {
+          current = list.entry(n);
+          LaunchMenu(console, current);
+          return LauncherEnd::StartMenu;
+        }
+        ClearChooserNumber(console);
+      }
+    }
+  }
+}
+
+int RunStart(Console& console, const std::string& starterFoods, const ProgramStarter& start) {
+  LauncherEnd end = LauncherEnd::StartMenu;
+  ProgramFrame frame;
+  frame.flow = [&](Console& c) { end = RunLauncher(c, starterFoods); };
+  frame.leave = [&](Console& c) {
+    if (end == LauncherEnd::StartMenu) start(c, "mwmenu");
+  };
+  return RunProgram(console, frame);
+}
+
+}  // namespace mw
