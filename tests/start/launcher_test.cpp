@@ -1,0 +1,241 @@
+#include "start/launcher.h"
+
+#include "common/error.h"
+#include "common/files.h"
+#include "common/keys.h"
+#include "start/chooser.h"
+#include "start/title_screen.h"
+#include "start_fixture.h"
+
+namespace {
+
+using namespace starttest;
+namespace key = mw::key;
+
+class LauncherTest : public StartTest {
+ protected:
+  mw::LauncherEnd run() { return mw::RunLauncher(console, StarterFoods); }
+  // The whole program, recording which programs it starts.
+  int runProgram() {
+    return mw::RunStart(console, StarterFoods, [&](mw::Console&, const std::string& name) { started.push_back(name); });
+  }
+  static std::vector<std::string> names(int count) {
+    std::vector<std::string> n;
+    for (int i = 1; i <= count; ++i) n.push_back("d" + std::to_string(i));
+    return n;
+  }
+  std::vector<std::string> started;
+};
+
+TEST_F(LauncherTest, TitleScreenPaintsBlocksPanelsAndTitleBoxes) {
+  mw::PaintTitleScreen(console);
+  const mw::Screen& s = console.screen();
+  struct Case {
+    int row, col, ch, fg, bg;
+  };
+  const std::vector<Case> cells = {
+      {1, 1, 219, 5, 7},   {3, 11, 219, 5, 7}, {4, 11, 219, 3, 7}, {10, 30, 219, 3, 7},
+      {10, 31, 219, 5, 7}, {13, 31, 219, 4, 7}, {21, 69, 219, 4, 7}, {21, 70, 219, 5, 7},
+      {22, 31, 219, 5, 7}, {23, 79, 219, 5, 7}, {23, 80, ' ', 7, 5}, {24, 1, ' ', 7, 5},
+      // "Mealwise!  v2.0" at row 5, column 14: padded by two blanks, its shadow
+      // one row lower and one column further right, 19 wide.
+      {5, 14, ' ', 1, 7},  {5, 16, 'M', 1, 7}, {5, 32, ' ', 1, 7},
+      {6, 15, 220, 0, 0},  {6, 33, 220, 0, 0}, {6, 34, 219, 5, 7}, {6, 14, 219, 3, 7},
+      {20, 50, 'C', 1, 7}, {21, 49, 220, 0, 0}, {21, 65, 220, 0, 0}, {21, 66, 219, 4, 7},
+  };
+  for (const auto& c : cells) {
+    const mw::Cell& cell = s.cell(c.row, c.col);
+    EXPECT_EQ(cell.ch, c.ch) << c.row << "," << c.col;
+    EXPECT_EQ(cell.fg(), c.fg) << c.row << "," << c.col;
+    EXPECT_EQ(cell.bg(), c.bg) << c.row << "," << c.col;
+  }
+  EXPECT_EQ(console.text(5, 14, 19), "  Mealwise!  v2.0  ");
+  EXPECT_EQ(console.text(20, 48, 17), "  Choose A File  ");
+}
+
+TEST_F(LauncherTest, ChooserShowsCurrentNameLegendAndNumberedList) {
+  given(names(8), "d3");
+  mw::PaintTitleScreen(console);
+  mw::DataSetList list = mw::ShowChooser(console, "d3");
+  EXPECT_EQ(list.count(), 8);
+  EXPECT_EQ(console.text(12, 5, 25), "File is now open for : d3");
+  EXPECT_EQ(console.text(14, 5, 70), "<ENTER> for same    File # to open    <INS> to add    <DEL> to delete.");
+  EXPECT_EQ(console.text(16, 5, 6), " 1. d1");
+  EXPECT_EQ(console.text(21, 5, 6), " 6. d6");
+  EXPECT_EQ(console.text(16, 20, 6), " 7. d7");
+  EXPECT_EQ(console.text(17, 20, 6), " 8. d8");
+  const mw::Screen& s = console.screen();
+  // Rows 11 to 22 are cleared to 7 on 5: the lower panel and "Choose A File" are gone.
+  EXPECT_EQ(s.cell(20, 50).ch, ' ');
+  EXPECT_EQ(s.cell(13, 31).bg(), 5);
+  EXPECT_EQ(s.cell(16, 7).fg(), 7);
+  EXPECT_EQ(s.cell(10, 31).ch, 219);  // row 10 keeps the title
+  EXPECT_EQ(s.cell(23, 1).ch, 219);
+  EXPECT_EQ(console.text(9, 65, 4), "    ");
+  EXPECT_EQ(s.cell(9, 65).bg(), 7);
+  EXPECT_EQ(s.cell(9, 68).fg(), 1);
+}
+
+TEST_F(LauncherTest, EnterOrEscKeepsTheCurrentDataSet) {
+  for (const std::string& k : {key::Enter, key::Esc}) {
+    given({"diet", "family"}, "family");
+    mwtest::TempFolder::write("master.dat", "\"family\"");  // no line end: the rewrite adds it
+    console.press(k);
+    EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+    EXPECT_EQ(read("master.dat"), masterBytes("family"));
+    EXPECT_EQ(console.text(12, 25, 21), "Please hold on...... ");
+    EXPECT_EQ(console.text(14, 30, 30), ".......loading Main module.   ");
+  }
+  // The key was typed during the title pause, which it ended at once.
+  EXPECT_EQ(console.pauses(), (std::vector<double>{2, 2}));
+  EXPECT_EQ(console.clock(), 0);
+}
+
+TEST_F(LauncherTest, OtherKeysDoNothingOnTheChooser) {
+  // After each ignored key, 2 still chooses entry 2: had the key started a
+  // new data set or a deletion, the 2 would have gone there instead.
+  for (const std::string& k : {key::Up, key::Down, key::Left, key::F1, key::F5, key::PgDn, std::string("r"),
+                               std::string("s"), std::string("x"), std::string(" "), key::Backspace}) {
+    given({"diet", "family", "test"}, "diet");
+    console.press(k).type("2");
+    EXPECT_EQ(run(), mw::LauncherEnd::StartMenu) << mw::key::code(k);
+    EXPECT_EQ(read("master.dat"), masterBytes("family")) << mw::key::code(k);
+    EXPECT_EQ(console.keysLeft(), 0u);
+  }
+}
+
+TEST_F(LauncherTest, DigitsChooseAnEntryAndNumbersOffTheListAreIgnored) {
+  struct Case {
+    int count;
+    std::vector<std::string> keys;
+    std::string chosen;
+  };
+  const std::vector<Case> cases = {
+      {9, {"7"}, "d7"},
+      {12, {"7", key::Enter}, "d7"},
+      {12, {"1", "2"}, "d12"},
+      {12, {"1", "x"}, "d1"},
+      {12, {"1", key::Down}, "d1"},
+      {12, {"9", "9", "4", key::Enter}, "d4"},
+      {12, {"0", key::Enter, key::Enter}, "d2"},
+      {5, {"0", "6", "9", key::Enter}, "d2"},
+  };
+  for (const auto& c : cases) {
+    given(names(c.count), "d2");
+    for (const auto& k : c.keys) console.press(k);
+    EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+    EXPECT_EQ(read("master.dat"), masterBytes(c.chosen)) << c.keys.front() << " with " << c.count;
+    EXPECT_EQ(console.keysLeft(), 0u);
+  }
+  // A refused number leaves the field blank for the next key.
+  given(names(5), "d2");
+  console.type("6").press(key::Enter);
+  run();
+  EXPECT_EQ(console.pictures().back()[9].substr(64, 4), "    ");
+}
+
+TEST_F(LauncherTest, FailuresShowTheErrorScreenAndStartTheMenu) {
+  struct Case {
+    const char* list;    // nullptr: no filedata.lst
+    const char* master;  // nullptr: no master.dat
+    int row;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {nullptr, "\"diet\"\r\n", 14, "    ..... FILE not found!"},
+      {"1\r\n\"diet\"\r\n", nullptr, 14, "    ..... FILE not found!"},
+      {"3\r\n\"diet\"\r\n", "\"diet\"\r\n", 16, "The Error number is :  62 "},
+      {"1\r\n\"diet\"\r\n", "\"../up\"\r\n", 16, "The Error number is :  64 "},
+  };
+  for (const auto& c : cases) {
+    mwtest::TempFolder fresh;
+    RecordingConsole con;
+    std::vector<std::string> programs;
+    if (c.list) mwtest::TempFolder::write(mw::ListFile, c.list);
+    if (c.master) mwtest::TempFolder::write("master.dat", c.master);
+    EXPECT_EQ(mw::RunStart(con, StarterFoods, [&](mw::Console&, const std::string& p) { programs.push_back(p); }),
+              0);
+    EXPECT_EQ(programs, std::vector<std::string>{"mwmenu"});
+    EXPECT_EQ(con.text(12, 28, 26), "An ERROR has occurred.....");
+    EXPECT_EQ(con.text(c.row, 28, static_cast<int>(c.line.size())), c.line);
+    // The title and its pause come first, then the error's own pause.
+    EXPECT_EQ(con.pauses(), (std::vector<double>{2, 2}));
+    EXPECT_EQ(mw::fileExists("master.dat"), c.master != nullptr);
+    if (c.master) {
+      EXPECT_EQ(mwtest::TempFolder::read("master.dat"), c.master);
+    }
+    EXPECT_FALSE(mw::fileExists("sample.hfl"));
+  }
+}
+
+TEST_F(LauncherTest, FirstRunInAnEmptyFolderMakesTheSampleDataSet) {
+  console.press(key::Enter);
+  EXPECT_EQ(runProgram(), 0);
+  EXPECT_EQ(started, std::vector<std::string>{"mwmenu"});
+  EXPECT_EQ(read(mw::ListFile), listBytes({"sample"}));
+  EXPECT_EQ(read("master.dat"), masterBytes("sample"));
+  EXPECT_EQ(mw::fileSize("sample.hfl"), 359u * 227);
+  EXPECT_EQ(mw::fileSize("sample.dsc"), 359u * 26);
+  EXPECT_FALSE(mw::fileExists("sample.mfl"));
+  EXPECT_TRUE(console.shown(12, 5, "File is now open for : sample"));
+  EXPECT_TRUE(console.shown(16, 5, " 1. sample"));
+}
+
+TEST_F(LauncherTest, FirstRunKeepsFilesAlreadyNamedSample) {
+  mwtest::TempFolder::write("sample.hfl", "mine");
+  console.press(key::Enter);
+  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(read("sample.hfl"), "mine");
+  EXPECT_FALSE(mw::fileExists("sample.dsc"));
+  EXPECT_EQ(read(mw::ListFile), listBytes({"sample"}));
+}
+
+TEST_F(LauncherTest, FirstRunWithoutTheStarterFileWritesNoList) {
+  console.press(key::Enter);
+  try {
+    mw::RunLauncher(console, "no-such-starter.csv");
+    ADD_FAILURE() << "ran without the starter file";
+  } catch (const mw::Error& e) {
+    EXPECT_EQ(e.number(), mw::err::FileNotFound);
+  }
+  EXPECT_FALSE(mw::fileExists(mw::ListFile));
+  EXPECT_FALSE(mw::fileExists("master.dat"));
+}
+
+TEST_F(LauncherTest, WithNoDataSetOpenOnlyInsAndEscWork) {
+  struct Case {
+    std::vector<std::string> list;
+    std::string master;
+  };
+  // After the last deletion master.dat holds the empty name; a list of none
+  // beside a stale name counts as nothing open too.
+  for (const auto& c : std::vector<Case>{{{}, ""}, {{}, "gone"}}) {
+    given(c.list, c.master);
+    console.press(key::Enter).press(key::Del).type("1S").press(key::Esc);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(started.empty());
+    EXPECT_EQ(console.keysLeft(), 0u);
+    EXPECT_TRUE(console.shown(12, 5, "No file is open now, and there is none to choose."));
+    EXPECT_TRUE(console.shown(14, 5, "<INS> to add a file    <ESC> to leave Mealwise."));
+    EXPECT_EQ(read(mw::ListFile), listBytes({}));
+  }
+
+  // An empty name brings the chooser back; a real one opens the new data set.
+  given({}, "");
+  console.press(key::Ins).press(key::Enter).press(key::Ins).type("new\rN");
+  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(read(mw::ListFile), listBytes({"new"}));
+  EXPECT_EQ(read("master.dat"), masterBytes("new"));
+}
+
+TEST_F(LauncherTest, ListedDataSetsCanBeChosenWhenNoneIsOpen) {
+  // master.dat can hold the empty name beside a list, after a failure that
+  // came between adding a data set and recording it.
+  given({"diet", "family"}, "");
+  console.press(key::Enter).type("2");
+  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(read("master.dat"), masterBytes("family"));
+  EXPECT_TRUE(console.shown(12, 5, "No file is open now."));
+}
+
+}  // namespace

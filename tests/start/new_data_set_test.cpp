@@ -1,0 +1,191 @@
+#include "start/new_data_set.h"
+
+#include "common/files.h"
+#include "common/keys.h"
+#include "start/launcher.h"
+#include "start_fixture.h"
+
+namespace {
+
+using namespace starttest;
+namespace key = mw::key;
+
+class NewDataSetTest : public StartTest {
+ protected:
+  mw::LauncherEnd run() { return mw::RunLauncher(console, StarterFoods); }
+  static std::string records(char fill, int count, int length) { return std::string(count * length, fill); }
+};
+
+TEST_F(NewDataSetTest, InsAddsTheNameAndOpensIt) {
+  given({"diet"}, "diet");
+  console.press(key::Ins).type("family\r").type("x").press(key::Enter).press(key::Esc).type("N");
+  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(console.keysLeft(), 0u);
+  EXPECT_EQ(read(mw::ListFile), listBytes({"diet", "family"}));
+  EXPECT_EQ(read("master.dat"), masterBytes("family"));
+  EXPECT_FALSE(mw::fileExists(mw::ListTempFile));
+  for (const char* f : {"family.dsc", "family.hfl", "family.mfl"}) EXPECT_FALSE(mw::fileExists(f)) << f;
+
+  EXPECT_TRUE(console.shown(12, 20, "Enter New File Name :"));
+  EXPECT_TRUE(console.shown(13, 20, "(up to 8 letters)"));
+  EXPECT_TRUE(console.shown(11, 24, "You have opened a new file : family"));
+  EXPECT_TRUE(console.shown(13, 24, "You now have the option to transfer"));
+  EXPECT_TRUE(console.shown(14, 33, "FOOD ITEM files."));
+  EXPECT_TRUE(console.shown(16, 33, "Transfer   (Y/N)"));
+}
+
+TEST_F(NewDataSetTest, RefusedNamesAreReportedAndAskedAgain) {
+  struct Case {
+    std::string typed;
+    int row, col;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"abcdefghi", 12, 22, "The Filename is  9 characters long."},
+      {"abcdefghijkl", 12, 22, "The Filename is  12 characters long."},
+      {"diet", 12, 20, "diet has ALREADY been used as a Filename."},
+      {"a/b", 12, 20, "\"a/b\" can not be used as a Filename."},
+      {"..\\up", 12, 20, "\"..\\up\" can not be used as a Filename."},
+      {"..", 12, 20, "\"..\" can not be used as a Filename."},
+  };
+  for (const auto& c : cases) {
+    given({"diet"}, "diet");
+    console.press(key::Ins).type(c.typed + "\rabcdefgh\rn");
+    EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+    EXPECT_TRUE(console.shown(c.row, c.col, c.message)) << c.typed;
+    EXPECT_EQ(console.pauses().back(), 3) << c.typed;
+    // Exactly eight characters are accepted.
+    EXPECT_EQ(read(mw::ListFile), listBytes({"diet", "abcdefgh"})) << c.typed;
+  }
+  EXPECT_TRUE(console.shown(14, 22, "This is TOO long.  (8) letters maximum."));
+  EXPECT_TRUE(console.shown(14, 20, "Use no  /  or  \\  and no control keys."));
+}
+
+TEST_F(NewDataSetTest, NamesAreTakenAsTyped) {
+  struct Case {
+    std::string typed;
+    std::string name;
+  };
+  const std::vector<Case> cases = {
+      {"Diet", "Diet"},          // another letter case is another name
+      {"   new  ", "new"},       // blanks around the name are dropped
+      {"a b", "a b"},
+      {"x,y\rz", "z"},           // a comma with more after it: typed again
+      {"\"q,r\"", "q,r"},
+  };
+  for (const auto& c : cases) {
+    given({"diet"}, "diet");
+    console.press(key::Ins).type(c.typed + "\rN");
+    EXPECT_EQ(run(), mw::LauncherEnd::StartMenu) << c.typed;
+    EXPECT_EQ(read(mw::ListFile), listBytes({"diet", c.name})) << c.typed;
+    EXPECT_EQ(read("master.dat"), masterBytes(c.name)) << c.typed;
+  }
+}
+
+TEST_F(NewDataSetTest, EmptyNameKeepsEverything) {
+  given({"diet"}, "diet");
+  mwtest::TempFolder::write(mw::ListFile, "1\r\n  \"diet\"\r\n");
+  console.press(key::Ins).press(key::Enter);
+  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(read(mw::ListFile), "1\r\n  \"diet\"\r\n");
+  EXPECT_EQ(read("master.dat"), masterBytes("diet"));
+}
+
+TEST_F(NewDataSetTest, ThirtySixthDataSetIsRefused) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= 35; ++i) names.push_back("d" + std::to_string(i));
+  given(names, "d1");
+  console.type("R").press(key::Enter);
+  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_TRUE(console.shown(12, 22, "The list is full: 35 files at most."));
+  EXPECT_TRUE(console.shown(14, 22, "Delete a file before you add one."));
+  EXPECT_EQ(read(mw::ListFile), listBytes(names));
+  EXPECT_EQ(read("master.dat"), masterBytes("d1"));
+  EXPECT_TRUE(console.shown(22, 65, "35. d35"));
+}
+
+TEST_F(NewDataSetTest, TransferListsSourcesAndCopiesTheFoodBank) {
+  given({"a", "b", "c"}, "a");
+  std::string hfl;
+  for (int i = 0; i < 1200; ++i) hfl += static_cast<char>('A' + i % 26);
+  std::string dsc = records('n', 3, 26) + "12345";
+  mwtest::TempFolder::write("a.hfl", hfl);
+  mwtest::TempFolder::write("a.dsc", dsc);
+  mwtest::TempFolder::write("c.hfl", records('c', 2, 227));
+  console.press(key::Ins).type("new\rY").type("4").type("1");
+  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(console.keysLeft(), 0u);
+
+  // 1,200 bytes are five whole records; the last 65 are neither counted nor copied.
+  EXPECT_EQ(read("new.hfl"), hfl.substr(0, 5 * 227));
+  EXPECT_EQ(read("new.dsc"), dsc.substr(0, 3 * 26));
+  EXPECT_FALSE(mw::fileExists("new.mfl"));
+  EXPECT_EQ(read("a.hfl"), hfl);
+  // Listing b created its missing .hfl empty.
+  EXPECT_TRUE(mw::fileExists("b.hfl"));
+  EXPECT_EQ(mw::fileSize("b.hfl"), 0u);
+  EXPECT_EQ(read(mw::ListFile), listBytes({"a", "b", "c", "new"}));
+  EXPECT_EQ(read("master.dat"), masterBytes("new"));
+
+  EXPECT_TRUE(console.shown(8, 2, "No.  File   amt   No.  File   amt     No.   File   amt   No.  File   amt"));
+  EXPECT_TRUE(console.shown(9, 1, std::string(80, static_cast<char>(240))));
+  EXPECT_TRUE(console.shown(11, 2, " 1 a       -   5"));
+  EXPECT_TRUE(console.shown(12, 2, " 2 b       -   0"));
+  EXPECT_TRUE(console.shown(13, 2, " 3 c       -   2"));
+  EXPECT_TRUE(console.shown(14, 2, "                 "));  // the new data set is no source
+  EXPECT_TRUE(console.shown(3, 55, "No.  = File number"));
+  EXPECT_TRUE(console.shown(4, 55, "File = Filename"));
+  EXPECT_TRUE(console.shown(5, 55, "amt  = Amount of items"));
+  EXPECT_TRUE(console.shown(6, 55, "       in file folder."));
+  EXPECT_TRUE(console.shown(23, 29, " Transfer Information from which file ? "));
+}
+
+TEST_F(NewDataSetTest, TransferOverwritesOnlyTheRecordsItCopies) {
+  given({"a"}, "a");
+  mwtest::TempFolder::write("a.hfl", records('A', 1, 227));
+  mwtest::TempFolder::write("a.dsc", records('a', 2, 26));  // more names than items: each file by its own count
+  mwtest::TempFolder::write("new.hfl", records('Z', 3, 227));
+  mwtest::TempFolder::write("new.dsc", records('z', 1, 26));
+  mwtest::TempFolder::write("new.mfl", "meals");
+  console.press(key::Ins).type("new\ry1");
+  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(read("new.hfl"), records('A', 1, 227) + records('Z', 2, 227));
+  EXPECT_EQ(read("new.dsc"), records('a', 2, 26));
+  EXPECT_EQ(read("new.mfl"), "meals");
+}
+
+TEST_F(NewDataSetTest, TransferCancelledCopiesNothing) {
+  for (const std::string& k : {key::Enter, key::Esc}) {
+    given({"a"}, "a");
+    mwtest::TempFolder::write("a.hfl", records('A', 1, 227));
+    console.press(key::Ins).type("new\rY").press(k);
+    EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+    EXPECT_FALSE(mw::fileExists("new.hfl"));
+    EXPECT_FALSE(mw::fileExists("new.dsc"));
+    EXPECT_EQ(read("master.dat"), masterBytes("new"));
+  }
+}
+
+TEST_F(NewDataSetTest, TransferFromALongListTakesTwoKeys) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= 12; ++i) {
+    names.push_back("d" + std::to_string(i));
+    mwtest::TempFolder::write(names.back() + ".hfl", records(static_cast<char>('a' + i), i, 227));
+  }
+  struct Case {
+    std::string keys;
+    int source;
+  };
+  for (const auto& c : std::vector<Case>{{"3\r", 3}, {"12", 12}, {"99" "1\r", 1}}) {
+    given(names, "d1");
+    std::remove("new.hfl");
+    console.press(key::Ins).type("new\rY" + c.keys);
+    EXPECT_EQ(run(), mw::LauncherEnd::StartMenu) << c.keys;
+    EXPECT_EQ(read("new.hfl"), records(static_cast<char>('a' + c.source), c.source, 227)) << c.keys;
+  }
+  // Eleven to a column: entry 12 heads the second one.
+  EXPECT_TRUE(console.shown(21, 2, "11 d11     -  11"));
+  EXPECT_TRUE(console.shown(11, 20, "12 d12     -  12"));
+}
+
+}  // namespace
