@@ -10,4 +10,4 @@ mw_build build
 data=${MEALWISE_DATA:-$HOME/.mealwise}
 mkdir -p "$data"
 cd "$data"
-exec "$here/build/bin/mwmenu"
+exec "$here/build/bin/mwstart"

@@ -1,0 +1,19 @@
+// mwstart: the title, the choice and care of data sets; ends by starting mwmenu
+// with the chosen data set recorded in master.dat.
+#include <cstdio>
+
+#include "common/error.h"
+#include "common/program.h"
+#include "common/terminal.h"
+#include "start/launcher.h"
+
+int main() {
+  try {
+    auto console = mw::openTerminal();
+    return mw::RunStart(*console, mw::programFolder() + "/starter-foods.csv", mw::startProgram);
+  } catch (const mw::Error& e) {
+    // No terminal to show the error screen on.
+    std::fprintf(stderr, "mwstart: error %d\n", e.number());
+    return 1;
+  }
+}
