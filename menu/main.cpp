@@ -11,6 +11,11 @@
 int main() {
   try {
     auto console = mw::openTerminal();
+    // Keys typed before the menu is up were meant for the screen before it
+    // (the key that cut an error screen short must not quit the suite or
+    // start a choice the user has not seen).
+    while (!console->readKey().empty()) {
+    }
     const std::string folder = mw::programFolder();
     mw::MenuLauncher launcher{[folder](const std::string& name) { return mw::fileExists(folder + "/" + name); },
                               mw::startProgram};

@@ -70,8 +70,12 @@ wait_for "    ..... FILE not found!"
 [ "$(cat "$data/chk.s")" = $'1,22\r' ] || fail "chk.s holds $(od -c "$data/chk.s")"
 t capture-pane -p -e -t mw | grep -F "FILE not found" | grep -q $'\e\\[[0-9;]*44m' ||
   fail "the error screen is not white on blue"
+# A key ends the error screen's pause; it was meant for that screen, so the
+# menu that comes back must not take it as its own Esc.
+t send-keys -t mw Escape
 wait_gone "An ERROR has occurred"
 wait_for "5   Change data set"
+sleep 0.3
 screen | grep -q "SHELL-BACK" && fail "the shell came back"
 grep -qF $'\e[?1049l' "$stream" && fail "the alternate screen was left between the programs"
 
