@@ -1,0 +1,192 @@
+#!/usr/bin/env bash
+# The meal review in a real 80x25 terminal, as a user meets it: mwcore with
+# selector 23 on a diary of four dates shows the daily totals, the second
+# table and back, the overall averages (a half rounded to the even number),
+# opens a date in the meal-day editor, rescales one line and deletes another,
+# deletes a whole date with its percentages, and hands over to the menu. The
+# meal file then holds exactly the records expected.
+set -euo pipefail
+export LC_ALL=C.UTF-8  # columns count characters, not bytes
+bin=$(cd "$1" && pwd)
+tmp=$(mktemp -d)
+data=$tmp/data
+stream=$tmp/stream
+mkdir -p "$data"
+sock=mw-review-$$
+t() { tmux -L "$sock" "$@"; }
+cleanup() {
+  t kill-server 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+[ -n "${KEEP:-}" ] && trap "t kill-server 2>/dev/null; echo kept \$tmp" EXIT
+
+screen() { t capture-pane -p -t mw; }
+fail() {
+  echo "FAIL: $*"
+  echo "--- screen:"
+  screen || true
+  exit 1
+}
+wait_for() {
+  local i
+  for i in $(seq 200); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.05
+  done
+  fail "\"$1\" did not appear"
+}
+# Row r (from 1) of the screen, from column c, n characters.
+at() {
+  local line
+  line=$(screen | sed -n "${1}p")
+  printf '%s' "${line:$(($2 - 1)):$3}"
+}
+expect_at() {
+  local i got
+  for i in $(seq 100); do
+    got=$(at "$1" "$2" "${#3}")
+    [ "$got" = "$3" ] && return 0
+    sleep 0.05
+  done
+  fail "row $1, column $2: \"$got\" instead of \"$3\""
+}
+
+expect_blank() {
+  local i
+  for i in $(seq 100); do
+    [ -z "$(at "$1" 1 80 | tr -d ' ')" ] && return 0
+    sleep 0.05
+  done
+  fail "row $1 is not blank"
+}
+
+# One meal line: date, name, unit, amount, calories, then vitamin C.
+record() {
+  printf '%-8s%-25s%-7s%-8s%-5s%-6s%-6s%-7s%-7s%-6s%-6s%-6s%-6s%-4s%-4s%-4s%-4s%-4s%-4s' \
+    "$1" "$2" "$3" " 1" "$4" "$5" "" "" "" "" "" "" "" "" "$6" "" "" "" ""
+}
+zeros() {
+  printf '%-8s%-25s%-7s%-8s%-5s%-6s%-6s%-7s%-7s%-6s%-6s%-6s%-6s%-4s%-4s%-4s%-4s%-4s%-4s' \
+    "$1" "$2" "$3" " 1" "$4" "$5" " 0" " 0" " 0" " 0" " 0" " 0" " 0" " 0" " $6" " 0" " 0" " 0" " 0"
+}
+{
+  record 03/01/94 "Oatmeal" cup 1 " 1001" ""
+  record 03/01/94 "Milk" cup 1 " 1000" ""
+  record 03/02/94 "Toast" slice 2 " 1001" ""
+  record 03/02/94 "Jam" tbsp 1 " 1000" ""
+  record 03/03/94 "Rice" cup 1 " 2000" ""
+  record 03/04/94 "Apple" each 1 " 2000" "10% "
+} >"$data/diet.mfl"
+printf '"diet"\r\n' >"$data/master.dat"
+printf '1,23\r\n' >"$data/chk.s"
+
+t -f /dev/null new-session -d -s mw -x 80 -y 25 -c "$data" \
+  "read go; '$bin/mwcore'; echo SHELL-BACK \$?; sleep 60"
+t pipe-pane -t mw -o "cat >> '$stream'"
+t send-keys -t mw Enter
+
+# 1. The first page: the dates stored last first, one line each.
+wait_for " Intake Average for : diet "
+expect_at 5 3 " Date "
+expect_at 5 13 " Calories "
+expect_at 7 2 "03/04/94"
+expect_at 7 16 " 2,000"
+expect_at 8 2 "03/03/94"
+expect_at 9 2 "03/02/94"
+expect_at 9 16 " 2,001"
+expect_at 10 2 "03/01/94"
+expect_at 23 1 "  Press  F8  for Overall Daily Averages."
+expect_at 4 27 " Press F1 to view a Date "
+t capture-pane -p -e -t mw | sed -n 2p | grep -q $'\e\\[[0-9;]*41m DEL to delete ' ||
+  fail "the DEL hint is not on red"
+
+# 2. The right arrow shows the second table of the same dates; left goes back.
+t send-keys -t mw Right
+wait_for " Carbohyd "
+expect_at 7 2 "03/04/94"
+expect_at 7 35 "   10%"
+expect_at 10 2 "03/01/94"
+t send-keys -t mw Left
+wait_for " Calories "
+expect_at 7 16 " 2,000"
+
+# 3. F8: (2001 + 2001 + 2000 + 2000) / 4 = 2000.5, to the even 2000; vitamin C
+#    10 / 4 = 2.5, to the even 2.
+t send-keys -t mw F8
+wait_for " Overall Daily Intake Averages "
+expect_at 7 26 " From 03/01/94 to 03/04/94"
+expect_at 10 15 "Calories....... 2000 "
+expect_at 11 43 "Vitamin C...... 2 %"
+t send-keys -t mw x
+sleep 0.2
+expect_at 6 24 " Overall Daily Intake Averages "
+t send-keys -t mw Escape
+expect_at 7 16 " 2,000"
+
+# 4. F1 and a date open the meal-day editor for it.
+t send-keys -t mw F1
+wait_for "Enter Date to View : "
+t send-keys -t mw 030294
+wait_for " Meal Entry for : diet "
+expect_at 3 72 "03/02/94"
+expect_at 7 2 "Toast"
+expect_at 7 18 "  2.00 slice"
+expect_at 7 36 " 1,001"
+expect_at 8 2 "Jam"
+
+# 5. "3" changes the amount of line 1: 4 slices instead of 2.
+t send-keys -t mw Insert
+wait_for "Do you wish to : "
+t send-keys -t mw 3
+wait_for "Choose Number to Edit : "
+expect_at 7 73 "  1"
+expect_at 8 73 "  2"
+t send-keys -t mw 1
+wait_for "The previous serving of"
+expect_at 11 27 "was :   2.00 slice"
+expect_at 13 27 "Change this to how many slice  ? "
+t send-keys -t mw 4 Enter
+expect_at 7 18 "  4.00 slice"
+expect_at 7 36 " 2,002"
+
+# 6. "2" deletes line 2, the jam.
+t send-keys -t mw Insert
+wait_for "Do you wish to : "
+t send-keys -t mw 2
+wait_for "Choose Number to Edit : "
+t send-keys -t mw 2
+expect_at 7 2 "Toast"
+expect_blank 8
+
+# 7. Back in the review, the date shows its new total; DEL removes 03/03/94.
+t send-keys -t mw Escape
+expect_at 9 16 " 2,002"
+t send-keys -t mw DC
+wait_for "Enter date to delete : ***"
+t send-keys -t mw 03/03/94
+expect_at 8 2 "03/02/94"
+expect_at 7 2 "03/04/94"
+grep -qF "Checking for all instances of *03/03/94*" "$stream" || fail "no checking message"
+# Five records: 20% to 100%. The terminal is sent only the cells that change,
+# so after "  20% complete " only the new digits travel.
+shown=$(grep -ao $'\e\\[16;2[0-9]H[0-9]*%\\? \\?[a-z]*' "$stream" | tr -d '\033' | tr '\n' ' ')
+[ "$shown" = "[16;23H20% complete [16;23H4 [16;23H6 [16;23H8 [16;22H10 " ] ||
+  fail "the percentages were shown as: $shown"
+
+# 8. ESC hands over to the menu.
+t send-keys -t mw Escape
+wait_for "Main Menu"
+
+expected=$tmp/expected
+{
+  record 03/01/94 "Oatmeal" cup 1 " 1001" ""
+  record 03/01/94 "Milk" cup 1 " 1000" ""
+  zeros 03/02/94 "Toast" slice 4 " 2002" "0"
+  record 03/04/94 "Apple" each 1 " 2000" "10% "
+} >"$expected"
+cmp "$expected" "$data/diet.mfl" || fail "the meal file is not as expected"
+[ -e "$data/mealtemp.tmp" ] && fail "mealtemp.tmp was left behind"
+t send-keys -t mw Escape
+wait_for "SHELL-BACK 0"
+echo "PASS"
