@@ -53,11 +53,11 @@ void ClearChooserNumber(Console& console) {
 
 int ChooserNumberEntry(Console& console, const std::string& digit, int count) {
   Screen& s = console.screen();
-  s.writeAt(FieldRow, FieldCol + 1, digit);
+  s.writeAt(FieldRow, FieldCol + 1, digit, 1, 7);
   if (count <= 9) return static_cast<int>(textToNumber(digit));
   const std::string second = console.waitKey();
   if (second == key::Enter) return static_cast<int>(textToNumber(digit));
-  s.writeAt(FieldRow, FieldCol + 2, second);
+  s.writeAt(FieldRow, FieldCol + 2, second, 1, 7);
   return static_cast<int>(roundHalfEven(textToNumber(digit + second)));
 }
 

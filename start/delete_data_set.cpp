@@ -18,6 +18,7 @@ void ConfirmDelete(Console& console, const std::string& name) {
 
 DeleteOutcome DeleteDataSet(Console& console, const DataSetList& list, std::string& current) {
   Screen& s = console.screen();
+  s.setColours(1, 7);
   s.writeAt(23, 54, " Delete which file ? ");
   std::optional<int> number = ListNumberEntry(console, list.count(), list.count(), DeleteField);
   if (!number) return DeleteOutcome::Cancelled;

@@ -95,9 +95,19 @@ TEST_F(NewDataSetTest, ThirtySixthDataSetIsRefused) {
   std::vector<std::string> names;
   for (int i = 1; i <= 35; ++i) names.push_back("d" + std::to_string(i));
   given(names, "d1");
-  console.type("R").press(key::Enter);
+  // After the message the chooser takes its keys as before: a number, a deletion.
+  console.type("R").type("99").type("S").press(key::Esc).press(key::Enter);
   EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(console.keysLeft(), 0u);
   EXPECT_TRUE(console.shown(12, 22, "The list is full: 35 files at most."));
+  // Both prompts are in the field colours, 1 on 7, also after the message box.
+  const std::size_t afterDigit = 4, atDeletePrompt = 6;
+  EXPECT_EQ(console.pictures()[afterDigit][9].substr(64, 4), " 9  ");
+  EXPECT_EQ(console.cellAt(afterDigit, 9, 66).fg(), 1);
+  EXPECT_EQ(console.cellAt(afterDigit, 9, 66).bg(), 7);
+  EXPECT_EQ(console.pictures()[atDeletePrompt][23].substr(53, 21), " Delete which file ? ");
+  EXPECT_EQ(console.cellAt(atDeletePrompt, 23, 60).fg(), 1);
+  EXPECT_EQ(console.cellAt(atDeletePrompt, 23, 60).bg(), 7);
   EXPECT_TRUE(console.shown(14, 22, "Delete a file before you add one."));
   EXPECT_EQ(read(mw::ListFile), listBytes(names));
   EXPECT_EQ(read("master.dat"), masterBytes("d1"));

@@ -19,6 +19,11 @@ class RecordingConsole : public mw::HeadlessConsole {
  public:
   using Picture = std::array<std::string, 26>;  // rows 1 to 25
   const std::vector<Picture>& pictures() const { return pictures_; }
+  // Page 0 with its colours as it was at picture n.
+  const mw::Screen::Page& page(std::size_t n) const { return pages_.at(n); }
+  const mw::Cell& cellAt(std::size_t n, int row, int col) const {
+    return page(n)[(row - 1) * mw::Screen::Cols + (col - 1)];
+  }
   // Whether some picture showed `text` at (row, col).
   bool shown(int row, int col, const std::string& text) const {
     for (const Picture& p : pictures_)
@@ -41,8 +46,10 @@ class RecordingConsole : public mw::HeadlessConsole {
     Picture p;
     for (int r = 1; r <= 25; ++r) p[r] = rowText(r);
     pictures_.push_back(p);
+    pages_.push_back(screen().page(0));
   }
   std::vector<Picture> pictures_;
+  std::vector<mw::Screen::Page> pages_;
 };
 
 inline std::string listBytes(const std::vector<std::string>& names) {
