@@ -2,6 +2,7 @@
 
 #include "common/handoff.h"
 #include "common/message_box.h"
+#include "core/meal_entry_loop.h"
 #include "core/review_screen.h"
 
 namespace mw {
@@ -14,8 +15,7 @@ WorkerState StartUp() {
 }
 
 void Dispatch(Console& console, WorkerState& state) {
-  // Meal entry (22) adds its case here, for example
-  //   if (state.selector == 22) return MealEntryLoop(console, state);
+  if (state.selector == 22) return MealEntryLoop(console, state.dataSet);
   if (state.selector == 23) return ReviewScreen(console, state.dataSet);
   // Every other selector runs nothing: the return step follows at once.
 }

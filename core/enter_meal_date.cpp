@@ -1,0 +1,21 @@
+#include "core/enter_meal_date.h"
+
+#include "common/handoff.h"
+#include "common/message_box.h"
+#include "core/date_input.h"
+
+namespace mw {
+
+std::string EnterMealDate(Console& console) {
+  Screen& s = console.screen();
+  s.clear();
+  MessageBox(console);
+  s.writeAt(12, 31, "Enter date as MM/DD/YY");
+  s.writeAt(16, 34, "or ESC to exit.");
+  const DateParts date = DateInput(console, 14, 34);
+  if (date.left()) return "SURE";
+  writeDateTmp(date.text());
+  return "";
+}
+
+}  // namespace mw

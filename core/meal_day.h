@@ -1,0 +1,38 @@
+#pragma once
+// The meal-day screen: the header with the date of entry and the column
+// titles, the grid of 15 meal lines (rows 7 to 21) and the day totals on
+// row 23. The past-entry check lists stored lines on it and a new meal line
+// is added to it.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "common/console.h"
+
+namespace mw {
+
+// The seven values of a meal line shown on the screen: Calories, SatFat,
+// Cholesterol, Sodium, Fiber, Sugars and Protein.
+using ShownValues = std::array<std::int16_t, 7>;
+
+inline constexpr int FirstLineRow = 7;
+inline constexpr int LastLineRow = 21;
+inline constexpr int TotalsRow = 23;
+
+// Reads the date from date.tmp, clears the screen in 7 on 1, draws rows 1
+// to 5 (light shade, the hints of row 2, the date of entry, the column
+// titles) and then the grid.
+void MealDayHeader(Console& console, const std::string& dataSet);
+
+// Rows 6 to 22 in 7 on 1: the top line of the grid, 15 empty meal lines
+// between the column lines, the bottom line.
+void MealDayGrid(Console& console);
+
+// A meal line on `row` in the current colours: the first 10 characters of
+// the item name at column 2 and the values by "#,###" at their columns.
+void WriteMealLine(Console& console, int row, const std::string& itemName, const ShownValues& values);
+
+// The day totals on row 23 at the value columns.
+void WriteDayTotals(Console& console, const ShownValues& totals);
+
+}  // namespace mw

@@ -1,0 +1,36 @@
+#include "core/meal_entry_loop.h"
+
+#include "common/choice.h"
+#include "common/message_box.h"
+#include "common/records.h"
+#include "core/enter_meal_date.h"
+#include "core/meal_entry.h"
+
+namespace mw {
+
+namespace {
+
+bool ask(Console& console, const std::string& question) {
+  MessageBox(console);
+  console.screen().writeAt(12, 23, question);
+  console.screen().writeAt(14, 36, "(Y/N)");
+  return YesNo(console);
+}
+
+}  // namespace
+
+void MealEntryLoop(Console& console, const std::string& dataSet, const SortPlatform& platform) {
+  do {
+    if (EnterMealDate(console) == "SURE") return;
+    MealEntry(console, dataSet);
+  } while (ask(console, "Would you like to enter another date?"));
+  if (!ask(console, "Would you like to SORT Files ?")) return;
+  MessageBox(console);
+  console.screen().writeAt(12, 25, "Please hold on...........     ");
+  console.screen().writeAt(14, 25, "  ....Meal Entry is being sorted.");
+  console.flush();
+  int sorted = 0;
+  SORTFILE(console, mealFile(dataSet), 1, 8, MealRecord::Length, sorted, platform);
+}
+
+}  // namespace mw

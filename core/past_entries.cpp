@@ -1,0 +1,153 @@
+#include "core/past_entries.h"
+
+#include "common/files.h"
+#include "common/handoff.h"
+#include "common/keys.h"
+#include "common/message_box.h"
+#include "common/numbers.h"
+#include "common/records.h"
+#include "core/meal_day.h"
+
+namespace mw {
+
+namespace {
+
+// Keys are told apart by the code of their last character, so I, Q and R
+// act as PgUp, PgDn and Ins.
+constexpr int EscCode = 27, PgUpCode = 73, PgDnCode = 81, InsCode = 82;
+
+const std::string PgDnHint = " PGDN  for more ";
+const std::string PgUpHint = " PAGE UP to review ";
+
+std::string shade(int count) { return std::string(static_cast<std::size_t>(count), static_cast<char>(176)); }
+
+ShownValues shownValues(const MealRecord& r) {
+  ShownValues v{};
+  for (int i = 0; i < DayTotalCount; ++i) v[static_cast<std::size_t>(i)] = toInt16(r.number(MealNutrientFields[static_cast<std::size_t>(i)]));
+  return v;
+}
+
+// How one listing ended.
+enum class Listing { Done, Left, Again };
+
+class PastEntries {
+ public:
+  PastEntries(Console& console, const std::string& dataSet, const std::string& date, RecordFile& file, int& listRow)
+      : console_(console), s_(console.screen()), dataSet_(dataSet), date_(date), file_(file), listRow_(listRow) {}
+
+  // Steps through the date's lines from the first record of the file.
+  Listing list(std::string& answer) {
+    MealDayHeader(console_, dataSet_);
+    listRow_ = 6;
+    totals_ = {};
+    const long n = file_.count();
+    for (long i = 1; i <= n; ++i) {
+      MealRecord r(file_.read(i));
+      if (r.get(MealRecord::MealDate) != date_) continue;
+      ++listRow_;
+      if (listRow_ == 22) {
+        if (Listing l = pagePrompt(answer); l != Listing::Done) return l;
+      }
+      const ShownValues v = shownValues(r);
+      for (std::size_t k = 0; k < v.size(); ++k) totals_[k] = addInt16(totals_[k], v[k]);
+      s_.setColours(7, 1);
+      WriteMealLine(console_, listRow_, r.get(MealRecord::ItemName), v);
+    }
+    s_.setColours(7, 1);
+    WriteDayTotals(console_, totals_);
+    writeTotalTmp(totals_);
+    if (!paged_) return Listing::Done;
+    s_.writeAt(4, 41, PgUpHint, 7, 5);
+    for (;;) {
+      s_.writeAt(2, 2, " INS to add ", 7, 4);
+      const int x = key::code(console_.waitKey());
+      if (x == EscCode) return leave(answer);
+      if (x == PgUpCode) return again();
+      if (x == InsCode) {
+        s_.writeAt(4, 20, shade(60), 7, 1);
+        answer = "YES";
+        return Listing::Left;
+      }
+    }
+  }
+
+ private:
+  // A page holds 15 lines: the totals so far, then PgDn for the next page.
+  Listing pagePrompt(std::string& answer) {
+    s_.setColours(7, 1);
+    WriteDayTotals(console_, totals_);
+    s_.writeAt(4, 20, PgDnHint, 7, 5);
+    if (paged_) {
+      s_.writeAt(4, 41, PgUpHint, 7, 5);
+      const int x = key::code(console_.waitKey());
+      if (x == EscCode) return leave(answer);
+      if (x == PgUpCode) return again();
+      if (x == PgDnCode) {
+        s_.writeAt(4, 20, shade(20), 7, 1);
+        nextPage();
+        return Listing::Done;
+      }
+    }
+    for (;;) {
+      s_.writeAt(2, 2, shade(12), 7, 1);
+      const int x = key::code(console_.waitKey());
+      if (x == EscCode) return leave(answer);
+      if (x == PgDnCode) {
+        nextPage();
+        paged_ = true;
+        return Listing::Done;
+      }
+    }
+  }
+
+  static Listing leave(std::string& answer) {
+    answer = "ESC";
+    return Listing::Left;
+  }
+
+  // PgUp: the listing starts again from the first record.
+  Listing again() {
+    paged_ = false;
+    return Listing::Again;
+  }
+
+  void nextPage() {
+    MealDayHeader(console_, dataSet_);
+    listRow_ = FirstLineRow;
+  }
+
+  Console& console_;
+  Screen& s_;
+  const std::string& dataSet_;
+  const std::string& date_;
+  RecordFile& file_;
+  int& listRow_;
+  ShownValues totals_{};
+  bool paged_ = false;
+};
+
+bool hasLineOf(const RecordFile& file, const std::string& date) {
+  const long n = file.count();
+  for (long i = 1; i <= n; ++i)
+    if (MealRecord(file.read(i)).get(MealRecord::MealDate) == date) return true;
+  return false;
+}
+
+}  // namespace
+
+void CheckPastEntries(Console& console, const std::string& dataSet, int& listRow, std::string& answer) {
+  MessageBox(console);
+  console.screen().writeAt(12, 20, "Checking past files.............");
+  console.flush();
+  const std::string date = readDateTmp();
+  RecordFile file(mealFile(dataSet), MealRecord::Length);
+  if (!hasLineOf(file, date)) {
+    MealDayHeader(console, dataSet);
+    return;
+  }
+  PastEntries entries(console, dataSet, date, file, listRow);
+  while (entries.list(answer) == Listing::Again) {
+  }
+}
+
+}  // namespace mw
