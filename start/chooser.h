@@ -9,8 +9,9 @@
 namespace mw {
 
 // Rows 11 to 22 cleared and filled in 7 on 5. With an empty current name or
-// an empty list no data set is open, and the screen says so. Reads and returns the list. Ends
-// with the number field at row 9, column 65 in 1 on 7, which stays current.
+// an empty list no data set is open, and the screen says so. Reads and
+// returns the list. Ends with the number field at row 9, column 65 in 1 on 7,
+// which stays current.
 DataSetList ShowChooser(Console& console, const std::string& current);
 
 // The list numbers' places: six to a column in five columns; a list of more
