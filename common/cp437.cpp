@@ -47,26 +47,29 @@ constexpr std::array<char32_t, 256> kGlyphs = {
 };
 
 std::string utf8(char32_t cp) {
-  std::string s;
+  char b[3];
+  std::size_t n;
   if (cp < 0x80) {
-    s += static_cast<char>(cp);
+    b[0] = static_cast<char>(cp);
+    n = 1;
   } else if (cp < 0x800) {
-    s += static_cast<char>(0xC0 | (cp >> 6));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
+    b[0] = static_cast<char>(0xC0 | (cp >> 6));
+    b[1] = static_cast<char>(0x80 | (cp & 0x3F));
+    n = 2;
   } else {
-    s += static_cast<char>(0xE0 | (cp >> 12));
-    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
+    b[0] = static_cast<char>(0xE0 | (cp >> 12));
+    b[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    b[2] = static_cast<char>(0x80 | (cp & 0x3F));
+    n = 3;
   }
-  return s;
+  return std::string(b, n);
 }
 
 const std::array<std::string, 256>& utf8Table() {
   static const std::array<std::string, 256> table = [] {
     std::array<std::string, 256> t;
-    for (std::size_t i = 0; i < t.size(); ++i) t[i] = utf8(kGlyphs[i]);
     // The no-break space of 255 is shown as a plain blank.
-    t[255] = " ";
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = utf8(i == 255 ? U' ' : kGlyphs[i]);
     return t;
   }();
   return table;
