@@ -8,9 +8,9 @@
 // MWDEMO_CHAIN=N starts N instances one after the other and logs, per start,
 // the microseconds from the start call to the next instance's first screen
 // in handover.log (the benchmark of the hand-over).
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -23,10 +23,10 @@
 
 namespace {
 
+// Microseconds of the system-wide steady clock, comparable across a program start.
 long long nowUs() {
-  struct timespec ts;
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<long long>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 int envInt(const char* name) {
