@@ -67,16 +67,15 @@ void DeleteDate(Console& console, const std::string& dataSet) {
   s.writeAt(12, 20, "Please hold on..........");
   s.writeAt(14, 20, " Checking for all instances of *" + entry + "*");
   console.flush();
-  std::string shown;
+  double shown = -1;
   RewriteMealFile(
       mealFile(dataSet), [&](const MealRecord& r) { return r.get(MealRecord::MealDate) != entry; },
       [&](long pos, long count) {
         const double percent = roundHalfEven(static_cast<double>(pos) * 100.0 / static_cast<double>(count));
-        std::string text = formatNumber("  ###%", percent) + " complete ";
-        // The text changes a hundred times at most; redrawing it unchanged shows nothing new.
-        if (text == shown) return;
-        shown = text;
-        s.writeAt(16, 20, text);
+        // The figure changes a hundred times at most; writing it again unchanged shows nothing new.
+        if (percent == shown) return;
+        shown = percent;
+        s.writeAt(16, 20, formatNumber("  ###%", percent) + " complete ");
         console.flush();
       });
 }
