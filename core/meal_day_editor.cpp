@@ -10,6 +10,7 @@
 #include "core/date_page.h"
 #include "core/line_amount.h"
 #include "core/meal_deletion.h"
+#include "core/meal_entry.h"
 #include "core/sort_advice.h"
 
 namespace mw {
@@ -174,9 +175,13 @@ void MealDayEditor(Console& console, const std::string& dataSet, const std::stri
     s.writeAt(15, 30, "2.  Delete item entry");
     s.writeAt(16, 30, "3.  Edit line content");
     s.writeAt(18, 50, " ESC to exit ");
-    // "1" (add an item) joins when the meal entry screen is there.
-    const std::string choice = WaitForChoice(console, {key::Esc, "2", "3"});
+    const std::string choice = WaitForChoice(console, {key::Esc, "1", "2", "3"});
     if (choice == key::Esc) break;
+    if (choice == "1") {
+      MealEntry(console, dataSet);
+      added = true;
+      continue;
+    }
     int number = 0;
     if (!ChooseLineNumber(console, list, number)) break;
     const std::string name = list.name(number).substr(0, 15);

@@ -183,6 +183,30 @@ TEST(MealDayEditor, EscLeavesFromTheMenuAndThePrompt) {
   }
 }
 
+TEST(MealDayEditor, OptionOneRunsMealEntryAndLeavingThenAdvisesSorting) {
+  TempFolder tmp;
+  writeMeals({caloriesLine(Day, 1, "Bread")});
+  HeadlessConsole none;
+  runEditor(none, {key::Ins, "2", "0", key::Esc});
+  EXPECT_EQ(none.keysLeft(), 0u) << "no advice without an added item";
+
+  // Option 1 opens the meal-day screen of the date; ESC there lists the
+  // editor again; leaving it then shows the advice, once however many items
+  // were added, and ESC closes it.
+  HeadlessConsole added;
+  added.press(key::Ins).press("1");
+  EXPECT_THROW(mw::MealDayEditor(added, DataSet, Day), mw::ScriptExhausted);
+  EXPECT_NE(added.rowText(3).find("04/04/94"), std::string::npos);
+  EXPECT_EQ(added.text(7, 2, 5), "Bread");
+  HeadlessConsole advice;
+  advice.press(key::Ins).press("1").press(key::Esc).press(key::Esc);
+  EXPECT_THROW(mw::MealDayEditor(advice, DataSet, Day), mw::ScriptExhausted);
+  EXPECT_EQ(advice.text(12, 19, 25), "After adding an Item.....");
+  HeadlessConsole once;
+  runEditor(once, {key::Ins, "1", key::Esc, "R", "1", key::Esc, key::Esc, key::Esc});
+  EXPECT_EQ(once.keysLeft(), 0u);
+}
+
 TEST(SortAdvice, TheAdviceAndSortingOnS) {
   const auto late = caloriesLine(Day, 1, "B");
   const auto early = caloriesLine("01/01/94", 2, "A");

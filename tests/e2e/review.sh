@@ -78,6 +78,9 @@ zeros() {
   record 03/03/94 "Rice" cup 1 " 2000" ""
   record 03/04/94 "Apple" each 1 " 2000" "10% "
 } >"$data/diet.mfl"
+# A food bank of one food.
+printf '%-25s ' "Banana" >"$data/diet.dsc"
+printf '%-25s%-10s%-7s%-8s%-12s%-6s%-159s' "Banana" "" "each" " 1" "" " 105" "" >"$data/diet.hfl"
 printf '"diet"\r\n' >"$data/master.dat"
 printf '1,23\r\n' >"$data/chk.s"
 
@@ -159,22 +162,49 @@ t send-keys -t mw 2
 expect_at 7 2 "Toast"
 expect_blank 8
 
-# 7. Back in the review, the date shows its new total; DEL removes 03/03/94.
+# 7. "1" adds a banana through the meal-day screen; leaving the editor then
+#    advises sorting, and "S" sorts.
+t send-keys -t mw Insert
+wait_for "Do you wish to : "
+t send-keys -t mw 1
+wait_for "Toast"
+t send-keys -t mw Insert
+wait_for "Enter first few letters of ITEM"
+t send-keys -t mw Ba Enter
+wait_for "Press <ENTER> to Activate."
+t send-keys -t mw Enter
+wait_for "Press ENTER to ACCEPT ITEM"
+t send-keys -t mw Enter
+wait_for "did you eat?"
+t send-keys -t mw 1 Enter
+wait_for "Banana"
 t send-keys -t mw Escape
-expect_at 9 16 " 2,002"
+expect_at 2 2 " INS to Edit "
+expect_at 8 2 "Banana"
+t send-keys -t mw Escape
+wait_for "After adding an Item....."
+expect_at 14 19 "It is recommended to sort the files."
+expect_at 16 19 "Do this from the Main Menu or press <S> now."
+t send-keys -t mw S
+wait_for " Intake Average for : diet "
+grep -qF "Files are now being sorted." "$stream" || fail "no sorting message"
+
+# 8. Back in the review, the date shows its new total; DEL removes 03/03/94.
+expect_at 9 2 "03/02/94"
+expect_at 9 16 " 2,107"
 t send-keys -t mw DC
 wait_for "Enter date to delete : ***"
 t send-keys -t mw 03/03/94
 expect_at 8 2 "03/02/94"
 expect_at 7 2 "03/04/94"
 grep -qF "Checking for all instances of *03/03/94*" "$stream" || fail "no checking message"
-# Five records: 20% to 100%. The terminal is sent only the cells that change,
+# Six records: 17%, 33%, 50%, 67%, 83%, 100%. The terminal is sent only the cells that change,
 # so after "  20% complete " only the new digits travel.
 shown=$(grep -ao $'\e\\[16;2[0-9]H[0-9]*%\\? \\?[a-z]*' "$stream" | tr -d '\033' | tr '\n' ' ')
-[ "$shown" = "[16;23H20% complete [16;23H4 [16;23H6 [16;23H8 [16;22H10 " ] ||
+[ "$shown" = "[16;23H17% complete [16;23H33 [16;23H50 [16;23H67 [16;23H83 [16;22H100 " ] ||
   fail "the percentages were shown as: $shown"
 
-# 8. ESC hands over to the menu.
+# 9. ESC hands over to the menu.
 t send-keys -t mw Escape
 wait_for "Main Menu"
 
@@ -183,9 +213,16 @@ expected=$tmp/expected
   record 03/01/94 "Oatmeal" cup 1 " 1001" ""
   record 03/01/94 "Milk" cup 1 " 1000" ""
   zeros 03/02/94 "Toast" slice 4 " 2002" "0"
+  zeros 03/02/94 "Banana" each 1 " 105" "0"
   record 03/04/94 "Apple" each 1 " 2000" "10% "
 } >"$expected"
-cmp "$expected" "$data/diet.mfl" || fail "the meal file is not as expected"
+# The records, one a line: the same ones, and after the sort in date order
+# (the order of lines sharing a date is the sort's own).
+lines() { fold -b -w 127 "$1"; echo; }
+[ "$(wc -c <"$data/diet.mfl")" = $((5 * 127)) ] || fail "the meal file holds $(wc -c <"$data/diet.mfl") bytes"
+[ "$(lines "$expected" | sort)" = "$(lines "$data/diet.mfl" | sort)" ] ||
+  fail "the meal file holds other records: $(lines "$data/diet.mfl")"
+lines "$data/diet.mfl" | cut -c1-8 | sed '/^$/d' | sort -c || fail "the meal file is not in date order"
 [ -e "$data/mealtemp.tmp" ] && fail "mealtemp.tmp was left behind"
 t send-keys -t mw Escape
 wait_for "SHELL-BACK 0"
