@@ -154,6 +154,22 @@ long FoodBank::add(const FoodItemRecord& food) {
   return n;
 }
 
+void FoodBank::addAll(const std::vector<FoodItemRecord>& foods) {
+  std::vector<std::string> names;
+  for (const FoodItemRecord& f : foods) {
+    std::string key = upperLetters(f.get(FoodItemRecord::ItemName));
+    if (findName(key) != 0 || std::find(names.begin(), names.end(), key) != names.end())
+      raise(err::IllegalCall, "food name in use");
+    names.push_back(std::move(key));
+  }
+  for (const FoodItemRecord& f : foods) {
+    FoodNameRecord nameRecord;
+    nameRecord.set(FoodNameRecord::ItemName, f.get(FoodItemRecord::ItemName));
+    insert(nameRecord, f);
+  }
+  save();
+}
+
 long FoodBank::replace(long n, const FoodItemRecord& food) {
   checkNumber(n);
   if (findName(food.get(FoodItemRecord::ItemName), n) != 0) raise(err::IllegalCall, "food name in use");

@@ -64,6 +64,9 @@ class FoodBank {
   // A new food: its reserved stretches are written as the record holds them
   // (blank for a record built from nothing); its .dsc spare byte is blank.
   long add(const FoodItemRecord& food);
+  // Several new foods written in one rewrite; if any name is in use (or
+  // repeats in `foods`) nothing is added.
+  void addAll(const std::vector<FoodItemRecord>& foods);
   // Record n gets the name, serving and values of `food`; the reserved
   // stretches and the .dsc spare byte of record n are carried unchanged.
   long replace(long n, const FoodItemRecord& food);

@@ -1,0 +1,14 @@
+#pragma once
+// Opening the current data set's food bank for a screen of the menu: when
+// its two files had to be brought back into agreement, the user is told.
+#include <string>
+
+#include "common/console.h"
+#include "common/food_bank.h"
+#include "menu/food_message.h"
+
+namespace mw {
+
+FoodBank openFoodBank(Console& console, const std::string& dataSet);
+
+}  // namespace mw

@@ -1,0 +1,28 @@
+#pragma once
+// One field of the food-bank screens, edited in place: the text it holds is
+// shown in 1 on 7 and can be shortened or corrected (Backspace, Del, Left,
+// Right, Home, End); the first character typed on arriving replaces the
+// whole text, as a default does in the suite's line input. Texts longer than
+// the field scroll so that the cursor stays in view.
+#include <string>
+#include <vector>
+
+#include "common/console.h"
+
+namespace mw {
+
+struct EditField {
+  int row = 1, column = 1, width = 1;
+  std::size_t maxLength = 200;  // room to type past a record's width, so the check can say so
+};
+
+// Draws the field showing `text` (its start, or the part around `cursor`).
+void drawEditField(Screen& screen, const EditField& field, const std::string& text, std::size_t cursor);
+
+// Edits `text` until a key of `endKeys` (whole key texts, such as Enter, Esc
+// or Up) is pressed, and returns that key. The text is kept as edited also
+// for Esc; the caller decides what Esc means.
+std::string editField(Console& console, const EditField& field, std::string& text,
+                      const std::vector<std::string>& endKeys);
+
+}  // namespace mw

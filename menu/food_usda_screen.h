@@ -1,0 +1,15 @@
+#pragma once
+// Adding a food from the USDA table: words of its name find it, one of its
+// household measures (or grams) and the amount of one serving give the
+// values of a serving, and the food form opens filled in, for the user to
+// shorten the name to 25 characters and save.
+#include "common/console.h"
+#include "common/food_bank.h"
+
+namespace mw {
+
+// Returns the record number of the food added, or 0 when the user left
+// without adding one. The table not beside the program is error 53.
+long UsdaFoodScreen(Console& console, FoodBank& bank);
+
+}  // namespace mw
