@@ -120,7 +120,7 @@ void FoodBankScreen(Console& console, const std::string& dataSet) {
       const long editing = k == key::Enter ? st.cursor.current() : 0;
       const long at = k == key::F2          ? UsdaFoodScreen(console, st.bank)
                       : editing != 0        ? FoodFormScreen(console, st.bank, formFromRecord(st.bank.item(editing)), editing)
-                                            : FoodFormScreen(console, st.bank, FoodForm{}, 0);
+                                            : FoodFormScreen(console, st.bank, newFoodForm(), 0);
       st.letters.clear();
       if (at != 0) st.reopen(at);  // the bar on the food just written
       drawScreen(s, st);

@@ -121,6 +121,13 @@ FoodItemRecord recordFromForm(const FoodForm& form) {
   return r;
 }
 
+FoodForm newFoodForm() {
+  FoodForm form;
+  form.text[FoodForm::Size] = "1";
+  for (int field = FoodForm::FirstValue; field < FoodForm::FieldCount; ++field) form.text[field] = "0";
+  return form;
+}
+
 FoodForm formFromRecord(const FoodItemRecord& record) {
   FoodForm form;
   for (int field = 0; field < FoodForm::FieldCount; ++field) {

@@ -42,6 +42,9 @@ FormProblem checkFoodForm(const FoodForm& form, const FoodBank& bank, long editi
 // typed behind one blank (dropped only when the number fills the field
 // without it); the reserved stretches blank.
 FoodItemRecord recordFromForm(const FoodForm& form);
+// The form of a new food: a serving of 1 unit and every value 0, for the
+// user to type over.
+FoodForm newFoodForm();
 // The form that shows a stored food: each field's text without blanks.
 FoodForm formFromRecord(const FoodItemRecord& record);
 

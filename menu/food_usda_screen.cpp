@@ -2,6 +2,7 @@
 
 #include "common/keys.h"
 #include "common/message_box.h"
+#include "menu/food_bank_open.h"
 #include "menu/food_field.h"
 #include "menu/food_form_screen.h"
 #include "menu/food_list_cursor.h"
@@ -149,6 +150,12 @@ long UsdaFoodScreen(Console& console, FoodBank& bank) {
       if (added != 0) return added;
     }
   }
+}
+
+void AddFromUsdaScreen(Console& console, const std::string& dataSet) {
+  FoodBank bank = openFoodBank(console, dataSet);
+  const long added = UsdaFoodScreen(console, bank);
+  if (added != 0) tellInBox(console, {"Added to the food bank:", bank.name(added)});
 }
 
 }  // namespace mw

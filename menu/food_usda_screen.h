@@ -3,6 +3,8 @@
 // household measures (or grams) and the amount of one serving give the
 // values of a serving, and the food form opens filled in, for the user to
 // shorten the name to 25 characters and save.
+#include <string>
+
 #include "common/console.h"
 #include "common/food_bank.h"
 
@@ -11,5 +13,9 @@ namespace mw {
 // Returns the record number of the food added, or 0 when the user left
 // without adding one. The table not beside the program is error 53.
 long UsdaFoodScreen(Console& console, FoodBank& bank);
+
+// The menu's choice: the same for the current data set's food bank, then a
+// word of what was added.
+void AddFromUsdaScreen(Console& console, const std::string& dataSet);
 
 }  // namespace mw

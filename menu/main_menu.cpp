@@ -6,6 +6,10 @@
 #include "common/error_screen.h"
 #include "common/handoff.h"
 #include "common/keys.h"
+#include "menu/food_bank_screen.h"
+#include "menu/food_csv_import.h"
+#include "menu/food_diary_export.h"
+#include "menu/food_usda_screen.h"
 
 namespace mw {
 
@@ -16,6 +20,10 @@ std::vector<MenuChoice> MainMenuChoices() {
       {"Information", "mwinfo", std::nullopt},
       {"More programs", "mwmore", std::nullopt},
       {"Change data set", "mwstart", std::nullopt},
+      {"Food bank", "", std::nullopt, [](Console& c) { FoodBankScreen(c, readMasterDat()); }},
+      {"Add from USDA table", "", std::nullopt, [](Console& c) { AddFromUsdaScreen(c, readMasterDat()); }},
+      {"Import foods from CSV", "", std::nullopt, [](Console& c) { ImportFoodsScreen(c, readMasterDat()); }},
+      {"Export diary to CSV", "", std::nullopt, [](Console& c) { ExportDiaryScreen(c, readMasterDat()); }},
   };
 }
 
@@ -91,6 +99,15 @@ void notice(Screen& s, const std::string& text) {
 // Starts the choice; returns only when it could not be started.
 void launch(Console& console, const std::vector<MenuChoice>& choices, int i, const MenuLauncher& launcher) {
   const MenuChoice& c = choices[i];
+  if (c.run) {
+    try {
+      c.run(console);
+    } catch (const Error& e) {
+      ShowErrorScreen(console, e.number());
+    }
+    drawMenu(console.screen(), choices, i);
+    return;
+  }
   if (!launcher.isBuilt(c.program)) {
     notice(console.screen(), "   " + c.label + ": " + c.program + " is not built yet.");
     return;

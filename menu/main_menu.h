@@ -17,6 +17,9 @@ struct MenuChoice {
   std::string program;
   // Written to chk.s as the second number before the program starts.
   std::optional<double> selector;
+  // A choice run inside the menu itself (the food-bank screens) instead of
+  // a program; the menu comes back when it returns.
+  std::function<void(Console&)> run = {};
 };
 
 // The choices in the order shown; number key n picks the n-th.

@@ -57,7 +57,9 @@ TEST(MainMenu, ChoicesStartTheirProgramsWithTheRightSelector) {
                         Case{{"2"}, "mwcore", "1,23\r\n"}, Case{{key::Down, key::Enter}, "mwcore", "1,23\r\n"},
                         Case{{"3"}, "mwinfo", ""}, Case{{"4"}, "mwmore", ""},
                         Case{{key::Down, key::Down, key::Down, key::Down, key::Enter}, "mwstart", ""},
-                        Case{{key::Up, key::Enter}, "mwstart", ""}, Case{{key::End, key::Up, key::Enter}, "mwmore", ""},
+                        // The four food-bank choices follow "Change data set".
+                        Case{{key::Up, key::Up, key::Up, key::Up, key::Up, key::Enter}, "mwstart", ""},
+                        Case{{key::End, key::Up, key::Up, key::Up, key::Up, key::Up, key::Enter}, "mwmore", ""},
                         Case{{key::Down, key::Home, key::Enter}, "mwcore", "1,22\r\n"}}) {
     TempFolder tmp;
     Menu m;
@@ -129,7 +131,7 @@ TEST(MainMenu, FailedStartShowsTheErrorScreenThenTheMenuAgain) {
 TEST(MainMenu, EscLeavesWithoutStartingAnything) {
   TempFolder tmp;
   Menu m;
-  m.con.press(key::Left).type("9x").press(key::Esc).type("1");
+  m.con.press(key::Left).type("0x").press(key::Esc).type("1");
   EXPECT_EQ(m.run(), "");
   EXPECT_TRUE(m.attempts.empty());
   EXPECT_EQ(m.con.keysLeft(), 1u);
