@@ -78,6 +78,10 @@ TEST(ProgramStart, ProgramThatCannotRunIsAccessDenied) {
 }
 
 TEST(ProgramStart, NoFileLeftToOpenIsTooManyFiles) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizer runtime itself needs descriptors in the child; the plain build covers this.
+  GTEST_SKIP() << "not meaningful under AddressSanitizer";
+#endif
   pid_t pid = ::fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
