@@ -118,6 +118,7 @@ struct ChoiceCase {
   std::vector<std::string> keys;  // after INS and "2"
   std::initializer_list<int> deleted;
   int pauses;  // " Number Chosen is too large.  Try again. " shown this often
+  int pageDowns = 0;  // pages turned before INS: the numbers go up to the lines listed so far
 };
 
 TEST(MealDayEditor, ChoosingTheLineToDelete) {
@@ -125,6 +126,9 @@ TEST(MealDayEditor, ChoosingTheLineToDelete) {
       {"one key with nine lines", 9, {"9"}, {9}, 0},
       {"two keys from ten lines", 12, {"1", "2"}, {12}, 0},
       {"enter after one digit", 12, {"3", key::Enter}, {3}, 0},
+      {"three keys from a hundred lines listed", 120, {"1", "1", "5"}, {115}, 0, 7},
+      {"enter after two of three keys", 120, {"4", "2", key::Enter}, {42}, 0, 7},
+      {"two keys while 16 of 120 lines are listed", 120, {"1", "1"}, {11}, 0},
       {"a number too large is asked again", 3, {"4", "2"}, {2}, 1},
       {"a number below 0 is asked again", 12, {"-", "1", "1", "1"}, {11}, 1},
       {"0 selects the empty entry", 3, {"0"}, {}, 0},
@@ -136,6 +140,7 @@ TEST(MealDayEditor, ChoosingTheLineToDelete) {
     const auto lines = dayLines(c.lines);
     writeMeals(lines);
     HeadlessConsole con;
+    for (int i = 0; i < c.pageDowns; ++i) con.press(key::PgDn);
     con.press(key::Ins).press("2");
     for (const auto& k : c.keys) con.press(k);
     con.press(key::Esc);
