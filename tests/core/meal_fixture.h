@@ -45,9 +45,8 @@ inline void writeMeals(const std::vector<mw::MealRecord>& lines) { TempFolder::w
 
 // The dates of a file, one record each: "01/01/94", "01/02/94", ...
 inline std::string dayDate(int k) {
-  char buf[9];
-  std::snprintf(buf, sizeof buf, "%02d/%02d/94", 1 + (k - 1) / 28, 1 + (k - 1) % 28);
-  return buf;
+  auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+  return two(1 + (k - 1) / 28) + "/" + two(1 + (k - 1) % 28) + "/94";
 }
 
 }  // namespace mwtest

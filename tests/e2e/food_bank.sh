@@ -6,61 +6,7 @@
 # with a household measure; a CSV of three foods imported (one already
 # there, one bad row); the diary exported. Every file then holds exactly the
 # expected bytes, and the picker finds each food by its first letters.
-set -euo pipefail
-export LC_ALL=C.UTF-8  # columns count characters, not bytes
-bin=$(cd "$1" && pwd)
-tmp=$(mktemp -d)
-data=$tmp/data
-mkdir -p "$data"
-sock=mw-food-bank-$$
-t() { tmux -L "$sock" "$@"; }
-cleanup() {
-  t kill-server 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-[ -n "${KEEP:-}" ] && trap "t kill-server 2>/dev/null; echo kept \$tmp" EXIT
-
-screen() { t capture-pane -p -t mw; }
-fail() {
-  echo "FAIL: $*"
-  echo "--- screen:"
-  screen || true
-  exit 1
-}
-wait_for() {
-  local i
-  for i in $(seq 200); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "\"$1\" did not appear"
-}
-at() {
-  local line
-  line=$(screen | sed -n "${1}p")
-  printf '%s' "${line:$(($2 - 1)):$3}"
-}
-expect_at() {
-  local i got
-  for i in $(seq 100); do
-    got=$(at "$1" "$2" "${#3}")
-    [ "$got" = "$3" ] && return 0
-    sleep 0.05
-  done
-  fail "row $1, column $2: \"$got\" instead of \"$3\""
-}
-keys() { t send-keys -t mw "$@"; }
-
-# Records as the food bank and the meal file lay them out.
-food() {
-  printf '%-25s%-10s%-7s%-8s%-12s%-6s%-16s%-6s%-4s%-7s%-4s%-7s%-15s%-6s%-4s%-6s%-4s%-6s%-6s%-4s%-4s%-4s%-4s%-4s%-4s%-4s%-4s%-36s' \
-    "$1" "" "$2" "$3" "" "$4" "" "$5" "" "$6" "" "$7" "" "$8" "" "$9" "" "${10}" "${11}" "${12}" "${13}" "${14}" "${15}" "" "${16}" "" "${17}" ""
-}
-name() { printf '%-25s ' "$1"; }
-meal() {
-  printf '%-8s%-25s%-7s%-8s%-5s%-6s%-6s%-7s%-7s%-6s%-6s%-6s%-6s%-4s%-4s%-4s%-4s%-4s%-4s' "$@"
-}
+. "$(dirname "$0")/lib/suite.bash" "$1"
 
 # In meal entry at the date prompt: records one food by its letters.
 record_meal() {  # date letters amount name
@@ -88,7 +34,7 @@ leave_meal_entry() {
 }
 
 printf '"diet"\r\n' >"$data/master.dat"
-t -f /dev/null new-session -d -s mw -x 80 -y 25 -c "$data" "'$bin/mwmenu'; echo SHELL-BACK \$?; sleep 60"
+run_in_tmux mwmenu
 wait_for "Main Menu"
 
 # 1. The food bank, empty; Ins and a food from its label.

@@ -4,61 +4,8 @@
 # to another date, one line there, "N", then "Y" to the sort. The meal file
 # then holds exactly the expected records in date order, total.tmp the last
 # date's totals, and each message stood at its place.
-set -euo pipefail
-export LC_ALL=C.UTF-8  # columns count characters, not bytes
-bin=$(cd "$1" && pwd)
-tmp=$(mktemp -d)
-data=$tmp/data
-stream=$tmp/stream
-mkdir -p "$data"
-sock=mw-meal-entry-$$
-t() { tmux -L "$sock" "$@"; }
-cleanup() {
-  t kill-server 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-[ -n "${KEEP:-}" ] && trap "t kill-server 2>/dev/null; echo kept \$tmp" EXIT
+. "$(dirname "$0")/lib/suite.bash" "$1"
 
-screen() { t capture-pane -p -t mw; }
-fail() {
-  echo "FAIL: $*"
-  echo "--- screen:"
-  screen || true
-  exit 1
-}
-wait_for() {
-  local i
-  for i in $(seq 200); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "\"$1\" did not appear"
-}
-# Row r (from 1) of the screen, from column c, n characters.
-at() {
-  local line
-  line=$(screen | sed -n "${1}p")
-  printf '%s' "${line:$(($2 - 1)):$3}"
-}
-expect_at() {
-  local i got
-  for i in $(seq 100); do
-    got=$(at "$1" "$2" "${#3}")
-    [ "$got" = "$3" ] && return 0
-    sleep 0.05
-  done
-  fail "row $1, column $2: \"$got\" instead of \"$3\""
-}
-
-# A food item: name, unit, serving size, then calories, saturated fat,
-# cholesterol, sodium, carbohydrates, fiber, sugars, protein, vitamin A,
-# vitamin C, calcium, iron, thiamin, niacin, at their places in the record.
-food() {
-  printf '%-25s%-10s%-7s%-8s%-12s%-6s%-16s%-6s%-4s%-7s%-4s%-7s%-15s%-6s%-4s%-6s%-4s%-6s%-6s%-4s%-4s%-4s%-4s%-4s%-4s%-4s%-4s%-36s' \
-    "$1" "" "$2" "$3" "" "$4" "" "$5" "" "$6" "" "$7" "" "$8" "" "$9" "" "${10}" "${11}" "${12}" "${13}" "${14}" "${15}" "" "${16}" "" "${17}" ""
-}
-name() { printf '%-25s ' "$1"; }
 {
   name "APPLE"
   name "BREAD"
@@ -72,10 +19,7 @@ name() { printf '%-25s ' "$1"; }
 printf '"diet"\r\n' >"$data/master.dat"
 
 # The shell waits for a line, so the output is recorded from the first byte.
-t -f /dev/null new-session -d -s mw -x 80 -y 25 -c "$data" \
-  "read go; '$bin/mwmenu'; echo SHELL-BACK \$?; sleep 60"
-t pipe-pane -t mw -o "cat >> '$stream'"
-t send-keys -t mw Enter
+run_in_tmux mwmenu
 
 # 1. Meal entry from the menu: the date prompt.
 wait_for "Main Menu"
@@ -180,9 +124,6 @@ grep -qF "Loading Main Module" "$stream" || fail "no loading message"
 
 # The meal file: whole records, the earliest month first; the two lines of
 # 02/10/95 in the order the sort's steps leave them.
-meal() {
-  printf '%-8s%-25s%-7s%-8s%-5s%-6s%-6s%-7s%-7s%-6s%-6s%-6s%-6s%-4s%-4s%-4s%-4s%-4s%-4s' "$@"
-}
 expected=$tmp/expected
 {
   meal 01/15/96 MILK cup 1 .5 " 75" " 2" " 10" " 60" " 0" " 6" " 4" " 6" " 5" " 0" " 15" " 0" " 0" " 0"

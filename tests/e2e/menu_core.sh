@@ -4,55 +4,13 @@
 # the menu; the menu starts mwcore, which with master.dat missing shows the
 # FILE not found error screen and hands back to the menu; the shell never
 # shows in between, and Esc on the menu gives the terminal back.
-set -euo pipefail
-bin=$(cd "$1" && pwd)
-tmp=$(mktemp -d)
-data=$tmp/data
-stream=$tmp/stream
-mkdir -p "$data"
-sock=mw-menu-core-$$
-t() { tmux -L "$sock" "$@"; }
-cleanup() {
-  t kill-server 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-screen() { t capture-pane -p -t mw; }
-fail() {
-  echo "FAIL: $*"
-  echo "--- screen:"
-  screen || true
-  exit 1
-}
-# Waits up to 10 seconds for a text on the screen.
-wait_for() {
-  local i
-  for i in $(seq 200); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "\"$1\" did not appear"
-}
-
-# Waits up to 10 seconds for a text to leave the screen.
-wait_gone() {
-  local i
-  for i in $(seq 200); do
-    screen | grep -qF -- "$1" || return 0
-    sleep 0.05
-  done
-  fail "\"$1\" stayed on the screen"
-}
+. "$(dirname "$0")/lib/suite.bash" "$1"
 
 printf '"diet"\r\n' >"$data/master.dat"
 printf '1,24\r\n' >"$data/chk.s"
 
 # The shell waits for a line, so the output is recorded from the first byte.
-t -f /dev/null new-session -d -s mw -x 80 -y 25 -c "$data" \
-  "read go; '$bin/mwcore'; echo SHELL-BACK \$?; sleep 60"
-t pipe-pane -t mw -o "cat >> '$stream'"
-t send-keys -t mw Enter
+run_in_tmux mwcore
 
 # 1. mwcore with selector 24: the loading message, then the menu.
 wait_for "Main Menu"

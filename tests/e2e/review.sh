@@ -5,52 +5,7 @@
 # opens a date in the meal-day editor, rescales one line and deletes another,
 # deletes a whole date with its percentages, and hands over to the menu. The
 # meal file then holds exactly the records expected.
-set -euo pipefail
-export LC_ALL=C.UTF-8  # columns count characters, not bytes
-bin=$(cd "$1" && pwd)
-tmp=$(mktemp -d)
-data=$tmp/data
-stream=$tmp/stream
-mkdir -p "$data"
-sock=mw-review-$$
-t() { tmux -L "$sock" "$@"; }
-cleanup() {
-  t kill-server 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-[ -n "${KEEP:-}" ] && trap "t kill-server 2>/dev/null; echo kept \$tmp" EXIT
-
-screen() { t capture-pane -p -t mw; }
-fail() {
-  echo "FAIL: $*"
-  echo "--- screen:"
-  screen || true
-  exit 1
-}
-wait_for() {
-  local i
-  for i in $(seq 200); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "\"$1\" did not appear"
-}
-# Row r (from 1) of the screen, from column c, n characters.
-at() {
-  local line
-  line=$(screen | sed -n "${1}p")
-  printf '%s' "${line:$(($2 - 1)):$3}"
-}
-expect_at() {
-  local i got
-  for i in $(seq 100); do
-    got=$(at "$1" "$2" "${#3}")
-    [ "$got" = "$3" ] && return 0
-    sleep 0.05
-  done
-  fail "row $1, column $2: \"$got\" instead of \"$3\""
-}
+. "$(dirname "$0")/lib/suite.bash" "$1"
 
 expect_blank() {
   local i
@@ -84,10 +39,7 @@ printf '%-25s%-10s%-7s%-8s%-12s%-6s%-159s' "Banana" "" "each" " 1" "" " 105" "" 
 printf '"diet"\r\n' >"$data/master.dat"
 printf '1,23\r\n' >"$data/chk.s"
 
-t -f /dev/null new-session -d -s mw -x 80 -y 25 -c "$data" \
-  "read go; '$bin/mwcore'; echo SHELL-BACK \$?; sleep 60"
-t pipe-pane -t mw -o "cat >> '$stream'"
-t send-keys -t mw Enter
+run_in_tmux mwcore
 
 # 1. The first page: the dates stored last first, one line each.
 wait_for " Intake Average for : diet "

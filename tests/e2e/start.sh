@@ -4,43 +4,9 @@
 # new name and a transfer from the sample copy its food bank byte for byte,
 # and the menu starts. From the menu the launcher comes back; Del removes the
 # sample's files and its line, and the rest is renumbered.
-set -euo pipefail
-bin=$(cd "$1" && pwd)
-tmp=$(mktemp -d)
-data=$tmp/data
-mkdir -p "$data"
-sock=mw-start-$$
-t() { tmux -L "$sock" "$@"; }
-cleanup() {
-  t kill-server 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/lib/suite.bash" "$1"
 
-screen() { t capture-pane -p -t mw; }
-fail() {
-  echo "FAIL: $*"
-  echo "--- screen:"
-  screen || true
-  exit 1
-}
-# Waits up to 10 seconds for a text on the screen.
-wait_for() {
-  local i
-  for i in $(seq 200); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "\"$1\" did not appear"
-}
-# The exact bytes of a file, against printf-style text.
-same_bytes() {
-  cmp -s "$1" <(printf "$2") || fail "$1 holds $(od -c "$1" | head -5)"
-}
-
-t -f /dev/null new-session -d -s mw -x 80 -y 25 -c "$data" \
-  "read go; '$bin/mwstart'; echo SHELL-BACK \$?; sleep 60"
-t send-keys -t mw Enter
+run_in_tmux mwstart
 
 # 1. The title, then after its pause the chooser with the sample data set.
 wait_for "Mealwise!  v2.0"

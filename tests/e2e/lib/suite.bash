@@ -1,0 +1,90 @@
+# Shared by the end-to-end tests of the suite's programs: a private tmux
+# server with one 80x25 window "mw" whose shell runs in a fresh data folder,
+# ways to wait for and read the screen, and the record layouts as printf lines.
+# Sourced with $1 = the folder of the built programs. KEEP=1 keeps the folder.
+set -euo pipefail
+export LC_ALL=C.UTF-8  # columns count characters, not bytes
+bin=$(cd "$1" && pwd)
+tmp=$(mktemp -d)
+data=$tmp/data
+stream=$tmp/stream
+mkdir -p "$data"
+sock=mw-$(basename "$0" .sh)-$$
+t() { tmux -L "$sock" "$@"; }
+cleanup() {
+  t kill-server 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+[ -n "${KEEP:-}" ] && trap "t kill-server 2>/dev/null; echo kept \$tmp" EXIT
+
+screen() { t capture-pane -p -t mw; }
+keys() { t send-keys -t mw "$@"; }
+fail() {
+  echo "FAIL: $*"
+  echo "--- screen:"
+  screen || true
+  exit 1
+}
+# Waits up to 10 seconds for a text on the screen.
+wait_for() {
+  local i
+  for i in $(seq 200); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.05
+  done
+  fail "\"$1\" did not appear"
+}
+# Waits up to 10 seconds for a text to leave the screen.
+wait_gone() {
+  local i
+  for i in $(seq 200); do
+    screen | grep -qF -- "$1" || return 0
+    sleep 0.05
+  done
+  fail "\"$1\" stayed on the screen"
+}
+# Row r (from 1) of the screen, from column c, n characters.
+at() {
+  local line
+  line=$(screen | sed -n "${1}p")
+  printf '%s' "${line:$(($2 - 1)):$3}"
+}
+# Waits up to 5 seconds for a text at its place.
+expect_at() {
+  local i got
+  for i in $(seq 100); do
+    got=$(at "$1" "$2" "${#3}")
+    [ "$got" = "$3" ] && return 0
+    sleep 0.05
+  done
+  fail "row $1, column $2: \"$got\" instead of \"$3\""
+}
+# The exact bytes of a file, against printf-style text.
+same_bytes() {
+  cmp -s "$1" <(printf "$2") || fail "$1 holds $(od -c "$1" | head -5)"
+}
+
+# Starts a program of the suite in the window, in the data folder. The shell
+# waits for a line first, so the terminal output is recorded (in $stream)
+# from its first byte; after the program it says SHELL-BACK and its status.
+run_in_tmux() {
+  t -f /dev/null new-session -d -s mw -x 80 -y 25 -c "$data" \
+    "read go; '$bin/$1'; echo SHELL-BACK \$?; sleep 60"
+  t pipe-pane -t mw -o "cat >> '$stream'"
+  t send-keys -t mw Enter
+}
+
+# A food item: name, unit, serving size, then calories, saturated fat,
+# cholesterol, sodium, carbohydrates, fiber, sugars, protein, vitamin A,
+# vitamin C, calcium, iron, thiamin, niacin, at their places in the record.
+food() {
+  printf '%-25s%-10s%-7s%-8s%-12s%-6s%-16s%-6s%-4s%-7s%-4s%-7s%-15s%-6s%-4s%-6s%-4s%-6s%-6s%-4s%-4s%-4s%-4s%-4s%-4s%-4s%-4s%-36s' \
+    "$1" "" "$2" "$3" "" "$4" "" "$5" "" "$6" "" "$7" "" "$8" "" "$9" "" "${10}" "${11}" "${12}" "${13}" "${14}" "${15}" "" "${16}" "" "${17}" ""
+}
+# A food name record.
+name() { printf '%-25s ' "$1"; }
+# A meal line: every field in record order.
+meal() {
+  printf '%-8s%-25s%-7s%-8s%-5s%-6s%-6s%-7s%-7s%-6s%-6s%-6s%-6s%-4s%-4s%-4s%-4s%-4s%-4s' "$@"
+}
