@@ -392,7 +392,7 @@ bool isSafeFileName(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
   for (char c : name) {
     auto u = static_cast<unsigned char>(c);
-    if (c == '/' || c == '\\' || u < 32 || u == 127) return false;
+    if (c == '/' || c == '\\' || c == '"' || u < 32 || u == 127) return false;
   }
   return true;
 }

@@ -88,6 +88,8 @@ void copyFile(const std::string& from, const std::string& to);
 std::uint64_t freeSpace(const std::string& path = ".");
 // A data-set name or a file name typed by the user must stay in the current
 // folder: no "/", "\\" or control character, not empty, not "." or "..".
+// No double quote either: the list files hold a name between double quotes,
+// so a name with one in it would not read back as it was written.
 bool isSafeFileName(std::string_view name);
 
 // The memory-array limit: an array of `count` elements of `elementSize` bytes

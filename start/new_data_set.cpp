@@ -63,7 +63,7 @@ NewDataSetOutcome NewDataSet(Console& console, std::string& current) {
     if (!isSafeFileName(name)) {
       briefMessage(console, [&](Screen& sc) {
         sc.writeAt(12, 20, "\"" + name + "\" can not be used as a Filename.");
-        sc.writeAt(14, 20, "Use no  /  or  \\  and no control keys.");
+        sc.writeAt(14, 20, "Use no  /  \\  or  \"  and no control keys.");
       });
       continue;
     }

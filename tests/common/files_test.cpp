@@ -255,7 +255,7 @@ TEST(WholeFiles, SafeFileNames) {
   const std::pair<const char*, bool> cases[] = {
       {"diet", true},   {"my diet", true}, {"a.b", true},    {"", false},    {".", false},
       {"..", false},    {"a/b", false},    {"a\\b", false},  {"a\tb", false}, {"a\x7f", false},
-      {"\x1b[2J", false}, {"caf\x82", true},
+      {"\x1b[2J", false}, {"caf\x82", true}, {"ab\"c", false}, {"\"", false},
   };
   for (auto [name, safe] : cases) EXPECT_EQ(mw::isSafeFileName(name), safe) << '"' << name << '"';
 }

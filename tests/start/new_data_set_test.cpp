@@ -47,6 +47,8 @@ TEST_F(NewDataSetTest, RefusedNamesAreReportedAndAskedAgain) {
       {"a/b", 12, 20, "\"a/b\" can not be used as a Filename."},
       {"..\\up", 12, 20, "\"..\\up\" can not be used as a Filename."},
       {"..", 12, 20, "\"..\" can not be used as a Filename."},
+      // A double quote would not survive the quoted lines of the list files.
+      {"ab\"c", 12, 20, "\"ab\"c\" can not be used as a Filename."},
   };
   for (const auto& c : cases) {
     given({"diet"}, "diet");
@@ -58,7 +60,7 @@ TEST_F(NewDataSetTest, RefusedNamesAreReportedAndAskedAgain) {
     EXPECT_EQ(read(mw::ListFile), listBytes({"diet", "abcdefgh"})) << c.typed;
   }
   EXPECT_TRUE(console.shown(14, 22, "This is TOO long.  (8) letters maximum."));
-  EXPECT_TRUE(console.shown(14, 20, "Use no  /  or  \\  and no control keys."));
+  EXPECT_TRUE(console.shown(14, 20, "Use no  /  \\  or  \"  and no control keys."));
 }
 
 TEST_F(NewDataSetTest, NamesAreTakenAsTyped) {
