@@ -13,15 +13,16 @@ namespace mw {
 namespace {
 
 // A message over the screen for 3 seconds (a key ends it early), then the
-// screen as it was.
+// screen as it was. It keeps that screen on page 2: page 1 holds the chooser
+// saved before the name entry, which comes back when no data set is added.
 template <typename Lines>
 void briefMessage(Console& console, Lines writeLines) {
   Screen& s = console.screen();
-  s.copyPage(0, 1);
+  s.copyPage(0, 2);
   MessageBox(console);
   writeLines(s);
   console.pause(3);
-  s.copyPage(1, 0);
+  s.copyPage(2, 0);
 }
 
 }  // namespace

@@ -228,6 +228,29 @@ TEST_F(LauncherTest, WithNoDataSetOpenOnlyInsAndEscWork) {
   EXPECT_EQ(read("master.dat"), masterBytes("new"));
 }
 
+TEST_F(LauncherTest, ChooserComesBackWholeAfterARefusedNameWhenNoneIsOpen) {
+  struct Case {
+    std::vector<std::string> list;
+    std::string typed;  // refused, then an empty name
+    std::string line12;
+  };
+  const std::vector<Case> cases = {
+      {{}, "abcdefghi\r\r", "No file is open now, and there is none to choose."},
+      {{"diet"}, "diet\r\r", "No file is open now."},
+  };
+  for (const auto& c : cases) {
+    given(c.list, "");
+    console.press(key::Ins).type(c.typed).press(key::Esc);
+    EXPECT_EQ(run(), mw::LauncherEnd::LeaveSuite) << c.typed;
+    // The screen the chooser waits on for Esc: the chooser, no box left over.
+    const RecordingConsole::Picture& last = console.pictures().back();
+    EXPECT_EQ(last[12].substr(4, c.line12.size()), c.line12) << c.typed;
+    EXPECT_EQ(last[9][16], static_cast<char>(219)) << c.typed;  // the title's blocks, no box corner
+    EXPECT_EQ(last[16].find("abcdefghi"), std::string::npos) << c.typed;
+    EXPECT_EQ(read(mw::ListFile), listBytes(c.list)) << c.typed;
+  }
+}
+
 TEST_F(LauncherTest, ListedDataSetsCanBeChosenWhenNoneIsOpen) {
   // master.dat can hold the empty name beside a list, after a failure that
   // came between adding a data set and recording it.
