@@ -50,6 +50,9 @@ NewDataSetOutcome NewDataSet(Console& console, std::string& current) {
   for (;;) {
     s.writeAt(16, 36, std::string(10, ' '), 1, 7);
     s.moveCursor(16, 37);
+    // The entry screen before typing: a long name runs past the field, and
+    // the field's ten blanks alone would leave its tail in the box.
+    s.copyPage(0, 3);
     name = ReadLine(console);
     if (name.size() > static_cast<std::size_t>(MaxNameLength)) {
       briefMessage(console, [&](Screen& sc) {
@@ -57,6 +60,7 @@ NewDataSetOutcome NewDataSet(Console& console, std::string& current) {
                                "characters long.");
         sc.writeAt(14, 22, "This is TOO long.  (8) letters maximum.");
       });
+      s.copyPage(3, 0);
       continue;
     }
     if (name.empty()) break;

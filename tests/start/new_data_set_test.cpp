@@ -63,6 +63,21 @@ TEST_F(NewDataSetTest, RefusedNamesAreReportedAndAskedAgain) {
   EXPECT_TRUE(console.shown(14, 20, "Use no  /  \\  or  \"  and no control keys."));
 }
 
+TEST_F(NewDataSetTest, TooLongNameLeavesNothingBehindInTheBox) {
+  given({"diet"}, "diet");
+  console.press(key::Ins).type("abcdefghijklmnop\rab\rn");
+  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  const auto& pics = console.pictures();
+  std::size_t i = 0;
+  while (i < pics.size() && pics[i][12].find("The Filename is  16 characters long.") == std::string::npos) ++i;
+  ASSERT_LT(i + 1, pics.size());
+  // Waiting for the next name: the field and the rest of the box row are blank.
+  const RecordingConsole::Picture& next = pics[i + 1];
+  EXPECT_EQ(next[16].substr(35, 30), std::string(30, ' '));
+  EXPECT_EQ(next[16][65], static_cast<char>(179));
+  EXPECT_EQ(read(mw::ListFile), listBytes({"diet", "ab"}));
+}
+
 TEST_F(NewDataSetTest, NamesAreTakenAsTyped) {
   struct Case {
     std::string typed;
