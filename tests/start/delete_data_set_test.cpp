@@ -12,7 +12,6 @@ namespace key = mw::key;
 
 class DeleteDataSetTest : public StartTest {
  protected:
-  mw::LauncherEnd run() { return mw::RunLauncher(console, StarterFoods); }
   static void makeFiles(const std::string& name) {
     for (const char* ext : {".dsc", ".hfl", ".mfl"}) mwtest::TempFolder::write(name + ext, name + ext);
   }

@@ -14,7 +14,6 @@ namespace key = mw::key;
 
 class LauncherTest : public StartTest {
  protected:
-  mw::LauncherEnd run() { return mw::RunLauncher(console, StarterFoods); }
   // The whole program, recording which programs it starts.
   int runProgram() {
     return mw::RunStart(console, StarterFoods, [&](mw::Console&, const std::string& name) { started.push_back(name); });

@@ -12,7 +12,6 @@ namespace key = mw::key;
 
 class NewDataSetTest : public StartTest {
  protected:
-  mw::LauncherEnd run() { return mw::RunLauncher(console, StarterFoods); }
   static std::string records(char fill, int count, int length) { return std::string(count * length, fill); }
 };
 

@@ -9,6 +9,7 @@
 
 #include "common/headless_console.h"
 #include "start/data_set_list.h"
+#include "start/launcher.h"
 #include "support/temp_folder.h"
 
 namespace starttest {
@@ -70,6 +71,8 @@ class StartTest : public ::testing::Test {
     mwtest::TempFolder::write("master.dat", masterBytes(current));
   }
   std::string read(const std::string& file) const { return mwtest::TempFolder::read(file); }
+  // The launcher's flow with the keys typed so far.
+  mw::LauncherEnd run() { return mw::RunLauncher(console, StarterFoods); }
 
   mwtest::TempFolder folder;
   RecordingConsole console;
