@@ -96,7 +96,9 @@ bool moveBar(Console& console, NameList& list, long& current) {
       s.setColours(7, 1);
       if (WaitForChoice(console, {key::Enter, key::Esc}) == key::Enter) return true;
       s.writeAt(14, 35, chars(' ', 25), 1, 7);
-      list.blankRows(22);
+      // Row 23 too: a shorter list from the chosen record would leave the
+      // old bottom name standing out of order below it.
+      list.blankRows(BottomRow);
       s.writeAt(12, 34, "or ESC to exit list                ", 7, 1);
       list.listFrom(current);
       row = TopRow;

@@ -197,6 +197,19 @@ TEST_F(FoodPicker, EscAtTheConfirmationListsAgainFromTheChosenRecord) {
   EXPECT_EQ(r, 18);
 }
 
+TEST_F(FoodPicker, EscAtTheConfirmationLeavesNoOldNameBelowAShorterList) {
+  // Opened at record 20 of 40, rows 6 to 23 show 20 to 37; from record 30
+  // only 30 to 40 follow, on rows 6 to 16, and nothing below them.
+  writeFoodBank("diet", numberedFoods(40));
+  con.type("food 20").press(key::Enter);
+  for (int i = 0; i < 10; ++i) con.press(key::Down);
+  con.press(key::Enter).press(key::Esc);
+  EXPECT_FALSE(run());
+  EXPECT_EQ(barName(), "FOOD 30");
+  EXPECT_EQ(shown(16), "FOOD 40");
+  for (int row = 17; row <= 23; ++row) EXPECT_EQ(shown(row), "") << "row " << row;
+}
+
 TEST_F(FoodPicker, EscInTheListGoesBackToTheLetters) {
   writeFoodBank("diet", numberedFoods(10));
   con.type("food 05").press(key::Enter).press(key::Esc).type("food 07").press(key::Enter).press(key::Enter).press(key::Enter);
