@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/keys.h"
+#include "common/shadowed_box.h"
 
 namespace mw {
 
@@ -29,22 +30,13 @@ constexpr ChartLine Lines[] = {
     {20, 52, " ESC to exit "},
 };
 
-const std::string Rule(56, static_cast<char>(196));
-
 }  // namespace
 
 void ConversionChart(Console& console) {
   Screen& s = console.screen();
   s.copyPage(0, 3);
-  s.writeAt(4, 12, "\xDA" + Rule + "\xBF", 7, 4);
-  for (int r = 5; r <= 19; ++r) {
-    s.writeAt(r, 10, "  ", 8, 0);
-    s.writeAt(r, 12, "\xB3" + std::string(56, ' ') + "\xB3", 7, 4);
-  }
-  s.writeAt(20, 10, "  ", 8, 0);
-  s.writeAt(20, 12, "\xC0" + Rule + "\xD9", 7, 4);
-  s.writeAt(21, 10, std::string(58, ' '), 8, 0);
-  s.setColours(7, 4);
+  // Box at rows 4 to 20, columns 12 to 69; dark grey shadow two columns left and one row below.
+  DrawShadowedBox(s, {.top = 4, .left = 12, .bottom = 20, .innerWidth = 56, .shadowWidth = 2, .bg = 4, .shadowFg = 8});
   for (const ChartLine& line : Lines) s.writeAt(line.row, line.col, line.text);
   while (console.waitKey() != key::Esc) {
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/error.h"
+#include "common/shadowed_box.h"
 
 namespace mw {
 
@@ -20,26 +21,13 @@ void FramedWindow(Console& console, int mode) {
   } else {
     raise(err::IllegalCall, "framed window mode");
   }
-  Screen& s = console.screen();
-  s.moveCursor(5, 8);
-  s.setColours(7, 1);
-  s.writeLine("\xC9" + doubleRule(63) + "\xBB");
-  for (int r = 6; r <= 21; ++r) {
-    s.moveCursor(r, 7);
-    s.setColours(0, 0);
-    s.write(" ");
-    s.setColours(7, 1);
-    s.write("\xBA" + std::string(63, ' ') + "\xBA");
-  }
-  s.moveCursor(22, 7);
-  s.setColours(0, 0);
-  s.write(" ");
-  s.setColours(7, 1);
-  s.writeLine("\xC8" + doubleRule(2) + left + doubleRule(31) + right + doubleRule(2) + "\xBC");
-  s.moveCursor(23, 7);
-  s.setColours(0, 0);
-  s.writeLine(std::string(65, ' '));
-  s.setColours(7, 1);
+  DrawShadowedBox(console.screen(), {.top = 5,
+                                     .left = 8,
+                                     .bottom = 22,
+                                     .innerWidth = 63,
+                                     .shadowWidth = 1,
+                                     .doubleLines = true,
+                                     .bottomMiddle = doubleRule(2) + left + doubleRule(31) + right + doubleRule(2)});
 }
 
 }  // namespace mw
