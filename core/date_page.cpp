@@ -11,12 +11,16 @@ namespace mw {
 const TableColumns TotalsColumns{
     {MealRecord::Calories, MealRecord::SatFat, MealRecord::Cholesterol, MealRecord::Sodium, MealRecord::Fiber,
      MealRecord::Sugars, MealRecord::Protein},
-    {false, false, false, false, false, false, false}};
+    {false, false, false, false, false, false, false},
+    {16, 28, 35, 44, 54, 63, 72},
+    {"##,###", "#,###g", "##,###mg", "##,###mg", "#,###g", "#,###g", "#,###g"}};
 
 const TableColumns VitaminColumns{
     {MealRecord::Carbohydrates, MealRecord::VitaminA, MealRecord::VitaminC, MealRecord::Calcium, MealRecord::Iron,
      MealRecord::Thiamin, MealRecord::Niacin},
-    {false, true, true, true, true, true, true}};
+    {false, true, true, true, true, true, true},
+    {16, 28, 35, 44, 54, 63, 72},
+    {"#,###g", "#,###%", "#,###%", "#,###%", "#,###%", "#,###%", "#,###%"}};
 
 std::int32_t lineValue(const MealRecord& record, Field field, bool percentField) {
   std::string text = record.get(field);
@@ -29,6 +33,14 @@ std::int32_t addTotal(std::int32_t a, std::int32_t b) {
   if (sum > std::numeric_limits<std::int32_t>::max() || sum < std::numeric_limits<std::int32_t>::min())
     raise(err::Overflow, "total beyond 32 bits");
   return static_cast<std::int32_t>(sum);
+}
+
+void writeDateLine(Screen& screen, int row, const std::string& date, const LineTotals& totals,
+                   const TableColumns& columns) {
+  screen.setColours(7, 1);
+  screen.writeAt(row, 2, date);
+  for (std::size_t i = 0; i < totals.size(); ++i)
+    screen.writeAt(row, columns.columns[i], formatNumber(columns.patterns[i], totals[i]));
 }
 
 DatePage listDatePage(const RecordFile& meals, long start, const TableColumns& columns, const ShowLine& show) {

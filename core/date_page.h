@@ -11,16 +11,20 @@
 
 #include "common/files.h"
 #include "common/records.h"
+#include "common/screen.h"
 
 namespace mw {
 
 using LineTotals = std::array<std::int32_t, 7>;
 
-// Seven nutrient fields of a table, and whether each is a percent field
-// (one whose trailing "% " is dropped before it is read).
+// The seven value columns of a table: the nutrient field, whether it is a
+// percent field (one whose trailing "% " is dropped before it is read), and
+// the screen column and pattern its total is written with.
 struct TableColumns {
   std::array<Field, 7> fields;
   std::array<bool, 7> percent;
+  std::array<int, 7> columns;
+  std::array<const char*, 7> patterns;
 };
 extern const TableColumns TotalsColumns;   // calories to protein
 extern const TableColumns VitaminColumns;  // carbohydrates to niacin
@@ -38,6 +42,10 @@ struct DatePage {
 };
 
 using ShowLine = std::function<void(int row, const std::string& date, const LineTotals& totals)>;
+
+// One date line in 7 on 1: the date at column 2, then the totals.
+void writeDateLine(Screen& screen, int row, const std::string& date, const LineTotals& totals,
+                   const TableColumns& columns);
 
 // Lists one page from `start` (clamped to the record count, which must not be
 // 0) and hands each finished date line to `show` with its screen row.

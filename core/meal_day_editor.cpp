@@ -11,6 +11,7 @@
 #include "core/line_amount.h"
 #include "core/meal_deletion.h"
 #include "core/meal_entry.h"
+#include "core/shaded_top.h"
 #include "core/sort_advice.h"
 
 namespace mw {
@@ -96,11 +97,8 @@ Next listLines(Console& console, const std::string& dataSet, const std::string& 
 
 void DrawEditorHeader(Console& console, const std::string& dataSet) {
   const std::string date = readDateTmp();
+  DrawShadedTop(console);
   Screen& s = console.screen();
-  s.resetPrintWindow();
-  s.setColours(7, 1);
-  s.clear();
-  for (int r = 1; r <= 5; ++r) s.writeAt(r, 1, std::string(80, '\xB0'));
   s.writeAt(2, 27, " Meal Entry for : " + dataSet + " ");
   s.writeAt(3, 1, " Date of entry " + std::string(55, '\xC4') + " " + date + " ", 8, 0);
   s.writeAt(5, 1, " Item            Your Serving      Calories    Chol    Sat Fat   Sodium  Fiber  ", 7, 4);

@@ -5,11 +5,11 @@
 #include "common/files.h"
 #include "common/keys.h"
 #include "common/message_box.h"
-#include "common/numbers.h"
 #include "common/records.h"
 #include "core/meal_deletion.h"
 #include "core/meal_day_editor.h"
 #include "core/overall_averages.h"
+#include "core/shaded_top.h"
 #include "core/date_input.h"
 #include "core/vitamin_table.h"
 
@@ -50,11 +50,8 @@ bool askReviewDate(Console& console, std::string& date) {
 }  // namespace
 
 void DrawIntakeFrame(Console& console, const std::string& dataSet, const std::vector<Heading>& headings) {
+  DrawShadedTop(console);
   Screen& s = console.screen();
-  s.resetPrintWindow();
-  s.setColours(7, 1);
-  s.clear();
-  for (int r = 1; r <= 5; ++r) s.writeAt(r, 1, std::string(80, '\xB0'));
   s.writeAt(2, 25, " Intake Average for : " + dataSet + " ");
   for (const auto& [col, text] : headings) s.writeAt(5, col, text, 7, 4);
   s.writeAt(2, 67, " ESC to exit ");
@@ -81,17 +78,8 @@ void DrawTotalsFrame(Console& console, const std::string& dataSet) {
   console.screen().setColours(7, 1);
 }
 
-void ShowTotalsLine(Console& console, int row, const std::string& date, const LineTotals& t) {
-  Screen& s = console.screen();
-  s.setColours(7, 1);
-  s.writeAt(row, 2, date);
-  s.writeAt(row, 16, formatNumber("##,###", t[0]));
-  s.writeAt(row, 28, formatNumber("#,###g", t[1]));
-  s.writeAt(row, 35, formatNumber("##,###mg", t[2]));
-  s.writeAt(row, 44, formatNumber("##,###mg", t[3]));
-  s.writeAt(row, 54, formatNumber("#,###g", t[4]));
-  s.writeAt(row, 63, formatNumber("#,###g", t[5]));
-  s.writeAt(row, 72, formatNumber("#,###g", t[6]));
+void ShowTotalsLine(Console& console, int row, const std::string& date, const LineTotals& totals) {
+  writeDateLine(console.screen(), row, date, totals, TotalsColumns);
 }
 
 void ReviewScreen(Console& console, const std::string& dataSet) {

@@ -2,7 +2,6 @@
 
 #include "common/files.h"
 #include "common/keys.h"
-#include "common/numbers.h"
 #include "common/records.h"
 #include "core/overall_averages.h"
 #include "core/review_screen.h"
@@ -21,17 +20,8 @@ void DrawVitaminFrame(Console& console, const std::string& dataSet) {
                    {72, " Niacin "}});
 }
 
-void ShowVitaminLine(Console& console, int row, const std::string& date, const LineTotals& t) {
-  Screen& s = console.screen();
-  s.setColours(7, 1);
-  s.writeAt(row, 2, date);
-  s.writeAt(row, 16, formatNumber("#,###g", t[0]));
-  s.writeAt(row, 28, formatNumber("#,###%", t[1]));
-  s.writeAt(row, 35, formatNumber("#,###%", t[2]));
-  s.writeAt(row, 44, formatNumber("#,###%", t[3]));
-  s.writeAt(row, 54, formatNumber("#,###%", t[4]));
-  s.writeAt(row, 63, formatNumber("#,###%", t[5]));
-  s.writeAt(row, 72, formatNumber("#,###%", t[6]));
+void ShowVitaminLine(Console& console, int row, const std::string& date, const LineTotals& totals) {
+  writeDateLine(console.screen(), row, date, totals, VitaminColumns);
 }
 
 std::string VitaminTable(Console& console, const std::string& dataSet, long start) {

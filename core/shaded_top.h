@@ -1,0 +1,11 @@
+#pragma once
+// The top the review tables and the meal-day editor share: the whole screen
+// cleared in 7 on 1 with rows 1 to 5 shaded (character 176), the screen's
+// own title, hints and headings then written over the shade.
+#include "common/console.h"
+
+namespace mw {
+
+void DrawShadedTop(Console& console);
+
+}  // namespace mw
