@@ -278,4 +278,39 @@ TEST(SecondTable, AFifteenthDateAtRecordOneGoesOnRowTwentyOne) {
   EXPECT_EQ(con.text(21, 2, 8), dayDate(1));
 }
 
+TEST(ReviewDatePrompt, F1OrSemicolonAsksForADateAndOpensTheEditorForIt) {
+  TempFolder tmp;
+  writeMeals(days(1, 30));
+  for (const std::string& f1 : {key::F1, std::string(";")}) {
+    HeadlessConsole prompt;
+    prompt.press(key::Down).press(f1);
+    EXPECT_THROW(mw::ReviewScreen(prompt, DataSet), mw::ScriptExhausted);
+    EXPECT_EQ(prompt.text(12, 29, 21), "Enter Date to View : ") << f1;
+    EXPECT_EQ(prompt.text(18, 53, 13), " ESC to exit ");
+    EXPECT_EQ(prompt.text(14, 34, 8), "  /  /  ") << "the date field";
+
+    // A date without a meal line still opens the editor, with an empty list.
+    HeadlessConsole editor;
+    editor.press(key::Down).press(f1).type("120194");
+    EXPECT_THROW(mw::ReviewScreen(editor, DataSet), mw::ScriptExhausted);
+    EXPECT_EQ(editor.text(3, 72, 8), "12/01/94");
+    EXPECT_EQ(editor.text(2, 2, 13), " INS to Edit ");
+    for (int row = 6; row <= 23; ++row) EXPECT_EQ(editor.rowText(row), std::string(80, ' ')) << row;
+  }
+}
+
+TEST(ReviewDatePrompt, AfterTheEditorOrAnEscapedPromptTheListStartsAgainAtTheFirstPage) {
+  TempFolder tmp;
+  writeMeals(days(1, 30));
+  const std::vector<std::string> throughEditor = {key::Down, key::F1, "1", "2", "0", "1", "9", "4", key::Esc};
+  const std::vector<std::string> escapedPrompt = {key::Down, key::F1, key::Esc};
+  for (const auto& keys : {throughEditor, escapedPrompt}) {
+    Review r;
+    for (const auto& k : keys) r.con.press(k);
+    r.run({key::Esc});
+    EXPECT_EQ(r.date(7), dayDate(30));
+    EXPECT_EQ(r.con.text(3, 2, 15), Below) << "the first page, without the more-above marker";
+  }
+}
+
 }  // namespace
