@@ -194,6 +194,28 @@ TEST_F(MealEntry, PagedListingAnswersInsAndOffersPageUp) {
   EXPECT_EQ(mealRecords("diet").size(), 18u);
 }
 
+TEST_F(MealEntry, CapitalRActsAsInsAndCapitalIAsPageUp) {
+  writeFoodBank("diet", {{"EGG", "each", "1", "70"}});
+  // No stored line: R at the first prompt opens the picker, R after the new line opens it again.
+  con.type("R").press(key::Enter).press(key::Enter).press(key::Enter).type("1").press(key::Enter).type("R");
+  EXPECT_THROW(run(), mw::ScriptExhausted);
+  EXPECT_EQ(con.text(12, 34, 31), "Enter first few letters of ITEM");
+  EXPECT_EQ(mealRecords("diet").size(), 1u);
+
+  // 17 lines now: Q pages, R at the end adds a line, I lists the date again from its first line.
+  std::string meals;
+  for (int i = 0; i < 16; ++i) meals += mealLine(Date, "TOAST", 1);
+  TempFolder::write("diet.mfl", meals + TempFolder::read("diet.mfl"));
+  HeadlessConsole paged;
+  paged.type("Q").type("R").press(key::Enter).press(key::Enter).press(key::Enter).type("1").press(key::Enter);
+  paged.type("I");
+  EXPECT_THROW(mw::MealEntry(paged, "diet"), mw::ScriptExhausted);
+  EXPECT_EQ(mealRecords("diet").size(), 18u);
+  EXPECT_EQ(paged.text(4, 20, 16), " PGDN  for more ");
+  EXPECT_EQ(trimmed(paged.text(7, 2, 10)), "TOAST");
+  EXPECT_EQ(paged.keysLeft(), 0u);
+}
+
 TEST_F(MealEntry, ValuesThatDoNotFitAreErrorSixBeforeAnythingIsWritten) {
   using F = FoodItemRecord;
   struct Case { const char* name; Food food; const char* amount; std::string meals; } cases[] = {
