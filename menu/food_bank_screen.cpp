@@ -116,6 +116,10 @@ void FoodBankScreen(Console& console, const std::string& dataSet) {
       moved = st.cursor.pageUp();
     } else if (k == key::PgDn) {
       moved = st.cursor.pageDown();
+    } else if (k == key::Home) {
+      moved = st.cursor.home();
+    } else if (k == key::End) {
+      moved = st.cursor.end();
     } else if (k == key::Ins || k == key::F2 || (k == key::Enter && !st.cursor.empty())) {
       const long editing = k == key::Enter ? st.cursor.current() : 0;
       const long at = k == key::F2          ? UsdaFoodScreen(console, st.bank)

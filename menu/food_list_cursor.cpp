@@ -36,6 +36,20 @@ bool ListCursor::pageDown() {
   return true;
 }
 
+bool ListCursor::home() {
+  if (empty() || (top_ == 1 && current_ == 1)) return false;
+  top_ = current_ = 1;
+  return true;
+}
+
+bool ListCursor::end() {
+  const long lastTop = std::max(1L, count_ - (rows_ - 1));
+  if (empty() || (top_ == lastTop && current_ == count_)) return false;
+  top_ = lastTop;
+  current_ = count_;
+  return true;
+}
+
 long ListCursor::last() const { return std::min(count_, top_ + rows_ - 1); }
 
 }  // namespace mw

@@ -2,7 +2,8 @@
 // The cursor bar of a list page, moved the way the meal-entry picker moves
 // it: a page of `rows` lines opened at a record, Up and Down by one (the page
 // follows the bar), PgUp back by rows - 1 with the bar on the first row, PgDn
-// a new page from the bar's record with the bar on the last record shown.
+// a new page from the bar's record with the bar on the last record shown;
+// Home and End to the first and the last record.
 // Records are numbered from 1; an empty list has no bar.
 namespace mw {
 
@@ -17,6 +18,10 @@ class ListCursor {
   bool down();
   bool pageUp();
   bool pageDown();
+  // Home: the first page with the bar on record 1; End: the last page with
+  // the bar on the last record.
+  bool home();
+  bool end();
 
   long count() const { return count_; }
   int rows() const { return rows_; }

@@ -47,6 +47,8 @@ long chooseLine(Console& console, const std::vector<std::string>& lines, int fir
     else if (k == key::Down) moved = cursor.down();
     else if (k == key::PgUp) moved = cursor.pageUp();
     else if (k == key::PgDn) moved = cursor.pageDown();
+    else if (k == key::Home) moved = cursor.home();
+    else if (k == key::End) moved = cursor.end();
     if (moved) draw();
   }
 }

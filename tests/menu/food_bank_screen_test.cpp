@@ -108,10 +108,28 @@ TEST(FoodListCursor, MovesLikeThePicker) {
   c.openAt(99);  // beyond the end: the last record
   EXPECT_EQ(c.current(), 40);
 
+  // End: the last page, full, with the bar on the last record; Home: back to 1.
+  c.openAt(7);
+  EXPECT_TRUE(c.end());
+  EXPECT_EQ(std::make_pair(c.top(), c.current()), std::make_pair(23L, 40L));
+  EXPECT_EQ(c.last(), 40);
+  EXPECT_FALSE(c.end());
+  EXPECT_TRUE(c.home());
+  EXPECT_EQ(std::make_pair(c.top(), c.current()), std::make_pair(1L, 1L));
+  EXPECT_FALSE(c.home());
+  c.openAt(40);  // opened at the last record, page not full: End fills it
+  EXPECT_TRUE(c.end());
+  EXPECT_EQ(c.top(), 23);
+  mw::ListCursor few(5, 18);
+  EXPECT_TRUE(few.end());
+  EXPECT_EQ(std::make_pair(few.top(), few.current()), std::make_pair(1L, 5L));
+
   mw::ListCursor none(0, 18);
   EXPECT_TRUE(none.empty());
   EXPECT_FALSE(none.down());
   EXPECT_FALSE(none.pageDown());
+  EXPECT_FALSE(none.home());
+  EXPECT_FALSE(none.end());
   EXPECT_EQ(none.last(), 0);
 }
 
@@ -158,6 +176,9 @@ TEST(FoodBankScreen, LettersFindAFoodAndArrowsMoveTheBar) {
       {{key::PgDn}, "Food L11", 23},
       {{key::PgDn, key::PgUp}, "Bread", 6},
       {{"F", "O", "O", "D", " ", "H"}, "Food H7", 6},  // letters are a search here: H is no Up arrow
+      {{key::End}, "Food Z25", 23},
+      {{"f", key::End, key::Home}, "Bread", 6},
+      {{key::End, "b"}, "Bread", 6},  // End cleared no letters it should keep
   };
   for (const Case& c : cases) {
     HeadlessConsole con;
