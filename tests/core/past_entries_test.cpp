@@ -22,8 +22,7 @@ const std::string Sentinel = "9,9,9,9,9,9,9\r\n";
 void writeMeals(int count) {
   std::string bytes;
   for (int i = 1; i <= count; ++i) {
-    char name[8];
-    std::snprintf(name, sizeof name, "L%02d", i);
+    const std::string name = (i < 10 ? "L0" : "L") + std::to_string(i);
     bytes += mealLine(Date, name, i);
     if (i % 4 == 0) bytes += mealLine("05/15/93", "OTHER", 1000);
   }
