@@ -1,6 +1,8 @@
 #include "menu/food_form_screen.h"
 
+#include "common/choice.h"
 #include "common/keys.h"
+#include "common/message_box.h"
 #include "menu/food_screen_frame.h"
 
 namespace mw {
@@ -42,6 +44,16 @@ void drawForm(Screen& s, const FoodBank& bank, const FoodForm& form, long editin
   drawKeyLine(s, "Enter or \x19 next field   \x18 field before   F10 save   Esc leave without saving");
 }
 
+// Esc on a form the user has typed in: what was typed goes only on a Y.
+bool confirmLeave(Console& console) {
+  MessageBox(console);
+  Screen& s = console.screen();
+  s.writeAt(11, 19, "Leave this form without saving?", 7, 1);
+  s.writeAt(12, 19, "What you typed here would be lost.", 7, 1);
+  s.writeAt(16, 36, "(Y/N)", 7, 1);
+  return YesNo(console);
+}
+
 }  // namespace
 
 EditField foodFormField(int field) {
@@ -59,13 +71,18 @@ EditField foodFormField(int field) {
 
 long FoodFormScreen(Console& console, FoodBank& bank, FoodForm form, long editing) {
   Screen& s = console.screen();
+  const FoodForm opened = form;
   drawForm(s, bank, form, editing);
   const std::vector<std::string> ends{key::Enter, key::Esc, key::Up, key::Down, key::Tab, key::F10};
   const int last = FoodForm::FieldCount - 1;
   int field = 0;
   for (;;) {
     const std::string k = editField(console, foodFormField(field), form.text[field], ends);
-    if (k == key::Esc) return 0;
+    if (k == key::Esc) {
+      if (form.text == opened.text || confirmLeave(console)) return 0;
+      drawForm(s, bank, form, editing);  // back to the same field, nothing lost
+      continue;
+    }
     if (k == key::Up) {
       field = field == 0 ? last : field - 1;
       continue;

@@ -13,7 +13,8 @@ namespace mw {
 // the last field or F10 anywhere saves. A wrong field is named on row 22
 // and the cursor goes back to it. A right form is added to `bank` (editing
 // 0) or replaces record `editing`. Returns the record number the food has
-// afterwards, or 0 when the user left with Esc (nothing written).
+// afterwards, or 0 when the user left with Esc (nothing written; once
+// something was typed, only after a Y to "Leave this form without saving?").
 long FoodFormScreen(Console& console, FoodBank& bank, FoodForm form, long editing);
 
 // Where each field stands on the form (tests type into them by number).

@@ -276,7 +276,7 @@ TEST(FoodBankScreen, EnterChangesTheFoodUnderTheBar) {
   // Esc leaves a form without writing; renaming moves the food to its place.
   const std::string before = TempFolder::read("diet.hfl");
   HeadlessConsole cancel;
-  cancel.press(key::Enter).type("X").press(key::Esc).press(key::Esc);
+  cancel.press(key::Enter).type("X").press(key::Esc).type("y").press(key::Esc);
   mw::FoodBankScreen(cancel, "diet");
   EXPECT_EQ(TempFolder::read("diet.hfl"), before);
   HeadlessConsole rename;
@@ -286,6 +286,51 @@ TEST(FoodBankScreen, EnterChangesTheFoodUnderTheBar) {
   EXPECT_EQ(names(mw::FoodBank("diet")), "Bagel;Cheese;Zucchini;");
   EXPECT_EQ(nameAt(rename, barRow(rename)), "Zucchini");
   expectEachFoundByItsLetters("diet");
+}
+
+// Esc on a form: at once when nothing was typed; after typing only on a Y
+// to the question, and N goes back to the form with what was typed.
+TEST(FoodBankScreen, EscOnATypedFormAsksBeforeDroppingIt) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> typed;  // in the calories field of Bagel, before Esc
+    bool asked;
+    std::vector<std::string> after;  // after that Esc
+    std::string calories;            // of Bagel at the end
+  };
+  const Case cases[] = {
+      {"untouched form", {}, false, {key::Esc}, " 100  "},
+      {"moving between fields is no typing", {key::Down, key::Up}, false, {key::Esc}, " 100  "},
+      {"typed back to what it was", {"1", "0", "0"}, false, {key::Esc}, " 100  "},
+      {"typed, then Y", {"2", "7", "5"}, true, {"Y", key::Esc}, " 100  "},
+      {"typed, other keys ignored, then N and save", {"2", "7", "5"}, true, {key::Enter, key::Esc, "n", key::F10, key::Esc},
+       " 275  "},
+  };
+  for (const Case& c : cases) {
+    TempFolder tmp;
+    fill({"Apple", "Bagel", "Cheese"});
+    // To Bagel, Enter, then to the calories field (name, unit, size, calories).
+    std::vector<std::string> keys{key::Down, key::Enter, key::Down, key::Down, key::Down};
+    keys.insert(keys.end(), c.typed.begin(), c.typed.end());
+    keys.push_back(key::Esc);
+
+    HeadlessConsole upToEsc;
+    for (const auto& k : keys) upToEsc.press(k);
+    run(upToEsc);
+    const bool asked = upToEsc.rowText(11).find("Leave this form without saving?") != std::string::npos;
+    EXPECT_EQ(asked, c.asked) << c.what;
+    if (asked) {
+      EXPECT_NE(upToEsc.rowText(12).find("What you typed here would be lost."), std::string::npos);
+      EXPECT_NE(upToEsc.rowText(16).find("(Y/N)"), std::string::npos);
+    }
+
+    HeadlessConsole con;
+    for (const auto& k : keys) con.press(k);
+    for (const auto& k : c.after) con.press(k);
+    mw::FoodBankScreen(con, "diet");  // ends by the last Esc, with no key left over
+    EXPECT_EQ(con.keysLeft(), 0u) << c.what;
+    EXPECT_EQ(mw::FoodBank("diet").item(2).get(mw::FoodItemRecord::Calories), c.calories) << c.what;
+  }
 }
 
 TEST(FoodBankScreen, DelRemovesAfterYesAndKeepsOnNo) {
