@@ -1,34 +1,13 @@
 # Shared by the terminal's end-to-end tests: a private tmux server running the
 # test-only termdemo program in an 80x25 window, and ways to wait for it.
 # Sourced with $1 = the folder of the built programs.
-set -euo pipefail
-bin=$(cd "$1" && pwd)
-tmp=$(mktemp -d)
-sock=mwplat$$
+# The data folder, the stream, fail and the screen waits are suite.bash's;
+# here each start_demo gets a server of its own, and the window is "demo".
+. "$(dirname "${BASH_SOURCE[0]}")/suite.bash" "$1"
 runs=0
 t() { tmux -L "$sock-$runs" "$@"; }
-cleanup() {
-  t kill-server 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
 screen() { t capture-pane -p -t demo; }
-fail() {
-  echo "FAIL: $*"
-  echo "--- screen:"
-  screen || true
-  exit 1
-}
-# Waits up to 10 seconds for a text on the screen.
-wait_for() {
-  local i
-  for i in $(seq 200); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "\"$1\" did not appear"
-}
+
 # Waits up to 10 seconds for a file to hold a text.
 wait_file() {
   local i
