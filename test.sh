@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/deps.sh
-mw_need_packages cmake g++ make libgtest-dev tmux locales
+mw_need_packages cmake g++ make libgtest-dev tmux
 
 mw_build build
 mw_build build-asan -DMW_SANITIZE=ON

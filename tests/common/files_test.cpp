@@ -8,19 +8,13 @@
 
 #include "common/error.h"
 #include "support/temp_folder.h"
+#include "support/error_of.h"
 
 namespace {
 
 using mwtest::TempFolder;
 
-int errorOf(auto&& f) {
-  try {
-    f();
-  } catch (const mw::Error& e) {
-    return e.number();
-  }
-  return 0;
-}
+using mwtest::errorOf;
 
 // Names the temporary files of the rewrites may leave behind.
 int entriesIn(const std::filesystem::path& folder) {

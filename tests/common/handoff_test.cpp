@@ -7,19 +7,13 @@
 #include "common/error.h"
 #include "common/numbers.h"
 #include "support/temp_folder.h"
+#include "support/error_of.h"
 
 namespace {
 
 using mwtest::TempFolder;
 
-int errorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const mw::Error& e) {
-    return e.number();
-  }
-  return 0;
-}
+using mwtest::errorOf;
 
 TEST(MasterDat, NameIsWrittenWithQuotesAndReadWithout) {
   TempFolder tmp;

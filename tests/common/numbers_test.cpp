@@ -6,17 +6,11 @@
 #include <limits>
 
 #include "common/error.h"
+#include "support/error_of.h"
 
 namespace {
 
-int errorOf(auto&& f) {
-  try {
-    f();
-  } catch (const mw::Error& e) {
-    return e.number();
-  }
-  return 0;
-}
+using mwtest::errorOf;
 
 struct FormatCase {
   const char* pattern;

@@ -5,17 +5,11 @@
 #include "common/error.h"
 #include "common/files.h"
 #include "support/temp_folder.h"
+#include "support/error_of.h"
 
 namespace {
 
-int errorOf(auto&& f) {
-  try {
-    f();
-  } catch (const mw::Error& e) {
-    return e.number();
-  }
-  return 0;
-}
+using mwtest::errorOf;
 
 // The fields of a record, in file order, must tile it: each starts where the
 // one before ended (the reserved stretches given as gaps) and the last ends at

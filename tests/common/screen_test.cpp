@@ -3,17 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "common/error.h"
+#include "support/error_of.h"
 
 namespace {
 
-int errorOf(auto&& f) {
-  try {
-    f();
-  } catch (const mw::Error& e) {
-    return e.number();
-  }
-  return 0;
-}
+using mwtest::errorOf;
 
 // Every row of page 0 carries its own letter, so a moved or cleared row shows.
 void fillRows(mw::Screen& s) {
