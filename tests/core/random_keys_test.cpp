@@ -1,0 +1,117 @@
+// Meal entry and review under long runs of random keys: whatever is pressed,
+// the flows only end by running out of keys, and the meal file, the food bank
+// and the scratch files stay whole.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "common/error.h"
+#include "common/handoff.h"
+#include "core/worker.h"
+#include "meal_entry_fixture.h"
+#include "support/random_keys.h"
+
+namespace {
+
+namespace key = mw::key;
+using namespace mwtest;
+
+// A small data set "diet": a dozen foods and four dated meals, two of them on
+// one date, stored out of date order.
+void writeDataSet() {
+  std::vector<mealtest::Food> foods = mealtest::numberedFoods(8);
+  foods.push_back({"APPLE", "medium", "1", "80"});
+  foods.push_back({"BREAD", "slice", "2", "140"});
+  foods.push_back({"MILK", "cup", "1", "150", {{mw::FoodItemRecord::Sodium, "120"}}});
+  foods.push_back({"ZUCCHINI", "cup", ".5", "15"});
+  mealtest::writeFoodBank("diet", foods);
+  TempFolder::write("diet.mfl", mealtest::mealLine("03/02/94", "APPLE", 80) + mealtest::mealLine("01/15/94", "MILK", 150) +
+                                    mealtest::mealLine("03/02/94", "BREAD", 140) +
+                                    mealtest::mealLine("12/31/93", "FOOD 01", 100));
+}
+
+// Keys that move meal entry along: dates, the food search, amounts, answers.
+const std::vector<std::string> EntryKeys = {"0", "1", "2", "3", "9", "/", "A", "F", "M", "Z", "y", "Y", "N", "n",
+                                            ".", "030294", "123193", "1.5", key::Ins, key::Ins, key::Enter, key::Enter, key::Enter, key::Down,
+                                            key::PgDn, key::Esc, key::F5, key::F1};
+// Keys of the review, its editor and the deletions (dates are typed with
+// their slashes when a date is deleted).
+const std::vector<std::string> ReviewKeys = {key::Down, key::Up, key::Right, key::Left, key::F8, key::F1,
+                                             key::F1, key::Ins, key::Del, key::Del, key::PgDn, key::Enter,
+                                             "Y", "y", "N", "0", "1", "3", "2", "9", "4", "A", "D", "C",
+                                             "03/02/94", "12/31/93", "030294", "011594"};
+
+// The one error a user can bring about with keys alone: an amount so large
+// that a value of the line (or the day's total) does not fit 16 bits is
+// error 6, raised before anything is written.
+const std::set<int> ExpectedErrors = {mw::err::Overflow};
+
+struct Outcome {
+  std::map<int, int> errors;  // error number -> how often
+  std::size_t runs = 0;
+  std::size_t keysRead = 0;
+};
+
+// Runs the activity again and again until the keys run out, as the menu
+// would start mwcore again after each return.
+Outcome drive(double selector, std::uint32_t seed, std::size_t keyCount) {
+  const std::string name = caseName(selector == 22 ? "meal entry" : "review", seed);
+  HangGuard guard(name);
+  BudgetConsole con;
+  KeyDice dice(seed);
+  for (const std::string& k : dice.keys(keyCount, selector == 22 ? EntryKeys : ReviewKeys)) con.press(k);
+  Outcome out;
+  mw::WorkerState state{"diet", selector};
+  while (con.keysLeft() > 0) {
+    ++out.runs;
+    const std::string where = name + " run " + std::to_string(out.runs) + " after " + std::to_string(con.keysRead) + " keys";
+    bool exhausted = false;
+    try {
+      mw::Dispatch(con, state);
+    } catch (const mw::ScriptExhausted&) {
+      exhausted = true;
+    } catch (const mw::Error& e) {
+      ++out.errors[e.number()];
+      EXPECT_TRUE(ExpectedErrors.count(e.number())) << where << ": error " << e.number() << " " << e.detail();
+    } catch (const Spinning& s) {
+      ADD_FAILURE() << where << ": " << s.what;
+      return out;
+    }
+    expectWellFormedMealFile("diet.mfl", where);
+    expectParallelFoodBank("diet", where);
+    // A key wait in the middle of a rewrite would leave its scratch file
+    // behind when the program is stopped there.
+    expectNoScratchLeft(where);
+    if (exhausted) break;
+  }
+  out.keysRead = con.keysRead;
+  return out;
+}
+
+std::size_t mealLines() { return TempFolder::read("diet.mfl").size() / 127; }
+
+// The keys reach deep enough to matter: some runs add lines, some remove them.
+TEST(RandomKeys, MealEntryKeepsTheFilesWhole) {
+  int grew = 0;
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    TempFolder tmp;
+    writeDataSet();
+    drive(22, seed, 500);
+    if (mealLines() > 4) ++grew;
+  }
+  EXPECT_GT(grew, 5);
+}
+
+TEST(RandomKeys, ReviewKeepsTheFilesWhole) {
+  int shrank = 0;
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    TempFolder tmp;
+    writeDataSet();
+    drive(23, seed, 500);
+    if (mealLines() < 4) ++shrank;
+  }
+  EXPECT_GT(shrank, 5);
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+#pragma once
+// Long runs of random keys through a program's flows, with fixed seeds so that
+// a run is the same every time, and the checks that must hold after any keys:
+// the data files whole and well formed, no scratch file left behind, no loop
+// that goes on without waiting for a key.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/headless_console.h"
+#include "common/keys.h"
+#include "support/temp_folder.h"
+
+namespace mwtest {
+
+// Thrown by the budget console when a screen goes on reading or pausing
+// without a key arriving: a real terminal would spin or hang there.
+struct Spinning {
+  std::string what;
+};
+
+// The headless console with a budget: a screen that polls for a key finds
+// none a hundred thousand times in a row, or pauses a thousand times in a
+// row without a key being read, is spinning.
+class BudgetConsole : public mw::HeadlessConsole {
+ public:
+  std::size_t keysRead = 0;
+
+ protected:
+  std::string readKeyNow() override {
+    std::string k = HeadlessConsole::readKeyNow();
+    if (k.empty()) {
+      if (++emptyPolls_ > 100000) throw Spinning{"polling for a key without end"};
+    } else {
+      ++keysRead;
+      emptyPolls_ = 0;
+      idlePauses_ = 0;
+    }
+    return k;
+  }
+  void pauseBlocking(double seconds) override {
+    if (keysLeft() == 0 && ++idlePauses_ > 1000) throw Spinning{"pausing without end"};
+    HeadlessConsole::pauseBlocking(seconds);
+  }
+
+ private:
+  int emptyPolls_ = 0;
+  int idlePauses_ = 0;
+};
+
+// Every key a user can press: printable characters, Enter, Esc, Backspace,
+// Tab and the extended keys.
+inline const std::vector<std::string>& extendedKeys() {
+  namespace k = mw::key;
+  static const std::vector<std::string> keys = {k::F1,   k::F2, k::F3,   k::F4,   k::F5,    k::F6,  k::F7,
+                                                k::F8,   k::F9, k::F10,  k::Home, k::Up,    k::PgUp, k::Left,
+                                                k::Right, k::End, k::Down, k::PgDn, k::Ins, k::Del};
+  return keys;
+}
+
+// Random keys from a fixed seed. The draw is done by hand on the Mersenne
+// twister, whose output the language fixes, so a seed gives the same keys
+// with every standard library.
+class KeyDice {
+ public:
+  explicit KeyDice(std::uint32_t seed) : rng_(seed) {}
+
+  std::uint32_t below(std::uint32_t n) { return static_cast<std::uint32_t>(rng_() % n); }
+
+  // One key: `favoured` keys (those that move a flow along) about half the
+  // time, otherwise any key at all.
+  std::string key(const std::vector<std::string>& favoured) {
+    namespace k = mw::key;
+    const std::uint32_t roll = below(100);
+    if (!favoured.empty() && roll < 45) return favoured[below(static_cast<std::uint32_t>(favoured.size()))];
+    if (roll < 60) return std::string(1, static_cast<char>('0' + below(10)));
+    if (roll < 72) return std::string(1, static_cast<char>(32 + below(95)));  // printable ASCII
+    if (roll < 74) return std::string(1, static_cast<char>(128 + below(128)));  // code page 437 upper half
+    if (roll < 79) return k::Enter;
+    if (roll < 83) return k::Esc;
+    if (roll < 86) return k::Backspace;
+    if (roll < 88) return k::Tab;
+    return extendedKeys()[below(static_cast<std::uint32_t>(extendedKeys().size()))];
+  }
+
+  // About n keys; a favoured text of several characters that is not an
+  // extended key (a date, a name) is typed character by character.
+  std::vector<std::string> keys(std::size_t n, const std::vector<std::string>& favoured) {
+    std::vector<std::string> out;
+    out.reserve(n + 16);
+    while (out.size() < n) {
+      const std::string k = key(favoured);
+      if (k.size() > 1 && !mw::key::isExtended(k))
+        for (char c : k) out.emplace_back(1, c);
+      else
+        out.push_back(k);
+    }
+    return out;
+  }
+
+ private:
+  std::mt19937 rng_;
+};
+
+// A case that runs longer than this (in seconds) is taken for a hang: the
+// alarm names the case and ends the test program.
+inline constexpr unsigned HangSeconds = 30;
+
+inline char* hangCaseName() {
+  static char name[160];
+  return name;
+}
+
+extern "C" inline void onHang(int) {
+  const char head[] = "\nrandom keys: no key waited for, the case hangs: ";
+  (void)!::write(2, head, sizeof head - 1);
+  (void)!::write(2, hangCaseName(), std::strlen(hangCaseName()));
+  (void)!::write(2, "\n", 1);
+  ::_exit(3);
+}
+
+// Arms the alarm for one case for as long as it lives.
+class HangGuard {
+ public:
+  explicit HangGuard(const std::string& name) {
+    std::snprintf(hangCaseName(), 160, "%s", name.c_str());
+    std::signal(SIGALRM, onHang);
+    ::alarm(HangSeconds);
+  }
+  ~HangGuard() { ::alarm(0); }
+  HangGuard(const HangGuard&) = delete;
+  HangGuard& operator=(const HangGuard&) = delete;
+};
+
+// Files of the folder that only a half-done rewrite leaves behind.
+inline std::vector<std::string> leftoverScratchFiles() {
+  std::vector<std::string> out;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    const std::string name = entry.path().filename().string();
+    const bool sortCopy = name.size() > 4 && name.compare(name.size() - 4, 4, ".TMP") == 0;
+    const bool newFile = !name.empty() && name[0] == '.' && name.find(".new-") != std::string::npos;
+    if (name == "mealtemp.tmp" || name == "filelist.tmp" || sortCopy || newFile) out.push_back(name);
+  }
+  return out;
+}
+
+inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The meal file: whole 127-byte records, each dated "MM/DD/YY" in digits.
+inline void expectWellFormedMealFile(const std::string& file, const std::string& where) {
+  if (!std::filesystem::exists(file)) return;
+  const std::string bytes = TempFolder::read(file);
+  EXPECT_EQ(bytes.size() % 127, 0u) << where << ": " << file << " holds " << bytes.size() << " bytes";
+  for (std::size_t at = 0; at + 127 <= bytes.size(); at += 127) {
+    const std::string date = bytes.substr(at, 8);
+    const bool shaped = isDigit(date[0]) && isDigit(date[1]) && date[2] == '/' && isDigit(date[3]) &&
+                        isDigit(date[4]) && date[5] == '/' && isDigit(date[6]) && isDigit(date[7]);
+    EXPECT_TRUE(shaped) << where << ": record " << at / 127 + 1 << " dated \"" << date << "\"";
+  }
+}
+
+// The food bank: .dsc and .hfl with the same number of records and the same
+// name at the start of each pair.
+inline void expectParallelFoodBank(const std::string& dataSet, const std::string& where) {
+  const std::string dsc = dataSet + ".dsc", hfl = dataSet + ".hfl";
+  ASSERT_EQ(std::filesystem::exists(dsc), std::filesystem::exists(hfl)) << where << ": " << dataSet;
+  if (!std::filesystem::exists(dsc)) return;
+  const std::string names = TempFolder::read(dsc), items = TempFolder::read(hfl);
+  ASSERT_EQ(names.size() % 26, 0u) << where << ": " << dsc;
+  ASSERT_EQ(items.size() % 227, 0u) << where << ": " << hfl;
+  ASSERT_EQ(names.size() / 26, items.size() / 227) << where << ": " << dataSet << " record counts differ";
+  for (std::size_t n = 0; n < names.size() / 26; ++n)
+    EXPECT_EQ(names.substr(n * 26, 25), items.substr(n * 227, 25)) << where << ": " << dataSet << " record " << n + 1;
+}
+
+inline void expectNoScratchLeft(const std::string& where) {
+  EXPECT_EQ(leftoverScratchFiles(), std::vector<std::string>{}) << where;
+}
+
+inline std::string caseName(const std::string& flow, std::uint32_t seed) {
+  return flow + " seed " + std::to_string(seed);
+}
+
+}  // namespace mwtest
