@@ -167,11 +167,9 @@ inline void expectWellFormedMealFile(const std::string& file, const std::string&
 }
 
 // The food bank: .dsc and .hfl with the same number of records and the same
-// name at the start of each pair.
+// name at the start of each pair (a missing file holds no records).
 inline void expectParallelFoodBank(const std::string& dataSet, const std::string& where) {
   const std::string dsc = dataSet + ".dsc", hfl = dataSet + ".hfl";
-  ASSERT_EQ(std::filesystem::exists(dsc), std::filesystem::exists(hfl)) << where << ": " << dataSet;
-  if (!std::filesystem::exists(dsc)) return;
   const std::string names = TempFolder::read(dsc), items = TempFolder::read(hfl);
   ASSERT_EQ(names.size() % 26, 0u) << where << ": " << dsc;
   ASSERT_EQ(items.size() % 227, 0u) << where << ": " << hfl;

@@ -1,0 +1,112 @@
+// The launcher under long runs of random keys: choosing, adding (with a food
+// bank copied in) and deleting data sets in any order keeps the list file
+// readable, every listed data set whole and master.dat naming one of them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/error.h"
+#include "common/records.h"
+#include "start/current_data_set.h"
+#include "start/data_set_list.h"
+#include "start/launcher.h"
+#include "start_fixture.h"
+#include "support/random_keys.h"
+
+namespace {
+
+namespace key = mw::key;
+using namespace mwtest;
+
+// Two foods and two meal lines for data set `name`.
+void writeDataSet(const std::string& name) {
+  std::string names, items, meals;
+  for (const char* food : {"APPLE", "BREAD"}) {
+    mw::FoodNameRecord n;
+    n.set(mw::FoodNameRecord::ItemName, food);
+    names += n.bytes();
+    mw::FoodItemRecord i;
+    i.set(mw::FoodItemRecord::ItemName, food);
+    i.set(mw::FoodItemRecord::ServingSize, "1");
+    items += i.bytes();
+    mw::MealRecord m;
+    m.set(mw::MealRecord::MealDate, "01/02/94");
+    m.set(mw::MealRecord::ItemName, food);
+    meals += m.bytes();
+  }
+  TempFolder::write(name + ".dsc", names);
+  TempFolder::write(name + ".hfl", items);
+  TempFolder::write(name + ".mfl", meals);
+}
+
+// Keys that move the launcher along: list numbers, Ins and Del, names to
+// type (a good one, a long one, one that would leave the folder), answers.
+const std::vector<std::string> LauncherKeys = {
+    "1",        "2",       "3",         "4",       key::Ins, key::Ins,  key::Del, key::Del, key::Enter, key::Enter,
+    key::Esc,   "Y",       "y",         "N",       "n",      "new\r",   "diet\r", "x1\r",   "toolongname\r",
+    "../up\r", "a,b\r",   "\"q\"\r",   "1\r",     "12",     key::Backspace};
+
+// The folder as a user's session may leave it.
+void expectWholeFolder(const std::string& where) {
+  mw::DataSetList list;
+  try {
+    list = mw::readDataSetList();
+  } catch (const mw::Error& e) {
+    ADD_FAILURE() << where << ": filedata.lst unreadable, error " << e.number();
+    return;
+  }
+  for (const std::string& name : list.names) {
+    expectParallelFoodBank(name, where + " (" + name + ")");
+    expectWellFormedMealFile(name + ".mfl", where);
+  }
+  std::string current;
+  try {
+    current = mw::readCurrentDataSet();
+  } catch (const mw::Error& e) {
+    ADD_FAILURE() << where << ": master.dat unreadable, error " << e.number();
+  }
+  if (!current.empty()) {
+    EXPECT_NE(mw::FindDataSet(list, current), 0) << where << ": master.dat names " << current;
+  }
+  expectNoScratchLeft(where);
+}
+
+void drive(std::uint32_t seed, std::size_t keyCount) {
+  const std::string name = caseName("launcher", seed);
+  HangGuard guard(name);
+  BudgetConsole con;
+  KeyDice dice(seed);
+  for (const std::string& k : dice.keys(keyCount, LauncherKeys)) con.press(k);
+  for (int run = 1; con.keysLeft() > 0; ++run) {
+    const std::string where = name + " run " + std::to_string(run) + " after " + std::to_string(con.keysRead) + " keys";
+    bool exhausted = false;
+    try {
+      mw::RunLauncher(con, starttest::StarterFoods);
+    } catch (const mw::ScriptExhausted&) {
+      exhausted = true;
+    } catch (const mw::Error& e) {
+      ADD_FAILURE() << where << ": error " << e.number() << " " << e.detail();
+    } catch (const Spinning& s) {
+      ADD_FAILURE() << where << ": " << s.what;
+      return;
+    }
+    expectWholeFolder(where);
+    if (exhausted) break;
+  }
+}
+
+TEST(RandomKeys, LauncherKeepsTheListAndDataSetsWhole) {
+  int changed = 0;
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    TempFolder tmp;
+    for (const char* n : {"diet", "family", "sport"}) writeDataSet(n);
+    TempFolder::write(mw::ListFile, starttest::listBytes({"diet", "family", "sport"}));
+    TempFolder::write("master.dat", starttest::masterBytes("family"));
+    drive(seed, 300);
+    if (mw::readDataSetList().names != std::vector<std::string>{"diet", "family", "sport"}) ++changed;
+  }
+  // The keys reach the additions and deletions.
+  EXPECT_GT(changed, 5);
+}
+
+}  // namespace
