@@ -127,9 +127,7 @@ void ReviewScreen(Console& console, const std::string& dataSet) {
           break;
         }
         case 66:  // F8: the averages from this page's dates to the end of the file
-          s.copyPage(0, 1);
           OverallAverages(console, dataSet, page.full() ? page.stop : 0);
-          s.copyPage(1, 0);
           waiting = true;
           break;
         case 72:  // up: the previous page

@@ -45,9 +45,7 @@ std::string VitaminTable(Console& console, const std::string& dataSet, long star
       case 75:
         return "LEFT";
       case 66:
-        s.copyPage(0, 1);
         OverallAverages(console, dataSet, page.full() ? page.stop : 0);
-        s.copyPage(1, 0);
         break;
       default:
         break;
