@@ -78,11 +78,6 @@ struct IndexEntry {
 
 void sortInMemory(const std::string& fileName, int keyStart, int keyLength, int recordLength, long n,
                   std::uint64_t size, int& sorted, const SortPlatform& platform) {
-  try {
-    checkArray(1, n, 12);
-  } catch (const Error&) {
-    return;
-  }
   const std::string temp = SortTempName(fileName);
   Leftovers leftovers;
   leftovers.add(temp);
