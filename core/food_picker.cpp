@@ -4,6 +4,7 @@
 
 #include "common/choice.h"
 #include "common/files.h"
+#include "common/food_bank.h"
 #include "common/keys.h"
 #include "common/line_input.h"
 #include "common/records.h"
@@ -18,12 +19,6 @@ constexpr int UpCode = 72, PgUpCode = 73, DownCode = 80, PgDnCode = 81;
 const std::string NoMatch = "No food item matches those letters.";
 
 std::string chars(int code, int count) { return std::string(static_cast<std::size_t>(count), static_cast<char>(code)); }
-
-std::string upper(std::string t) {
-  for (char& c : t)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return t;
-}
 
 void drawFrame(Screen& s, const std::string& dataSet) {
   s.setColours(7, 1);
@@ -50,7 +45,7 @@ class NameList {
   // is at or after the key; 0 when there is none.
   long search(const std::string& key) const {
     for (long i = 1; i <= count_; ++i)
-      if (upper(name(i).substr(0, key.size())) >= key) return i;
+      if (upperLetters(name(i).substr(0, key.size())) >= key) return i;
     return 0;
   }
 
@@ -154,7 +149,7 @@ void FoodPicker(Console& console, const std::string& dataSet, long& record, std:
         status = "GETOUT";
         return;
       }
-      key = upper(letters);
+      key = upperLetters(letters);
       s.setColours(7, 1);
     }
     RecordFile file(foodNameFile(dataSet), FoodNameRecord::Length);
