@@ -2,6 +2,7 @@
 
 #include "common/error_screen.h"
 #include "common/numbers.h"
+#include "common/shadowed_box.h"
 
 namespace mw {
 
@@ -21,17 +22,15 @@ std::string bottomLabel(bool messageMode) { return messageMode ? chars(205, 13) 
 }  // namespace
 
 void drawPageWindow(Screen& screen, int top, int rows, const std::string& label) {
-  screen.writeAt(top, WindowCol, chars(201, 1) + chars(205, 63) + chars(187, 1), Border, Paper);
-  for (int r = top + 1; r <= top + rows; ++r) {
-    screen.writeAt(r, WindowCol - 1, " ", 0, 0);
-    screen.writeAt(r, WindowCol, chars(186, 1) + chars(' ', 63) + chars(186, 1), Border, Paper);
-  }
-  int bottom = top + rows + 1;
-  screen.writeAt(bottom, WindowCol - 1, " ", 0, 0);
-  screen.writeAt(bottom, WindowCol, chars(200, 1) + chars(205, 2) + label + chars(205, 48) + chars(188, 1),
-                 Border, Paper);
-  screen.writeAt(bottom + 1, WindowCol - 1, chars(' ', 65), 0, 0);
-  screen.setColours(Border, Paper);
+  DrawShadowedBox(screen, {.top = top,
+                           .left = WindowCol,
+                           .bottom = top + rows + 1,
+                           .innerWidth = 63,
+                           .shadowWidth = 1,
+                           .fg = Border,
+                           .bg = Paper,
+                           .doubleLines = true,
+                           .bottomMiddle = chars(205, 2) + label + chars(205, 48)});
 }
 
 void ShowPage(Console& console, PageData& data, const std::string& page, ViewerState& state) {
