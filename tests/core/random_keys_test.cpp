@@ -3,6 +3,7 @@
 // and the scratch files stay whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -10,6 +11,7 @@
 #include "common/handoff.h"
 #include "core/worker.h"
 #include "meal_entry_fixture.h"
+#include "meal_fixture.h"
 #include "support/random_keys.h"
 
 namespace {
@@ -17,19 +19,29 @@ namespace {
 namespace key = mw::key;
 using namespace mwtest;
 
-// A small data set "diet": a dozen foods and four dated meals, two of them on
-// one date, stored out of date order.
-void writeDataSet() {
-  std::vector<mealtest::Food> foods = mealtest::numberedFoods(8);
+// The data sets "diet" the keys run on.
+enum class Fixture { Small, NoFoods, NoMeals, ManyDates };
+
+// Small: a dozen foods and four dated meals, two of them on one date, stored
+// out of date order. NoFoods: empty food-bank files. NoMeals: no meal file.
+// ManyDates: forty foods and sixty dates, more than a page of each.
+void writeDataSet(Fixture f) {
+  std::vector<mealtest::Food> foods = mealtest::numberedFoods(f == Fixture::ManyDates ? 40 : 8);
   foods.push_back({"APPLE", "medium", "1", "80"});
   foods.push_back({"BREAD", "slice", "2", "140"});
   foods.push_back({"MILK", "cup", "1", "150", {{mw::FoodItemRecord::Sodium, "120"}}});
   foods.push_back({"ZUCCHINI", "cup", ".5", "15"});
+  std::sort(foods.begin(), foods.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+  if (f == Fixture::NoFoods) foods.clear();
   mealtest::writeFoodBank("diet", foods);
-  TempFolder::write("diet.mfl", mealtest::mealLine("03/02/94", "APPLE", 80) + mealtest::mealLine("01/15/94", "MILK", 150) +
-                                    mealtest::mealLine("03/02/94", "BREAD", 140) +
-                                    mealtest::mealLine("12/31/93", "FOOD 01", 100));
+  std::string meals = mealtest::mealLine("03/02/94", "APPLE", 80) + mealtest::mealLine("01/15/94", "MILK", 150) +
+                      mealtest::mealLine("03/02/94", "BREAD", 140) + mealtest::mealLine("12/31/93", "FOOD 01", 100);
+  if (f == Fixture::ManyDates)
+    for (int k = 1; k <= 60; ++k) meals += mealtest::mealLine(dayDate(k), "FOOD 02", k);
+  if (f != Fixture::NoMeals) TempFolder::write("diet.mfl", meals);
 }
+
+const std::vector<Fixture> Fixtures = {Fixture::Small, Fixture::NoFoods, Fixture::NoMeals, Fixture::ManyDates};
 
 // Keys that move meal entry along: dates, the food search, amounts, answers.
 const std::vector<std::string> EntryKeys = {"0", "1", "2", "3", "9", "/", "A", "F", "M", "Z", "y", "Y", "N", "n",
@@ -67,6 +79,7 @@ Outcome drive(double selector, std::uint32_t seed, std::size_t keyCount) {
     ++out.runs;
     const std::string where = name + " run " + std::to_string(out.runs) + " after " + std::to_string(con.keysRead) + " keys";
     bool exhausted = false;
+    const std::size_t keysBefore = con.keysRead;
     try {
       mw::Dispatch(con, state);
     } catch (const mw::ScriptExhausted&) {
@@ -83,7 +96,8 @@ Outcome drive(double selector, std::uint32_t seed, std::size_t keyCount) {
     // A key wait in the middle of a rewrite would leave its scratch file
     // behind when the program is stopped there.
     expectNoScratchLeft(where);
-    if (exhausted) break;
+    // A run that reads no key (no meal data yet) ends the same way every time.
+    if (exhausted || con.keysRead == keysBefore) break;
   }
   out.keysRead = con.keysRead;
   return out;
@@ -96,7 +110,7 @@ TEST(RandomKeys, MealEntryKeepsTheFilesWhole) {
   int grew = 0;
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
     TempFolder tmp;
-    writeDataSet();
+    writeDataSet(Fixtures[seed % Fixtures.size()]);
     drive(22, seed, 500);
     if (mealLines() > 4) ++grew;
   }
@@ -107,7 +121,7 @@ TEST(RandomKeys, ReviewKeepsTheFilesWhole) {
   int shrank = 0;
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
     TempFolder tmp;
-    writeDataSet();
+    writeDataSet(Fixtures[seed % Fixtures.size()]);
     drive(23, seed, 500);
     if (mealLines() < 4) ++shrank;
   }

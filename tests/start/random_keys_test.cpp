@@ -80,6 +80,7 @@ void drive(std::uint32_t seed, std::size_t keyCount) {
   for (int run = 1; con.keysLeft() > 0; ++run) {
     const std::string where = name + " run " + std::to_string(run) + " after " + std::to_string(con.keysRead) + " keys";
     bool exhausted = false;
+    const std::size_t keysBefore = con.keysRead;
     try {
       mw::RunLauncher(con, starttest::StarterFoods);
     } catch (const mw::ScriptExhausted&) {
@@ -91,19 +92,35 @@ void drive(std::uint32_t seed, std::size_t keyCount) {
       return;
     }
     expectWholeFolder(where);
-    if (exhausted) break;
+    // A run that reads no key (no meal data yet) ends the same way every time.
+    if (exhausted || con.keysRead == keysBefore) break;
   }
+}
+
+// The folders the launcher starts in.
+enum class Fixture { Three, FirstRun, NoneOpen, FullList };
+
+void writeFolder(Fixture f) {
+  std::vector<std::string> names;
+  if (f == Fixture::FirstRun) return;
+  if (f == Fixture::Three) names = {"diet", "family", "sport"};
+  if (f == Fixture::FullList)
+    for (int i = 1; i <= mw::MaxDataSets; ++i) names.push_back("d" + std::to_string(i));
+  for (const std::string& n : names) writeDataSet(n);
+  TempFolder::write(mw::ListFile, starttest::listBytes(names));
+  TempFolder::write("master.dat", starttest::masterBytes(names.empty() ? "" : names[1]));
 }
 
 TEST(RandomKeys, LauncherKeepsTheListAndDataSetsWhole) {
   int changed = 0;
+  const std::vector<Fixture> fixtures = {Fixture::Three, Fixture::FirstRun, Fixture::NoneOpen, Fixture::FullList};
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
     TempFolder tmp;
-    for (const char* n : {"diet", "family", "sport"}) writeDataSet(n);
-    TempFolder::write(mw::ListFile, starttest::listBytes({"diet", "family", "sport"}));
-    TempFolder::write("master.dat", starttest::masterBytes("family"));
+    const Fixture f = fixtures[seed % fixtures.size()];
+    writeFolder(f);
+    const std::string before = TempFolder::read(mw::ListFile);
     drive(seed, 300);
-    if (mw::readDataSetList().names != std::vector<std::string>{"diet", "family", "sport"}) ++changed;
+    if (TempFolder::read(mw::ListFile) != before) ++changed;
   }
   // The keys reach the additions and deletions.
   EXPECT_GT(changed, 5);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/food_bank.h"
 #include "common/headless_console.h"
 #include "common/keys.h"
 #include "support/temp_folder.h"
@@ -90,17 +91,22 @@ class KeyDice {
     return extendedKeys()[below(static_cast<std::uint32_t>(extendedKeys().size()))];
   }
 
-  // About n keys; a favoured text of several characters that is not an
-  // extended key (a date, a name) is typed character by character.
+  // About n keys. A favoured text of several keys (a date, a name, Del and
+  // Y) is pressed key by key: code 0 and the next character make one
+  // extended key, every other character is a key of its own.
   std::vector<std::string> keys(std::size_t n, const std::vector<std::string>& favoured) {
     std::vector<std::string> out;
     out.reserve(n + 16);
     while (out.size() < n) {
       const std::string k = key(favoured);
-      if (k.size() > 1 && !mw::key::isExtended(k))
-        for (char c : k) out.emplace_back(1, c);
-      else
-        out.push_back(k);
+      for (std::size_t i = 0; i < k.size(); ++i) {
+        if (k[i] == '\0' && i + 1 < k.size()) {
+          out.push_back(k.substr(i, 2));
+          ++i;
+        } else {
+          out.emplace_back(1, k[i]);
+        }
+      }
     }
     return out;
   }
@@ -167,7 +173,8 @@ inline void expectWellFormedMealFile(const std::string& file, const std::string&
 }
 
 // The food bank: .dsc and .hfl with the same number of records and the same
-// name at the start of each pair (a missing file holds no records).
+// name at the start of each pair (a missing file holds no records), in the
+// food-bank order the picker's letter search relies on.
 inline void expectParallelFoodBank(const std::string& dataSet, const std::string& where) {
   const std::string dsc = dataSet + ".dsc", hfl = dataSet + ".hfl";
   const std::string names = TempFolder::read(dsc), items = TempFolder::read(hfl);
@@ -176,6 +183,9 @@ inline void expectParallelFoodBank(const std::string& dataSet, const std::string
   ASSERT_EQ(names.size() / 26, items.size() / 227) << where << ": " << dataSet << " record counts differ";
   for (std::size_t n = 0; n < names.size() / 26; ++n)
     EXPECT_EQ(names.substr(n * 26, 25), items.substr(n * 227, 25)) << where << ": " << dataSet << " record " << n + 1;
+  for (std::size_t n = 1; n < names.size() / 26; ++n)
+    EXPECT_FALSE(mw::foodNameBefore(names.substr(n * 26, 25), names.substr((n - 1) * 26, 25)))
+        << where << ": " << dataSet << " record " << n + 1 << " out of order";
 }
 
 inline void expectNoScratchLeft(const std::string& where) {
