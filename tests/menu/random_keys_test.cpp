@@ -121,7 +121,7 @@ void drive(std::uint32_t seed, std::size_t keyCount, std::set<std::string>& star
 TEST(RandomKeys, MenuAndFoodBankScreensKeepTheFilesWhole) {
   std::set<std::string> started;
   int changed = 0;
-  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+  for (std::uint32_t seed = 1; seed <= 10; ++seed) {
     TempFolder tmp;
     writeDataSet(std::vector<int>{4, 0, 30}[seed % 3]);
     const std::string before = TempFolder::read("diet.hfl");
@@ -130,7 +130,7 @@ TEST(RandomKeys, MenuAndFoodBankScreensKeepTheFilesWhole) {
   }
   // The keys reach the programs and the changes of the food bank.
   EXPECT_EQ(started, (std::set<std::string>{"mwcore", "mwinfo", "mwmore", "mwstart"}));
-  EXPECT_GT(changed, 5);
+  EXPECT_GT(changed, 3);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/files.h"
 #include "common/food_bank.h"
 #include "common/headless_console.h"
 #include "common/keys.h"
@@ -157,12 +158,16 @@ inline std::vector<std::string> leftoverScratchFiles() {
   return out;
 }
 
+// A file's bytes, "" when it is missing.
+inline std::string bytesOf(const std::string& file) {
+  return mw::fileExists(file) ? mw::readWholeFile(file) : std::string();
+}
+
 inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The meal file: whole 127-byte records, each dated "MM/DD/YY" in digits.
 inline void expectWellFormedMealFile(const std::string& file, const std::string& where) {
-  if (!std::filesystem::exists(file)) return;
-  const std::string bytes = TempFolder::read(file);
+  const std::string bytes = bytesOf(file);
   EXPECT_EQ(bytes.size() % 127, 0u) << where << ": " << file << " holds " << bytes.size() << " bytes";
   for (std::size_t at = 0; at + 127 <= bytes.size(); at += 127) {
     const std::string date = bytes.substr(at, 8);
@@ -177,7 +182,7 @@ inline void expectWellFormedMealFile(const std::string& file, const std::string&
 // food-bank order the picker's letter search relies on.
 inline void expectParallelFoodBank(const std::string& dataSet, const std::string& where) {
   const std::string dsc = dataSet + ".dsc", hfl = dataSet + ".hfl";
-  const std::string names = TempFolder::read(dsc), items = TempFolder::read(hfl);
+  const std::string names = bytesOf(dsc), items = bytesOf(hfl);
   ASSERT_EQ(names.size() % 26, 0u) << where << ": " << dsc;
   ASSERT_EQ(items.size() % 227, 0u) << where << ": " << hfl;
   ASSERT_EQ(names.size() / 26, items.size() / 227) << where << ": " << dataSet << " record counts differ";
