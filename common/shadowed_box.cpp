@@ -1,23 +1,21 @@
 #include "common/shadowed_box.h"
 
-namespace mw {
+#include "common/char_run.h"
 
-namespace {
-std::string chars(int code, int count) { return std::string(static_cast<std::size_t>(count), static_cast<char>(code)); }
-}  // namespace
+namespace mw {
 
 void DrawShadowedBox(Screen& s, const ShadowedBox& b) {
   // Code page 437 lines: single 218 191 192 217 196 179, double 201 187 200 188 205 186.
   const bool d = b.doubleLines;
   const int horizontal = d ? 205 : 196, vertical = d ? 186 : 179;
-  const std::string rule = chars(horizontal, b.innerWidth);
+  const std::string rule = charRun(horizontal, b.innerWidth);
   const int shadowLeft = b.left - b.shadowWidth;
-  const std::string shadow = chars(' ', b.shadowWidth);
+  const std::string shadow = charRun(' ', b.shadowWidth);
 
   s.moveCursor(b.top, b.left);
   s.setColours(b.fg, b.bg);
-  s.writeLine(chars(d ? 201 : 218, 1) + rule + chars(d ? 187 : 191, 1));
-  const std::string side = chars(vertical, 1) + chars(' ', b.innerWidth) + chars(vertical, 1);
+  s.writeLine(charRun(d ? 201 : 218, 1) + rule + charRun(d ? 187 : 191, 1));
+  const std::string side = charRun(vertical, 1) + charRun(' ', b.innerWidth) + charRun(vertical, 1);
   for (int r = b.top + 1; r < b.bottom; ++r) {
     s.moveCursor(r, shadowLeft);
     s.setColours(b.shadowFg, b.shadowBg);
@@ -29,10 +27,10 @@ void DrawShadowedBox(Screen& s, const ShadowedBox& b) {
   s.setColours(b.shadowFg, b.shadowBg);
   s.write(shadow);
   s.setColours(b.fg, b.bg);
-  s.writeLine(chars(d ? 200 : 192, 1) + (b.bottomMiddle.empty() ? rule : b.bottomMiddle) + chars(d ? 188 : 217, 1));
+  s.writeLine(charRun(d ? 200 : 192, 1) + (b.bottomMiddle.empty() ? rule : b.bottomMiddle) + charRun(d ? 188 : 217, 1));
   s.moveCursor(b.bottom + 1, shadowLeft);
   s.setColours(b.shadowFg, b.shadowBg);
-  s.writeLine(chars(' ', b.innerWidth + 2));
+  s.writeLine(charRun(' ', b.innerWidth + 2));
   s.setColours(b.fg, b.bg);
 }
 

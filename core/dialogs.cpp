@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/char_run.h"
 #include "common/keys.h"
 
 namespace mw {
@@ -53,8 +54,6 @@ void shade(Screen& s, int r, int c) {
   putCell(s, r, c, Cell{cell.ch, 0x08});
 }
 
-std::string run(int code, int count) { return std::string(std::max(count, 0), static_cast<char>(code)); }
-
 struct FrameChars {
   int tl, tr, bl, br, horizontal, vertical;
 };
@@ -73,13 +72,13 @@ FrameChars frameChars(int style) {
 void drawFrame(Screen& s, int top, int left, int height, int width, const FrameChars& f) {
   if (height < 1 || width < 1) return;
   if (height == 1 || width == 1) {
-    for (int r = top; r < top + height; ++r) s.writeAt(r, left, run(' ', width));
+    for (int r = top; r < top + height; ++r) s.writeAt(r, left, charRun(' ', width));
     return;
   }
-  s.writeAt(top, left, run(f.tl, 1) + run(f.horizontal, width - 2) + run(f.tr, 1));
+  s.writeAt(top, left, charRun(f.tl, 1) + charRun(f.horizontal, width - 2) + charRun(f.tr, 1));
   for (int r = top + 1; r < top + height - 1; ++r)
-    s.writeAt(r, left, run(f.vertical, 1) + run(' ', width - 2) + run(f.vertical, 1));
-  s.writeAt(top + height - 1, left, run(f.bl, 1) + run(f.horizontal, width - 2) + run(f.br, 1));
+    s.writeAt(r, left, charRun(f.vertical, 1) + charRun(' ', width - 2) + charRun(f.vertical, 1));
+  s.writeAt(top + height - 1, left, charRun(f.bl, 1) + charRun(f.horizontal, width - 2) + charRun(f.br, 1));
 }
 
 // The rectangle a growing window has at step k of `steps`, around its centre.
@@ -112,10 +111,10 @@ SavedArea drawBox(Screen& s, int top, const std::string& title, const std::strin
   drawFrame(s, top, BoxLeft, BoxHeight, BoxWidth, frameChars(2));
   // The inner frame with its title, around the message.
   const int innerLeft = BoxLeft + 2, innerWidth = BoxWidth - 4;
-  std::string titled = run(196, 1) + " " + title + " ";
-  s.writeAt(top + 1, innerLeft, run(218, 1) + titled + run(196, innerWidth - 2 - static_cast<int>(titled.size())) + run(191, 1));
-  s.writeAt(top + 2, innerLeft, run(179, 1) + run(' ', innerWidth - 2) + run(179, 1));
-  s.writeAt(top + 3, innerLeft, run(192, 1) + run(196, innerWidth - 2) + run(217, 1));
+  std::string titled = charRun(196, 1) + " " + title + " ";
+  s.writeAt(top + 1, innerLeft, charRun(218, 1) + titled + charRun(196, innerWidth - 2 - static_cast<int>(titled.size())) + charRun(191, 1));
+  s.writeAt(top + 2, innerLeft, charRun(179, 1) + charRun(' ', innerWidth - 2) + charRun(179, 1));
+  s.writeAt(top + 3, innerLeft, charRun(192, 1) + charRun(196, innerWidth - 2) + charRun(217, 1));
   s.setColours(15, (colour >> 4) & 0x07);
   s.writeAt(top + 2, 20, message.substr(0, 40));
   for (int r = top + 1; r <= top + BoxHeight; ++r) shade(s, r, BoxLeft + BoxWidth);
@@ -129,19 +128,19 @@ void drawButton(Screen& s, int top, int left, const std::string& label, bool sel
   const int bg = (colour >> 4) & 0x07;
   setColourByte(s, colour);
   const int pad = ButtonWidth - 2 - static_cast<int>(label.size());
-  const std::string face = run(' ', pad / 2) + label + run(' ', pad - pad / 2);
+  const std::string face = charRun(' ', pad / 2) + label + charRun(' ', pad - pad / 2);
   if (selected) {
-    s.writeAt(top, left, run(218, 1) + run(196, ButtonWidth - 2) + run(191, 1));
-    s.writeAt(top + 1, left, run(179, 1));
+    s.writeAt(top, left, charRun(218, 1) + charRun(196, ButtonWidth - 2) + charRun(191, 1));
+    s.writeAt(top + 1, left, charRun(179, 1));
     s.setColours(15, bg);
     s.write(face);
     setColourByte(s, colour);
-    s.write(run(179, 1));
-    s.writeAt(top + 2, left, run(192, 1) + run(196, ButtonWidth - 2) + run(217, 1));
+    s.write(charRun(179, 1));
+    s.writeAt(top + 2, left, charRun(192, 1) + charRun(196, ButtonWidth - 2) + charRun(217, 1));
   } else {
-    s.writeAt(top, left, run(' ', ButtonWidth));
+    s.writeAt(top, left, charRun(' ', ButtonWidth));
     s.writeAt(top + 1, left, " " + face + " ");
-    s.writeAt(top + 2, left, run(' ', ButtonWidth));
+    s.writeAt(top + 2, left, charRun(' ', ButtonWidth));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/char_run.h"
 #include "common/choice.h"
 #include "common/files.h"
 #include "common/food_bank.h"
@@ -18,20 +19,18 @@ constexpr int UpCode = 72, PgUpCode = 73, DownCode = 80, PgDnCode = 81;
 
 const std::string NoMatch = "No food item matches those letters.";
 
-std::string chars(int code, int count) { return std::string(static_cast<std::size_t>(count), static_cast<char>(code)); }
-
 void drawFrame(Screen& s, const std::string& dataSet) {
   s.setColours(7, 1);
   s.clear();
-  s.writeAt(1, 1, chars(205, 80));
+  s.writeAt(1, 1, charRun(205, 80));
   s.writeAt(2, 20, "*****  " + dataSet + "'s   F O O D    L I S T  ***** ");
-  s.writeAt(3, 1, chars(205, 80));
+  s.writeAt(3, 1, charRun(205, 80));
   s.setColours(4, 1);
-  s.writeAt(4, 2, "Use Arrow keys - " + chars(25, 1) + " " + chars(24, 1) + "   PGUP   PGDN");
+  s.writeAt(4, 2, "Use Arrow keys - " + charRun(25, 1) + " " + charRun(24, 1) + "   PGUP   PGDN");
   s.writeAt(4, 64, "<ESC> to exit.");
   s.setColours(7, 1);
-  s.writeAt(5, 1, chars(223, 80));
-  for (int r = TopRow; r <= 22; ++r) s.writeAt(r, 1, chars(' ', 26) + chars(179, 1));
+  s.writeAt(5, 1, charRun(223, 80));
+  for (int r = TopRow; r <= 22; ++r) s.writeAt(r, 1, charRun(' ', 26) + charRun(179, 1));
 }
 
 class NameList {
@@ -53,17 +52,17 @@ class NameList {
   // last record.
   void listFrom(long first, int row = TopRow) {
     s_.setColours(7, 1);
-    for (long n = first; n <= count_ && row <= BottomRow; ++n, ++row) s_.writeAt(row, 2, name(n) + chars(179, 1));
+    for (long n = first; n <= count_ && row <= BottomRow; ++n, ++row) s_.writeAt(row, 2, name(n) + charRun(179, 1));
   }
 
   void blankRows(int to) {
     s_.setColours(7, 1);
-    for (int r = TopRow; r <= to; ++r) s_.writeAt(r, 2, chars(' ', 25));
+    for (int r = TopRow; r <= to; ++r) s_.writeAt(r, 2, charRun(' ', 25));
   }
 
   void drawRow(int row, long n, bool bar) {
     if (bar) s_.setColours(1, 7); else s_.setColours(7, 1);
-    s_.writeAt(row, 2, chars(' ', 25));
+    s_.writeAt(row, 2, charRun(' ', 25));
     s_.writeAt(row, 2, name(n));
   }
 
@@ -90,7 +89,7 @@ bool moveBar(Console& console, NameList& list, long& current) {
       s.writeAt(14, 34, " " + list.name(current) + " ", 1, 7);
       s.setColours(7, 1);
       if (WaitForChoice(console, {key::Enter, key::Esc}) == key::Enter) return true;
-      s.writeAt(14, 35, chars(' ', 25), 1, 7);
+      s.writeAt(14, 35, charRun(' ', 25), 1, 7);
       // Row 23 too: a shorter list from the chosen record would leave the
       // old bottom name standing out of order below it.
       list.blankRows(BottomRow);
@@ -142,7 +141,7 @@ void FoodPicker(Console& console, const std::string& dataSet, long& record, std:
     } else {
       if (noMatch) s.writeAt(16, 34, NoMatch, 7, 1);
       s.writeAt(12, 34, "Enter first few letters of ITEM", 7, 1);
-      s.writeAt(14, 34, chars(' ', 8), 1, 7);
+      s.writeAt(14, 34, charRun(' ', 8), 1, 7);
       std::string letters, lineStatus;
       LineInput(console, 14, 35, 6, letters, lineStatus);
       if (lineStatus == "ESC") {

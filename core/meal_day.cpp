@@ -1,5 +1,6 @@
 #include "core/meal_day.h"
 
+#include "common/char_run.h"
 #include "common/handoff.h"
 #include "common/numbers.h"
 
@@ -19,13 +20,11 @@ constexpr Title Titles[] = {{3, " Item "},   {13, " Calories "}, {25, " Sat. Fat
 // Widths of the runs between the column lines of the grid.
 constexpr std::array<int, 8> Runs{11, 11, 9, 8, 8, 8, 8, 10};
 
-std::string chars(int code, int count) { return std::string(static_cast<std::size_t>(count), static_cast<char>(code)); }
-
 std::string gridLine(int fill, int joint) {
   std::string line;
   for (std::size_t i = 0; i < Runs.size(); ++i) {
     if (i > 0) line += static_cast<char>(joint);
-    line += chars(fill, Runs[i]);
+    line += charRun(fill, Runs[i]);
   }
   return line;
 }
@@ -37,12 +36,12 @@ void MealDayHeader(Console& console, const std::string& dataSet) {
   Screen& s = console.screen();
   s.setColours(7, 1);
   s.clear();
-  for (int r = 1; r <= 5; ++r) s.writeAt(r, 1, chars(176, 80));
+  for (int r = 1; r <= 5; ++r) s.writeAt(r, 1, charRun(176, 80));
   s.writeAt(2, 2, " INS to add ");
   s.writeAt(2, 27, " Meal Entry for : " + dataSet + " ");
   s.writeAt(2, 67, " ESC to exit ");
   s.setColours(8, 0);
-  s.writeAt(3, 1, " Date of entry " + chars(196, 55) + " " + date + " ");
+  s.writeAt(3, 1, " Date of entry " + charRun(196, 55) + " " + date + " ");
   s.setColours(7, 4);
   for (const Title& t : Titles) s.writeAt(5, t.column, t.text);
   MealDayGrid(console);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/char_run.h"
 #include "common/error.h"
 #include "common/files.h"
 #include "common/handoff.h"
@@ -25,8 +26,6 @@ constexpr long MaxRecords = 32767;
 
 constexpr std::array<Nutrient, 6> PercentFields{VitaminA, VitaminC, Calcium, Iron, Thiamin, Niacin};
 
-std::string chars(int code, int count) { return std::string(static_cast<std::size_t>(count), static_cast<char>(code)); }
-
 // The serving prompt on the picker screen.
 void askAmount(Screen& s, const FoodItemRecord& item) {
   const std::string unit = item.get(FoodItemRecord::ServingUnit);
@@ -35,10 +34,10 @@ void askAmount(Screen& s, const FoodItemRecord& item) {
   // The number as the screen writes it (with its trailing blank), a blank, the unit.
   s.writeAt(10, 66, numberText(item.number(FoodItemRecord::ServingSize)) + "  " + unit);
   s.writeAt(12, 34, "How many " + unit + "did you eat?            ");
-  s.writeAt(14, 34, chars(' ', 41));
-  s.writeAt(14, 34, chars(' ', 6), 1, 7);
+  s.writeAt(14, 34, charRun(' ', 41));
+  s.writeAt(14, 34, charRun(' ', 6), 1, 7);
   s.setColours(7, 1);
-  s.write("  " + chars(17, 1) + chars(196, 2) + " enter amount here.");
+  s.write("  " + charRun(17, 1) + charRun(196, 2) + " enter amount here.");
   s.writeAt(18, 34, "Press ");
   s.setColours(4, 7);
   s.write(" F5 ");

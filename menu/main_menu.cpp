@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/char_run.h"
 #include "common/error.h"
 #include "common/error_screen.h"
 #include "common/handoff.h"
@@ -38,8 +39,6 @@ constexpr int BoxTop = 6;      // row of the top border
 constexpr int FirstChoice = BoxTop + 2;
 constexpr int NoticeRow = 22;
 
-std::string repeat(int n, int code) { return std::string(static_cast<std::size_t>(n), static_cast<char>(code)); }
-
 std::string currentDataSet() {
   try {
     return readMasterDat();
@@ -68,7 +67,7 @@ void drawMenu(Screen& s, const std::vector<MenuChoice>& choices, int selected) {
 
   const int bottom = boxBottom(choices);
   const std::string inner(BoxWidth - 2, ' ');
-  s.writeAt(BoxTop, BoxLeft, "\xC9" + repeat(BoxWidth - 2, 205) + "\xBB", 7, 1);
+  s.writeAt(BoxTop, BoxLeft, "\xC9" + charRun(205, BoxWidth - 2) + "\xBB", 7, 1);
   const std::string heading = " Main Menu ";
   s.writeAt(BoxTop, BoxLeft + (BoxWidth - static_cast<int>(heading.size())) / 2, heading);
   for (int r = BoxTop + 1; r < bottom; ++r) {
@@ -76,7 +75,7 @@ void drawMenu(Screen& s, const std::vector<MenuChoice>& choices, int selected) {
     s.writeAt(r, BoxLeft, "\xBA" + inner + "\xBA", 7, 1);
   }
   s.writeAt(bottom, BoxLeft - 1, " ", 0, 0);
-  s.writeAt(bottom, BoxLeft, "\xC8" + repeat(BoxWidth - 2, 205) + "\xBC", 7, 1);
+  s.writeAt(bottom, BoxLeft, "\xC8" + charRun(205, BoxWidth - 2) + "\xBC", 7, 1);
   s.writeAt(bottom + 1, BoxLeft - 1, std::string(BoxWidth, ' '), 0, 0);
   for (int i = 0; i < static_cast<int>(choices.size()); ++i) drawChoice(s, choices, i, i == selected);
 

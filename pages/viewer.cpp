@@ -1,5 +1,6 @@
 #include "pages/viewer.h"
 
+#include "common/char_run.h"
 #include "common/error_screen.h"
 #include "common/numbers.h"
 #include "common/shadowed_box.h"
@@ -13,11 +14,9 @@ constexpr int Paper = 3;       // on cyan
 constexpr int WindowCol = 8;   // left border; the shadow column is one to the left
 constexpr int TextCol = 10;
 
-std::string chars(int code, int n) { return std::string(static_cast<std::size_t>(n), static_cast<char>(code)); }
-
 const std::string PressAKey = " press a key ";
 
-std::string bottomLabel(bool messageMode) { return messageMode ? chars(205, 13) : PressAKey; }
+std::string bottomLabel(bool messageMode) { return messageMode ? charRun(205, 13) : PressAKey; }
 
 }  // namespace
 
@@ -30,7 +29,7 @@ void drawPageWindow(Screen& screen, int top, int rows, const std::string& label)
                            .fg = Border,
                            .bg = Paper,
                            .doubleLines = true,
-                           .bottomMiddle = chars(205, 2) + label + chars(205, 48)});
+                           .bottomMiddle = charRun(205, 2) + label + charRun(205, 48)});
 }
 
 void ShowPage(Console& console, PageData& data, const std::string& page, ViewerState& state) {
