@@ -12,4 +12,10 @@ std::string wholeNumberField(long long value, int width) {
   return text;
 }
 
+std::string stripBlanks(std::string_view text) {
+  const auto b = text.find_first_not_of(' ');
+  if (b == std::string_view::npos) return {};
+  return std::string(text.substr(b, text.find_last_not_of(' ') - b + 1));
+}
+
 }  // namespace mw

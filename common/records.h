@@ -117,6 +117,9 @@ inline constexpr std::array<Field, NutrientCount> FoodNutrientFields{
 // does not fit even then is error 6, never cut into a different number.
 std::string wholeNumberField(long long value, int width);
 
+// The text without the blanks on either side (the padding of a field).
+std::string stripBlanks(std::string_view text);
+
 // The data-set file names of a data set.
 inline std::string foodNameFile(const std::string& dataSet) { return dataSet + ".dsc"; }
 inline std::string foodItemFile(const std::string& dataSet) { return dataSet + ".hfl"; }

@@ -41,12 +41,6 @@ void drawRow(Screen& s, const ListState& st, int line) {
   s.writeAt(FirstRow + line, 27, "\xB3", 7, 1);
 }
 
-std::string trimmed(std::string text) {
-  const auto b = text.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  return text.substr(b, text.find_last_not_of(' ') - b + 1);
-}
-
 void drawDetails(Screen& s, const ListState& st) {
   for (int r = DetailRow; r <= DetailRow + 2; ++r) s.writeAt(r, PanelColumn, std::string(48, ' '), 7, 1);
   if (st.cursor.empty()) {
@@ -54,9 +48,9 @@ void drawDetails(Screen& s, const ListState& st) {
   } else {
     const FoodItemRecord& f = st.bank.item(st.cursor.current());
     s.writeAt(DetailRow, PanelColumn,
-              "Serving   " + trimmed(f.get(FoodItemRecord::ServingSize)) + " " + trimmed(f.get(FoodItemRecord::ServingUnit)),
+              "Serving   " + stripBlanks(f.get(FoodItemRecord::ServingSize)) + " " + stripBlanks(f.get(FoodItemRecord::ServingUnit)),
               7, 1);
-    s.writeAt(DetailRow + 1, PanelColumn, "Calories  " + trimmed(f.get(FoodItemRecord::Calories)), 7, 1);
+    s.writeAt(DetailRow + 1, PanelColumn, "Calories  " + stripBlanks(f.get(FoodItemRecord::Calories)), 7, 1);
   }
   std::string count = std::to_string(st.bank.count()) + (st.bank.count() == 1 ? " food" : " foods");
   count.resize(20, ' ');

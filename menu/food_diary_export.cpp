@@ -12,12 +12,6 @@ namespace mw {
 
 namespace {
 
-std::string withoutBlanks(std::string text) {
-  const auto b = text.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  return text.substr(b, text.find_last_not_of(' ') - b + 1);
-}
-
 // The value as the review reads it, without the sign blank and with a 0
 // before a leading point.
 std::string valueText(const std::string& field) {
@@ -39,9 +33,9 @@ std::string diaryCsv(const std::string& mealFileBytes) {
   const std::size_t count = mealFileBytes.size() / MealRecord::Length;
   for (std::size_t i = 0; i < count; ++i) {
     const MealRecord line(mealFileBytes.substr(i * MealRecord::Length, MealRecord::Length));
-    std::vector<std::string> fields{line.get(MealRecord::MealDate), withoutBlanks(line.get(MealRecord::ItemName)),
-                                    withoutBlanks(line.get(MealRecord::Amount)),
-                                    withoutBlanks(line.get(MealRecord::ServingUnit))};
+    std::vector<std::string> fields{line.get(MealRecord::MealDate), stripBlanks(line.get(MealRecord::ItemName)),
+                                    stripBlanks(line.get(MealRecord::Amount)),
+                                    stripBlanks(line.get(MealRecord::ServingUnit))};
     for (Field f : MealNutrientFields) fields.push_back(valueText(line.get(f)));
     out += csvLine(fields);
   }

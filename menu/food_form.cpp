@@ -15,12 +15,6 @@ const std::array<std::string, FoodForm::FieldCount> kLabels{
 // The two texts a percent field may hold that stand for 0 in a meal line.
 const std::string kSpecialPercents[] = {".1% ", " %  "};
 
-std::string trimmed(std::string_view s) {
-  const auto b = s.find_first_not_of(' ');
-  if (b == std::string_view::npos) return {};
-  return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
-}
-
 std::string withoutTrailingBlanks(std::string_view s) {
   const auto e = s.find_last_not_of(' ');
   return e == std::string_view::npos ? std::string() : std::string(s.substr(0, e + 1));
@@ -39,7 +33,7 @@ Field recordField(int field) {
 std::string specialPercent(int field, std::string_view text) {
   if (!FoodForm::isPercent(field)) return {};
   for (const std::string& s : kSpecialPercents)
-    if (trimmed(text) == trimmed(s)) return s;
+    if (stripBlanks(text) == stripBlanks(s)) return s;
   return {};
 }
 
@@ -76,7 +70,7 @@ std::string textProblem(std::string_view text, int width) {
 
 std::string numberProblem(int field, std::string_view text) {
   if (!specialPercent(field, text).empty()) return {};
-  const std::string t = trimmed(text);
+  const std::string t = stripBlanks(text);
   const int width = FoodForm::width(field);
   const bool positive = field == FoodForm::Size;
   const std::string kind = positive ? "type a number above 0" : "type a number of 0 or more";
@@ -113,7 +107,7 @@ FoodItemRecord recordFromForm(const FoodForm& form) {
   for (int field = FoodForm::Size; field < FoodForm::FieldCount; ++field) {
     std::string t = specialPercent(field, form.text[field]);
     if (t.empty()) {
-      t = trimmed(form.text[field]);
+      t = stripBlanks(form.text[field]);
       if (static_cast<int>(t.size()) < FoodForm::width(field)) t.insert(0, 1, ' ');
     }
     r.set(recordField(field), t);
@@ -132,7 +126,7 @@ FoodForm formFromRecord(const FoodItemRecord& record) {
   FoodForm form;
   for (int field = 0; field < FoodForm::FieldCount; ++field) {
     const std::string raw = record.get(recordField(field));
-    form.text[field] = field == FoodForm::Name ? withoutTrailingBlanks(raw) : trimmed(raw);
+    form.text[field] = field == FoodForm::Name ? withoutTrailingBlanks(raw) : stripBlanks(raw);
   }
   return form;
 }
