@@ -88,7 +88,7 @@ Step decodeCsi(std::string_view b) {
   // Linux console F1 to F5: ESC [ [ A to ESC [ [ E.
   if (b[2] == '[') {
     if (b.size() < 4) return incomplete();
-    if (b[3] >= 'A' && b[3] <= 'E') return keyOf(key::extended(static_cast<char>(59 + (b[3] - 'A'))), 4);
+    if (b[3] >= 'A' && b[3] <= 'E') return keyOf(key::extended(keycode::F1 + (b[3] - 'A')), 4);
     return isFinal(static_cast<unsigned char>(b[3])) ? swallow(4) : swallow(3);
   }
   std::size_t i = 2;

@@ -23,7 +23,7 @@ void show(Screen& s, int row, int column, const std::string& text) {
 // The extended keys the field acts on; every other one is ignored.
 bool actsOn(const std::string& k) {
   int x = key::code(k);
-  return x == 72 || x == 80 || x == 59 || x == 63;
+  return x == keycode::Up || x == keycode::Down || x == keycode::F1 || x == keycode::F5;
 }
 
 }  // namespace
@@ -51,15 +51,15 @@ void LineInput(Console& console, int row, int column, int width, std::string& te
       blank(s, row, column, n);
       if (k != "H" && k != "P") {
         const int x = key::code(k);
-        if (x == 63) {  // "?" or F5: the chart, then the field starts again
+        if (x == keycode::F5) {  // "?" or F5: the chart, then the field starts again
           ConversionChart(console);
           blank(s, row, column, width);
           restart = true;
           break;
         }
-        if (x == 59) continue;  // ";" or F1: the field stays blank, the typed text is kept
-        if (x == 80) break;     // Down accepts like Enter
-        if (x == 72) {
+        if (x == keycode::F1) continue;  // ";" or F1: the field stays blank, the typed text is kept
+        if (x == keycode::Down) break;     // Down accepts like Enter
+        if (x == keycode::Up) {
           status = "UP";
           break;
         }

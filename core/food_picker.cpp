@@ -15,7 +15,6 @@ namespace mw {
 namespace {
 
 constexpr int TopRow = 6, BottomRow = 23, PageSize = BottomRow - TopRow + 1;
-constexpr int UpCode = 72, PgUpCode = 73, DownCode = 80, PgDnCode = 81;
 
 const std::string NoMatch = "No food item matches those letters.";
 
@@ -99,26 +98,26 @@ bool moveBar(Console& console, NameList& list, long& current) {
       continue;
     }
     const int x = key::code(k);
-    if (x != UpCode && x != DownCode && x != PgUpCode && x != PgDnCode) continue;
+    if (x != keycode::Up && x != keycode::Down && x != keycode::PgUp && x != keycode::PgDn) continue;
     list.drawRow(row, current, false);
     const long last = list.count();
-    if (x == UpCode && current > 1) {
+    if (x == keycode::Up && current > 1) {
       --current;
       if (--row < TopRow) {
         row = TopRow;
         list.listFrom(current);
       }
-    } else if (x == DownCode && current < last) {
+    } else if (x == keycode::Down && current < last) {
       ++current;
       if (++row > BottomRow) {
         row = BottomRow;
         list.listFrom(current - (PageSize - 1));
       }
-    } else if (x == PgUpCode && current > 1) {
+    } else if (x == keycode::PgUp && current > 1) {
       current = std::max(current - (PageSize - 1), 1L);
       list.listFrom(current);
       row = TopRow;
-    } else if (x == PgDnCode && current < last) {
+    } else if (x == keycode::PgDn && current < last) {
       const long shown = std::min<long>(PageSize, last - current + 1);
       if (last - current + 1 <= PageSize) list.blankRows(BottomRow);
       list.listFrom(current);

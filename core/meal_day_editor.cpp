@@ -38,13 +38,13 @@ bool waitAtFullPage(Console& console, Next& next) {
       return false;
     }
     switch (key::code(k)) {
-      case 73:
+      case keycode::PgUp:
         next = Next::Relist;
         return false;
-      case 82:
+      case keycode::Ins:
         next = Next::Menu;
         return false;
-      case 81:
+      case keycode::PgDn:
         s.writeAt(4, 41, " PAGE UP top list ", 7, 5);
         s.writeAt(4, 20, std::string(20, '\xB0'), 7, 1);
         s.setPrintWindow(7, 23);
@@ -88,8 +88,8 @@ Next listLines(Console& console, const std::string& dataSet, const std::string& 
   for (;;) {
     const std::string k = console.waitKey();
     if (k == key::Esc) return Next::Leave;
-    if (key::code(k) == 73) return Next::Relist;
-    if (key::code(k) == 82) return Next::Menu;
+    if (key::code(k) == keycode::PgUp) return Next::Relist;
+    if (key::code(k) == keycode::Ins) return Next::Menu;
   }
 }
 

@@ -17,10 +17,6 @@ namespace mw {
 
 namespace {
 
-// Keys are told apart by the code of their last character, so R and I act
-// as Ins and PgUp.
-constexpr int EscCode = 27, PgUpCode = 73, InsCode = 82;
-
 // Record numbers and counts are 16-bit: a meal file holds at most this many.
 constexpr long MaxRecords = 32767;
 
@@ -109,9 +105,11 @@ void MealEntry(Console& console, const std::string& dataSet) {
     if (answer == "ESC") return;
     if (answer.empty()) {
       for (;;) {
+        // Keys are told apart by the code of their last character, so R and I act
+        // as Ins and PgUp.
         const int x = key::code(console.waitKey());
-        if (x == EscCode) return;
-        if (x == InsCode) break;
+        if (x == keycode::Esc) return;
+        if (x == keycode::Ins) break;
       }
     }
     bool relist = false;
@@ -152,9 +150,9 @@ void MealEntry(Console& console, const std::string& dataSet) {
       for (;;) {
         if (answer == "YES") s.writeAt(4, 41, " PAGE UP to review ", 7, 5);
         const int x = key::code(console.waitKey());
-        if (x == EscCode) return;
-        if (x == InsCode) break;
-        if (x == PgUpCode && answer == "YES") {
+        if (x == keycode::Esc) return;
+        if (x == keycode::Ins) break;
+        if (x == keycode::PgUp && answer == "YES") {
           relist = true;
           break;
         }

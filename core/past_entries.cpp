@@ -12,10 +12,6 @@ namespace mw {
 
 namespace {
 
-// Keys are told apart by the code of their last character, so I, Q and R
-// act as PgUp, PgDn and Ins.
-constexpr int EscCode = 27, PgUpCode = 73, PgDnCode = 81, InsCode = 82;
-
 const std::string PgDnHint = " PGDN  for more ";
 const std::string PgUpHint = " PAGE UP to review ";
 
@@ -60,10 +56,12 @@ class PastEntries {
     s_.writeAt(4, 41, PgUpHint, 7, 5);
     for (;;) {
       s_.writeAt(2, 2, " INS to add ", 7, 4);
+      // Keys are told apart by the code of their last character, so I, Q and R
+      // act as PgUp, PgDn and Ins.
       const int x = key::code(console_.waitKey());
-      if (x == EscCode) return leave(answer);
-      if (x == PgUpCode) return again();
-      if (x == InsCode) {
+      if (x == keycode::Esc) return leave(answer);
+      if (x == keycode::PgUp) return again();
+      if (x == keycode::Ins) {
         s_.writeAt(4, 20, shade(60), 7, 1);
         answer = "YES";
         return Listing::Left;
@@ -80,9 +78,9 @@ class PastEntries {
     if (paged_) {
       s_.writeAt(4, 41, PgUpHint, 7, 5);
       const int x = key::code(console_.waitKey());
-      if (x == EscCode) return leave(answer);
-      if (x == PgUpCode) return again();
-      if (x == PgDnCode) {
+      if (x == keycode::Esc) return leave(answer);
+      if (x == keycode::PgUp) return again();
+      if (x == keycode::PgDn) {
         s_.writeAt(4, 20, shade(20), 7, 1);
         nextPage();
         return Listing::Done;
@@ -91,8 +89,8 @@ class PastEntries {
     for (;;) {
       s_.writeAt(2, 2, shade(12), 7, 1);
       const int x = key::code(console_.waitKey());
-      if (x == EscCode) return leave(answer);
-      if (x == PgDnCode) {
+      if (x == keycode::Esc) return leave(answer);
+      if (x == keycode::PgDn) {
         nextPage();
         paged_ = true;
         return Listing::Done;

@@ -120,17 +120,17 @@ void ReviewScreen(Console& console, const std::string& dataSet) {
       if (k == key::Esc) return;
       waiting = false;
       switch (key::code(k)) {
-        case 59: {  // F1: a date into the editor
+        case keycode::F1: {  // a date into the editor
           std::string date;
           if (askReviewDate(console, date)) MealDayEditor(console, dataSet, date);
           next = Next::Restart;
           break;
         }
-        case 66:  // F8: the averages from this page's dates to the end of the file
+        case keycode::F8:  // the averages from this page's dates to the end of the file
           OverallAverages(console, dataSet, page.full() ? page.stop : 0);
           waiting = true;
           break;
-        case 72:  // up: the previous page
+        case keycode::Up:  // the previous page
           if (stack.size() < 2) {
             waiting = true;
             break;
@@ -138,20 +138,20 @@ void ReviewScreen(Console& console, const std::string& dataSet) {
           start = stack[stack.size() - 2];
           stack.resize(stack.size() - 2);
           break;
-        case 77: {  // right: the second table of the same page
+        case keycode::Right: {  // the second table of the same page
           const std::string result = VitaminTable(console, dataSet, page.firstRead);
           stack.pop_back();
           if (result == "ESC") return;
           break;
         }
-        case 80:  // down: the next page
+        case keycode::Down:  // the next page
           if (!page.full()) {
             waiting = true;
             break;
           }
           start = page.stop;
           break;
-        case 83:  // DEL: a whole date
+        case keycode::Del:  // a whole date
           DeleteDate(console, dataSet);
           next = Next::Restart;
           break;

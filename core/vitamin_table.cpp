@@ -42,9 +42,9 @@ std::string VitaminTable(Console& console, const std::string& dataSet, long star
     const std::string k = console.waitKey();
     if (k == key::Esc) return "ESC";
     switch (key::code(k)) {
-      case 75:
+      case keycode::Left:
         return "LEFT";
-      case 66:
+      case keycode::F8:
         OverallAverages(console, dataSet, page.full() ? page.stop : 0);
         break;
       default:

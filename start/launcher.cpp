@@ -40,15 +40,15 @@ LauncherEnd RunLauncher(Console& console, const std::string& starterFoods) {
     for (;;) {
       const std::string k = console.waitKey();
       const int code = key::code(k);
-      if (code == 13 || code == 27) {
+      if (code == keycode::Enter || code == keycode::Esc) {
         if (open) {
           LaunchMenu(console, current);
           return LauncherEnd::StartMenu;
         }
-        if (code == 27) return LauncherEnd::LeaveSuite;
+        if (code == keycode::Esc) return LauncherEnd::LeaveSuite;
         continue;
       }
-      if (code == 82) {
+      if (code == keycode::Ins) {
         NewDataSetOutcome outcome = NewDataSet(console, current);
         if (outcome == NewDataSetOutcome::Added || (outcome == NewDataSetOutcome::NoName && open)) {
           LaunchMenu(console, current);
@@ -56,7 +56,7 @@ LauncherEnd RunLauncher(Console& console, const std::string& starterFoods) {
         }
         continue;  // the chooser is back on screen
       }
-      if (code == 83) {
+      if (code == keycode::Del) {
         if (list.count() == 0) continue;
         DeleteDataSet(console, list, current);
         break;
