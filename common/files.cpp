@@ -134,15 +134,23 @@ RecordFile::~RecordFile() {
 std::uint64_t RecordFile::sizeBytes() const {
   struct stat st{};
   if (::fstat(fd_, &st) != 0) raiseErrno(errno, "size of " + name_);
-  return static_cast<std::uint64_t>(st.st_size);
+  knownSize_ = static_cast<std::uint64_t>(st.st_size);
+  return knownSize_;
 }
 
 long RecordFile::count() const { return static_cast<long>(sizeBytes() / static_cast<std::uint64_t>(length_)); }
 
 std::string RecordFile::read(long n) const {
-  if (n < 1) raise(err::BadRecordNumber, "record " + std::to_string(n) + " of " + name_);
   if (n > count()) raise(err::InputPastEnd, "record " + std::to_string(n) + " of " + name_);
-  std::string bytes(static_cast<std::size_t>(length_), ' ');
+  std::string bytes;
+  readInto(n, bytes);
+  return bytes;
+}
+
+void RecordFile::readInto(long n, std::string& bytes) const {
+  if (n < 1 || n - 1 > std::numeric_limits<off_t>::max() / length_ - 1)
+    raise(err::BadRecordNumber, "record " + std::to_string(n) + " of " + name_);
+  bytes.resize(static_cast<std::size_t>(length_));
   off_t offset = static_cast<off_t>(n - 1) * length_;
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -151,28 +159,40 @@ std::string RecordFile::read(long n) const {
       if (errno == EINTR) continue;
       raiseErrno(errno, "read " + name_);
     }
+    // Past the end, or a trailing part of a record only.
     if (got == 0) raise(err::InputPastEnd, "record " + std::to_string(n) + " of " + name_);
     done += static_cast<std::size_t>(got);
   }
-  return bytes;
 }
 
 void RecordFile::write(long n, std::string_view bytes) {
   if (n < 1 || n - 1 > std::numeric_limits<off_t>::max() / length_ - 1)
     raise(err::BadRecordNumber, "record " + std::to_string(n) + " of " + name_);
-  std::string record(bytes.substr(0, std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(length_))));
-  record.resize(static_cast<std::size_t>(length_), ' ');
-  std::uint64_t before = sizeBytes();
+  const auto length = static_cast<std::size_t>(length_);
+  std::string padded;
+  std::string_view record = bytes;
+  if (bytes.size() != length) {
+    padded.assign(bytes.substr(0, std::min(bytes.size(), length)));
+    padded.resize(length, ' ');
+    record = padded;
+  }
   off_t offset = static_cast<off_t>(n - 1) * length_;
+  const std::uint64_t end = static_cast<std::uint64_t>(offset) + length;
+  if (end <= knownSize_) {  // in place: the file's size does not change
+    writeAll(fd_, record, offset, name_);
+    return;
+  }
+  std::uint64_t before = sizeBytes();
   try {
     writeAll(fd_, record, offset, name_);
   } catch (const Error&) {
     // A record that could not be written whole does not stay half appended.
-    if (static_cast<std::uint64_t>(offset) + record.size() > before) {
+    if (end > before) {
       if (::ftruncate(fd_, static_cast<off_t>(before)) != 0) { /* the error already raised says enough */ }
     }
     throw;
   }
+  knownSize_ = std::max(before, end);
 }
 
 void RecordFile::sync() { syncFd(fd_, name_); }

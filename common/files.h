@@ -25,6 +25,9 @@ class RecordFile {
   long count() const;
   // Record n as recordLength bytes; n below 1 is error 63, beyond the end 62.
   std::string read(long n) const;
+  // The same into a buffer of the caller's, which keeps its memory between
+  // reads (the sort reads two records for every comparison).
+  void readInto(long n, std::string& buffer) const;
   // Writes record n (bytes padded with blanks or cut to the record length);
   // writing count + 1 appends. n below 1 is error 63.
   void write(long n, std::string_view bytes);
@@ -36,6 +39,9 @@ class RecordFile {
   std::string name_;
   int length_;
   int fd_ = -1;
+  // A size the file is known to have at least (the suite never shortens a
+  // file in place), so a write inside it needs no size query.
+  mutable std::uint64_t knownSize_ = 0;
 };
 
 // One item of a text file line: a quoted text or a number.

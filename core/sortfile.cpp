@@ -1,14 +1,12 @@
 #include "core/sortfile.h"
 
-#include <fcntl.h>
 #include <stdlib.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <vector>
 
 #include "common/error.h"
+#include "common/field_view.h"
 #include "common/files.h"
 #include "common/platform/disk.h"
 #include "core/dialogs.h"
@@ -86,9 +84,10 @@ void sortInMemory(const std::string& fileName, int keyStart, int keyLength, int 
   std::vector<IndexEntry> index(static_cast<std::size_t>(n) + 1);
   {
     RecordFile file(fileName, recordLength);
+    FieldView view(file, {Field{keyStart - 1, keyLength}});
     for (long i = 1; i <= n; ++i) {
-      std::string key = file.read(i).substr(static_cast<std::size_t>(keyStart - 1),
-                                            static_cast<std::size_t>(keyLength));
+      view.read(i);
+      std::string key(view.field(0));
       key.resize(10, ' ');
       index[static_cast<std::size_t>(i)] = IndexEntry{std::move(key), i};
     }
@@ -111,66 +110,24 @@ void sortInMemory(const std::string& fileName, int keyStart, int keyLength, int 
   sorted = -1;
 }
 
-// The working file's records, read and written one at a time where they lie.
-class WorkingFile {
- public:
-  WorkingFile(const std::string& name, int recordLength) : name_(name), length_(static_cast<std::size_t>(recordLength)) {
-    fd_ = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd_ < 0) raiseErrno(errno, "open " + name);
-  }
-  ~WorkingFile() { ::close(fd_); }
-  WorkingFile(const WorkingFile&) = delete;
-  WorkingFile& operator=(const WorkingFile&) = delete;
-
-  void read(long n, std::string& into) {
-    into.resize(length_);
-    transfer(n, into.data(), false);
-  }
-  void write(long n, std::string& from) { transfer(n, from.data(), true); }
-  // Closes the file, reporting a failure to get the records down.
-  void close() {
-    int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0 && errno != EINTR) raiseErrno(errno, "close " + name_);
-  }
-
- private:
-  void transfer(long n, char* bytes, bool writing) {
-    const off_t offset = static_cast<off_t>(n - 1) * static_cast<off_t>(length_);
-    std::size_t done = 0;
-    while (done < length_) {
-      ssize_t got = writing ? ::pwrite(fd_, bytes + done, length_ - done, offset + static_cast<off_t>(done))
-                            : ::pread(fd_, bytes + done, length_ - done, offset + static_cast<off_t>(done));
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) raiseErrno(errno, (writing ? "write " : "read ") + name_);
-      if (got == 0) raise(writing ? err::DiskFull : err::InputPastEnd, name_);
-      done += static_cast<std::size_t>(got);
-    }
-  }
-
-  std::string name_;
-  std::size_t length_;
-  int fd_ = -1;
-};
-
 // The records of the working file are compared and exchanged where they lie:
-// two record buffers, record i in one and record i + gap in the other.
+// two views of its record buffer, record i in one and record i + gap in the
+// other, each showing the key bytes.
 void gapSortOnDisk(const std::string& working, int keyStart, int keyLength, int recordLength, long n) {
-  WorkingFile file(working, recordLength);
-  const auto from = static_cast<std::size_t>(keyStart - 1), len = static_cast<std::size_t>(keyLength);
-  std::string first, second;
+  RecordFile file(working, recordLength);
+  const std::vector<Field> key{Field{keyStart - 1, keyLength}};
+  FieldView first(file, key), second(file, key);
   GapSort(
       n,
       [&](long i, long j) {
-        file.read(i, first);
-        file.read(j, second);
-        return first.compare(from, len, second, from, len) > 0;
+        first.read(i);
+        second.read(j);
+        return first.field(0) > second.field(0);
       },
       [&](long i, long j) {
-        file.write(j, first);
-        file.write(i, second);
+        first.write(j);
+        second.write(i);
       });
-  file.close();
 }
 
 // A private folder on the memory-backed file system holding a whole copy of
