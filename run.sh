@@ -6,7 +6,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 cd "$here"
 . scripts/deps.sh
 mw_need_packages cmake g++ make libgtest-dev
-mw_build build
+# Only the programs: the tests are test.sh's business.
+mw_build build --target mwstart mwmenu mwcore mwinfo mwmore
 data=${MEALWISE_DATA:-$HOME/.mealwise}
 mkdir -p "$data"
 cd "$data"

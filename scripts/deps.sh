@@ -17,8 +17,14 @@ mw_need_packages() {
   fi
 }
 
+# mw_build <dir> [cmake options...] [--target name...]
 mw_build() {
   local dir=$1; shift
-  cmake -S . -B "$dir" "$@" >/dev/null
-  cmake --build "$dir" -j"$(nproc)"
+  local options=() targets=()
+  while [ $# -gt 0 ]; do
+    if [ "$1" = --target ]; then shift; targets=("$@"); break; fi
+    options+=("$1"); shift
+  done
+  cmake -S . -B "$dir" "${options[@]}" >/dev/null
+  cmake --build "$dir" -j"$(nproc)" ${targets[@]:+--target "${targets[@]}"}
 }
