@@ -78,19 +78,13 @@ Outcome drive(double selector, std::uint32_t seed, std::size_t keyCount) {
   while (con.keysLeft() > 0) {
     ++out.runs;
     const std::string where = name + " run " + std::to_string(out.runs) + " after " + std::to_string(con.keysRead) + " keys";
-    bool exhausted = false;
     const std::size_t keysBefore = con.keysRead;
-    try {
-      mw::Dispatch(con, state);
-    } catch (const mw::ScriptExhausted&) {
-      exhausted = true;
-    } catch (const mw::Error& e) {
+    const RunEnd end = runFlowOnce([&] { mw::Dispatch(con, state); }, where, [&](const mw::Error& e) {
       ++out.errors[e.number()];
       EXPECT_TRUE(ExpectedErrors.count(e.number())) << where << ": error " << e.number() << " " << e.detail();
-    } catch (const Spinning& s) {
-      ADD_FAILURE() << where << ": " << s.what;
-      return out;
-    }
+    });
+    if (end == RunEnd::Spun) return out;
+    const bool exhausted = end == RunEnd::KeysUsedUp;
     expectWellFormedMealFile("diet.mfl", where);
     expectParallelFoodBank("diet", where);
     // A key wait in the middle of a rewrite would leave its scratch file

@@ -92,24 +92,21 @@ void drive(std::uint32_t seed, std::size_t keyCount, std::set<std::string>& star
   }
   for (int run = 1; con.keysLeft() > 0; ++run) {
     where = name + " run " + std::to_string(run) + " after " + std::to_string(con.keysRead) + " keys";
-    bool exhausted = false;
     const std::size_t keysBefore = con.keysRead;
-    try {
-      mw::RunMainMenu(con, choices, launcher);
-    } catch (const Started& s) {
-      started.insert(s.program);
-      if (s.program == "mwcore") {
-        const mw::ChkNumbers chk = mw::readChk();
-        EXPECT_TRUE(chk.selector == 22 || chk.selector == 23) << where << ": chk.s " << chk.selector;
+    const auto menu = [&] {
+      try {
+        mw::RunMainMenu(con, choices, launcher);
+      } catch (const Started& s) {
+        started.insert(s.program);
+        if (s.program == "mwcore") {
+          const mw::ChkNumbers chk = mw::readChk();
+          EXPECT_TRUE(chk.selector == 22 || chk.selector == 23) << where << ": chk.s " << chk.selector;
+        }
       }
-    } catch (const mw::ScriptExhausted&) {
-      exhausted = true;
-    } catch (const mw::Error& e) {
-      ADD_FAILURE() << where << ": error " << e.number() << " " << e.detail();
-    } catch (const Spinning& s) {
-      ADD_FAILURE() << where << ": " << s.what;
-      return;
-    }
+    };
+    const RunEnd end = runFlowOnce(menu, where, unexpectedError(where));
+    if (end == RunEnd::Spun) return;
+    const bool exhausted = end == RunEnd::KeysUsedUp;
     expectParallelFoodBank("diet", where);
     expectWellFormedMealFile("diet.mfl", where);
     expectNoScratchLeft(where);

@@ -79,18 +79,10 @@ void drive(std::uint32_t seed, std::size_t keyCount) {
   for (const std::string& k : dice.keys(keyCount, LauncherKeys)) con.press(k);
   for (int run = 1; con.keysLeft() > 0; ++run) {
     const std::string where = name + " run " + std::to_string(run) + " after " + std::to_string(con.keysRead) + " keys";
-    bool exhausted = false;
     const std::size_t keysBefore = con.keysRead;
-    try {
-      mw::RunLauncher(con, starttest::StarterFoods);
-    } catch (const mw::ScriptExhausted&) {
-      exhausted = true;
-    } catch (const mw::Error& e) {
-      ADD_FAILURE() << where << ": error " << e.number() << " " << e.detail();
-    } catch (const Spinning& s) {
-      ADD_FAILURE() << where << ": " << s.what;
-      return;
-    }
+    const RunEnd end = runFlowOnce([&] { mw::RunLauncher(con, starttest::StarterFoods); }, where, unexpectedError(where));
+    if (end == RunEnd::Spun) return;
+    const bool exhausted = end == RunEnd::KeysUsedUp;
     expectWholeFolder(where);
     // A run that reads no key (no meal data yet) ends the same way every time.
     if (exhausted || con.keysRead == keysBefore) break;

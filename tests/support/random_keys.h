@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/error.h"
 #include "common/files.h"
 #include "common/food_bank.h"
 #include "common/headless_console.h"
@@ -199,6 +200,32 @@ inline void expectNoScratchLeft(const std::string& where) {
 
 inline std::string caseName(const std::string& flow, std::uint32_t seed) {
   return flow + " seed " + std::to_string(seed);
+}
+
+// How one run of a flow ended.
+enum class RunEnd { Returned, KeysUsedUp, Spun };
+
+// Runs a flow once: keys running out ends it as the tests intend, a spinning
+// screen is a failure, and an mw::Error goes to `onError`, which knows whether
+// the flow may raise it.
+template <typename Flow, typename OnError>
+RunEnd runFlowOnce(Flow&& flow, const std::string& where, OnError&& onError) {
+  try {
+    flow();
+  } catch (const mw::ScriptExhausted&) {
+    return RunEnd::KeysUsedUp;
+  } catch (const mw::Error& e) {
+    onError(e);
+  } catch (const Spinning& s) {
+    ADD_FAILURE() << where << ": " << s.what;
+    return RunEnd::Spun;
+  }
+  return RunEnd::Returned;
+}
+
+// An error no flow is expected to raise.
+inline auto unexpectedError(const std::string& where) {
+  return [where](const mw::Error& e) { ADD_FAILURE() << where << ": error " << e.number() << " " << e.detail(); };
 }
 
 }  // namespace mwtest
