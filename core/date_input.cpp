@@ -1,6 +1,6 @@
 #include "core/date_input.h"
 
-#include "common/keys.h"
+#include "terminal/keys.h"
 
 namespace mw {
 

@@ -4,7 +4,7 @@
 // stored date never holds a blank or a punctuation mark.
 #include <string>
 
-#include "common/console.h"
+#include "terminal/console.h"
 
 namespace mw {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "common/error.h"
-#include "common/numbers.h"
+#include "base/error.h"
+#include "base/numbers.h"
 
 namespace mw {
 

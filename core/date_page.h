@@ -9,9 +9,9 @@
 #include <functional>
 #include <string>
 
-#include "common/files.h"
-#include "common/records.h"
-#include "common/screen.h"
+#include "store/files.h"
+#include "store/records.h"
+#include "terminal/screen.h"
 
 namespace mw {
 

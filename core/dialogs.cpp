@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/char_run.h"
-#include "common/keys.h"
+#include "ui/char_run.h"
+#include "terminal/keys.h"
 
 namespace mw {
 

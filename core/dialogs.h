@@ -3,7 +3,7 @@
 // each puts back the screen it covered.
 #include <string>
 
-#include "common/console.h"
+#include "terminal/console.h"
 
 namespace mw {
 

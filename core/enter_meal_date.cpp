@@ -1,7 +1,7 @@
 #include "core/enter_meal_date.h"
 
-#include "common/handoff.h"
-#include "common/message_box.h"
+#include "store/handoff.h"
+#include "ui/message_box.h"
 #include "core/date_input.h"
 
 namespace mw {

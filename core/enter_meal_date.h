@@ -3,7 +3,7 @@
 // it in date.tmp.
 #include <string>
 
-#include "common/console.h"
+#include "terminal/console.h"
 
 namespace mw {
 

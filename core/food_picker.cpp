@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "common/char_run.h"
-#include "common/choice.h"
-#include "common/files.h"
-#include "common/food_bank.h"
-#include "common/keys.h"
-#include "common/line_input.h"
-#include "common/records.h"
+#include "ui/char_run.h"
+#include "ui/choice.h"
+#include "store/files.h"
+#include "store/food_bank.h"
+#include "terminal/keys.h"
+#include "ui/line_input.h"
+#include "store/records.h"
 
 namespace mw {
 

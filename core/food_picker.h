@@ -4,7 +4,7 @@
 // cursor bar moved by the arrow and page keys.
 #include <string>
 
-#include "common/console.h"
+#include "terminal/console.h"
 
 namespace mw {
 

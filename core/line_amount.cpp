@@ -4,11 +4,11 @@
 #include <charconv>
 #include <cmath>
 
-#include "common/error.h"
-#include "common/files.h"
-#include "common/framed_window.h"
-#include "common/keys.h"
-#include "common/numbers.h"
+#include "base/error.h"
+#include "store/files.h"
+#include "ui/framed_window.h"
+#include "terminal/keys.h"
+#include "base/numbers.h"
 
 namespace mw {
 

@@ -2,10 +2,10 @@
 // starting mwmenu again.
 #include <cstdio>
 
-#include "common/app.h"
-#include "common/error.h"
-#include "common/program.h"
-#include "common/terminal.h"
+#include "app/app.h"
+#include "base/error.h"
+#include "platform/program.h"
+#include "platform/terminal.h"
 #include "core/worker.h"
 
 int main() {

@@ -1,8 +1,8 @@
 #include "core/meal_day.h"
 
-#include "common/char_run.h"
-#include "common/handoff.h"
-#include "common/numbers.h"
+#include "ui/char_run.h"
+#include "store/handoff.h"
+#include "base/numbers.h"
 
 namespace mw {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/console.h"
+#include "terminal/console.h"
 
 namespace mw {
 

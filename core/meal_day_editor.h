@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/console.h"
+#include "terminal/console.h"
 
 namespace mw {
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "common/console.h"
-#include "common/handoff.h"
-#include "common/records.h"
+#include "terminal/console.h"
+#include "store/handoff.h"
+#include "store/records.h"
 
 namespace mw {
 

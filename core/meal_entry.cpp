@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "common/char_run.h"
-#include "common/error.h"
-#include "common/files.h"
-#include "common/handoff.h"
-#include "common/keys.h"
-#include "common/line_input.h"
-#include "common/numbers.h"
+#include "ui/char_run.h"
+#include "base/error.h"
+#include "store/files.h"
+#include "store/handoff.h"
+#include "terminal/keys.h"
+#include "ui/line_input.h"
+#include "base/numbers.h"
 #include "core/food_picker.h"
 #include "core/meal_day.h"
 #include "core/past_entries.h"

@@ -4,8 +4,8 @@
 // file and shown with the day totals.
 #include <string>
 
-#include "common/console.h"
-#include "common/records.h"
+#include "terminal/console.h"
+#include "store/records.h"
 
 namespace mw {
 

@@ -1,8 +1,8 @@
 #include "core/meal_entry_loop.h"
 
-#include "common/choice.h"
-#include "common/message_box.h"
-#include "common/records.h"
+#include "ui/choice.h"
+#include "ui/message_box.h"
+#include "store/records.h"
 #include "core/enter_meal_date.h"
 #include "core/meal_entry.h"
 

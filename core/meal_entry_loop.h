@@ -3,7 +3,7 @@
 // offer to sort the meal file.
 #include <string>
 
-#include "common/console.h"
+#include "terminal/console.h"
 #include "core/sortfile.h"
 
 namespace mw {

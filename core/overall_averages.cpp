@@ -1,10 +1,10 @@
 #include "core/overall_averages.h"
 
-#include "common/error.h"
-#include "common/framed_window.h"
-#include "common/keys.h"
-#include "common/message_box.h"
-#include "common/numbers.h"
+#include "base/error.h"
+#include "ui/framed_window.h"
+#include "terminal/keys.h"
+#include "ui/message_box.h"
+#include "base/numbers.h"
 #include "core/date_page.h"
 
 namespace mw {

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "common/console.h"
-#include "common/files.h"
-#include "common/records.h"
+#include "terminal/console.h"
+#include "store/files.h"
+#include "store/records.h"
 
 namespace mw {
 

@@ -1,11 +1,11 @@
 #include "core/past_entries.h"
 
-#include "common/files.h"
-#include "common/handoff.h"
-#include "common/keys.h"
-#include "common/message_box.h"
-#include "common/numbers.h"
-#include "common/records.h"
+#include "store/files.h"
+#include "store/handoff.h"
+#include "terminal/keys.h"
+#include "ui/message_box.h"
+#include "base/numbers.h"
+#include "store/records.h"
 #include "core/meal_day.h"
 
 namespace mw {

@@ -3,7 +3,7 @@
 // on the meal-day screen with their running day totals.
 #include <string>
 
-#include "common/console.h"
+#include "terminal/console.h"
 
 namespace mw {
 

@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "common/files.h"
-#include "common/keys.h"
-#include "common/message_box.h"
-#include "common/records.h"
+#include "store/files.h"
+#include "terminal/keys.h"
+#include "ui/message_box.h"
+#include "store/records.h"
 #include "core/meal_deletion.h"
 #include "core/meal_day_editor.h"
 #include "core/overall_averages.h"

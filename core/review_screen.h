@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/console.h"
+#include "terminal/console.h"
 #include "core/date_page.h"
 
 namespace mw {

@@ -2,7 +2,7 @@
 // The top the review tables and the meal-day editor share: the whole screen
 // cleared in 7 on 1 with rows 1 to 5 shaded (character 176), the screen's
 // own title, hints and headings then written over the shade.
-#include "common/console.h"
+#include "terminal/console.h"
 
 namespace mw {
 

@@ -1,9 +1,9 @@
 #include "core/sort_advice.h"
 
-#include "common/choice.h"
-#include "common/keys.h"
-#include "common/message_box.h"
-#include "common/records.h"
+#include "ui/choice.h"
+#include "terminal/keys.h"
+#include "ui/message_box.h"
+#include "store/records.h"
 #include "core/sortfile.h"
 
 namespace mw {

@@ -2,7 +2,7 @@
 // The advice to sort the meal file after lines were added in the editor.
 #include <string>
 
-#include "common/console.h"
+#include "terminal/console.h"
 
 namespace mw {
 

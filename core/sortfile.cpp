@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "common/error.h"
-#include "common/field_view.h"
-#include "common/files.h"
-#include "common/platform/disk.h"
+#include "base/error.h"
+#include "store/field_view.h"
+#include "store/files.h"
+#include "platform/disk.h"
 #include "core/dialogs.h"
 
 namespace mw {

@@ -1,8 +1,8 @@
 #include "core/vitamin_table.h"
 
-#include "common/files.h"
-#include "common/keys.h"
-#include "common/records.h"
+#include "store/files.h"
+#include "terminal/keys.h"
+#include "store/records.h"
 #include "core/overall_averages.h"
 #include "core/review_screen.h"
 

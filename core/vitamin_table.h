@@ -3,7 +3,7 @@
 // page of dates as the daily totals table.
 #include <string>
 
-#include "common/console.h"
+#include "terminal/console.h"
 #include "core/date_page.h"
 
 namespace mw {

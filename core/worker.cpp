@@ -1,7 +1,7 @@
 #include "core/worker.h"
 
-#include "common/handoff.h"
-#include "common/message_box.h"
+#include "store/handoff.h"
+#include "ui/message_box.h"
 #include "core/meal_entry_loop.h"
 #include "core/review_screen.h"
 

@@ -5,8 +5,8 @@
 // error screen, then the return step.
 #include <string>
 
-#include "common/app.h"
-#include "common/console.h"
+#include "app/app.h"
+#include "terminal/console.h"
 
 namespace mw {
 

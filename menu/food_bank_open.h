@@ -3,8 +3,8 @@
 // its two files had to be brought back into agreement, the user is told.
 #include <string>
 
-#include "common/console.h"
-#include "common/food_bank.h"
+#include "terminal/console.h"
+#include "store/food_bank.h"
 #include "menu/food_message.h"
 
 namespace mw {

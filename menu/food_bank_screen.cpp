@@ -1,9 +1,9 @@
 #include "menu/food_bank_screen.h"
 
-#include "common/choice.h"
-#include "common/food_bank.h"
-#include "common/keys.h"
-#include "common/message_box.h"
+#include "ui/choice.h"
+#include "store/food_bank.h"
+#include "terminal/keys.h"
+#include "ui/message_box.h"
 #include "menu/food_bank_open.h"
 #include "menu/food_form_screen.h"
 #include "menu/food_list_cursor.h"

@@ -6,7 +6,7 @@
 // after a Y/N question). Esc goes back to the menu.
 #include <string>
 
-#include "common/console.h"
+#include "terminal/console.h"
 
 namespace mw {
 

@@ -1,9 +1,9 @@
 #include "menu/food_csv_import.h"
 
-#include "common/files.h"
-#include "common/food_import.h"
-#include "common/keys.h"
-#include "common/message_box.h"
+#include "store/files.h"
+#include "store/food_import.h"
+#include "terminal/keys.h"
+#include "ui/message_box.h"
 #include "menu/food_bank_open.h"
 #include "menu/food_field.h"
 

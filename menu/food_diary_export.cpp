@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "common/csv.h"
-#include "common/files.h"
-#include "common/numbers.h"
-#include "common/records.h"
+#include "store/csv.h"
+#include "store/files.h"
+#include "base/numbers.h"
+#include "store/records.h"
 #include "menu/food_bank_open.h"
 
 namespace mw {

@@ -4,7 +4,7 @@
 // fourteen values), comma separated with quotes where a field needs them.
 #include <string>
 
-#include "common/console.h"
+#include "terminal/console.h"
 
 namespace mw {
 

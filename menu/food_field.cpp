@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/keys.h"
+#include "terminal/keys.h"
 
 namespace mw {
 

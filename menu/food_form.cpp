@@ -1,6 +1,6 @@
 #include "menu/food_form.h"
 
-#include "common/numbers.h"
+#include "base/numbers.h"
 
 namespace mw {
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "common/food_bank.h"
-#include "common/records.h"
+#include "store/food_bank.h"
+#include "store/records.h"
 
 namespace mw {
 

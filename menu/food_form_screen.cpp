@@ -1,8 +1,8 @@
 #include "menu/food_form_screen.h"
 
-#include "common/choice.h"
-#include "common/keys.h"
-#include "common/message_box.h"
+#include "ui/choice.h"
+#include "terminal/keys.h"
+#include "ui/message_box.h"
 #include "menu/food_screen_frame.h"
 
 namespace mw {

@@ -2,8 +2,8 @@
 // The food form on the screen: a food's name, serving and fourteen values of
 // one serving, edited field by field and written to the food bank only when
 // every field is right.
-#include "common/console.h"
-#include "common/food_bank.h"
+#include "terminal/console.h"
+#include "store/food_bank.h"
 #include "menu/food_field.h"
 #include "menu/food_form.h"
 

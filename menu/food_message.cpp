@@ -1,6 +1,6 @@
 #include "menu/food_message.h"
 
-#include "common/message_box.h"
+#include "ui/message_box.h"
 
 namespace mw {
 

@@ -4,7 +4,7 @@
 // with "<ESC> to exit." at column 64, and a row of upper half blocks on row 5.
 #include <string>
 
-#include "common/console.h"
+#include "terminal/console.h"
 
 namespace mw {
 

@@ -1,11 +1,11 @@
 #include "menu/food_usda.h"
 
 
-#include "common/csv.h"
-#include "common/error.h"
-#include "common/files.h"
-#include "common/food_bank.h"
-#include "common/program.h"
+#include "store/csv.h"
+#include "base/error.h"
+#include "store/files.h"
+#include "store/food_bank.h"
+#include "platform/program.h"
 
 namespace mw {
 

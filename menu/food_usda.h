@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/records.h"
+#include "store/records.h"
 
 namespace mw {
 

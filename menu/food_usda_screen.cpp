@@ -1,7 +1,7 @@
 #include "menu/food_usda_screen.h"
 
-#include "common/keys.h"
-#include "common/message_box.h"
+#include "terminal/keys.h"
+#include "ui/message_box.h"
 #include "menu/food_bank_open.h"
 #include "menu/food_field.h"
 #include "menu/food_form_screen.h"

@@ -2,10 +2,10 @@
 // here leaves the suite and gives the terminal back as it was.
 #include <cstdio>
 
-#include "common/error.h"
-#include "common/files.h"
-#include "common/program.h"
-#include "common/terminal.h"
+#include "base/error.h"
+#include "store/files.h"
+#include "platform/program.h"
+#include "platform/terminal.h"
 #include "menu/main_menu.h"
 
 int main() {

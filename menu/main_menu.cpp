@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "common/char_run.h"
-#include "common/error.h"
-#include "common/error_screen.h"
-#include "common/handoff.h"
-#include "common/keys.h"
+#include "ui/char_run.h"
+#include "base/error.h"
+#include "app/error_screen.h"
+#include "store/handoff.h"
+#include "terminal/keys.h"
 #include "menu/food_bank_screen.h"
 #include "menu/food_csv_import.h"
 #include "menu/food_diary_export.h"

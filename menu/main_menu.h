@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "common/app.h"
-#include "common/console.h"
+#include "app/app.h"
+#include "terminal/console.h"
 
 namespace mw {
 

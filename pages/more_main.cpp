@@ -1,9 +1,9 @@
 // mwmore: the catalogue of further Mealwise programs, shown and printed on request; ends by starting mwmenu.
 #include <cstdio>
 
-#include "common/error.h"
-#include "common/program.h"
-#include "common/terminal.h"
+#include "base/error.h"
+#include "platform/program.h"
+#include "platform/terminal.h"
 #include "pages/page_program.h"
 
 int main() {

@@ -1,6 +1,6 @@
 #include "pages/page_data.h"
 
-#include "common/error.h"
+#include "base/error.h"
 
 namespace mw {
 

@@ -1,6 +1,6 @@
 #include "pages/page_program.h"
 
-#include "common/error.h"
+#include "base/error.h"
 #include "pages/viewer.h"
 
 namespace mw {

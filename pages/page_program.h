@@ -6,9 +6,9 @@
 // once and the program ends with a non-zero status.
 #include <string>
 
-#include "common/app.h"
-#include "common/console.h"
-#include "common/printer.h"
+#include "app/app.h"
+#include "terminal/console.h"
+#include "platform/printer.h"
 #include "pages/page_data.h"
 #include "pages/page_set.h"
 

@@ -1,9 +1,9 @@
 #include "pages/viewer.h"
 
-#include "common/char_run.h"
-#include "common/error_screen.h"
-#include "common/numbers.h"
-#include "common/shadowed_box.h"
+#include "ui/char_run.h"
+#include "app/error_screen.h"
+#include "base/numbers.h"
+#include "ui/shadowed_box.h"
 
 namespace mw {
 

@@ -3,7 +3,7 @@
 // of text in it, and for content pages a wait for a key.
 #include <string>
 
-#include "common/console.h"
+#include "terminal/console.h"
 #include "pages/page_data.h"
 
 namespace mw {

@@ -3,7 +3,7 @@
 // list and the number field; and the chooser's number entry.
 #include <string>
 
-#include "common/console.h"
+#include "terminal/console.h"
 #include "start/data_set_list.h"
 
 namespace mw {

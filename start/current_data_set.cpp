@@ -1,8 +1,8 @@
 #include "start/current_data_set.h"
 
-#include "common/error.h"
-#include "common/files.h"
-#include "common/handoff.h"
+#include "base/error.h"
+#include "store/files.h"
+#include "store/handoff.h"
 
 namespace mw {
 

@@ -1,8 +1,8 @@
 #include "start/data_set_list.h"
 
-#include "common/error.h"
-#include "common/files.h"
-#include "common/numbers.h"
+#include "base/error.h"
+#include "store/files.h"
+#include "base/numbers.h"
 
 namespace mw {
 

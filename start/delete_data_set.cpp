@@ -1,8 +1,8 @@
 #include "start/delete_data_set.h"
 
-#include "common/choice.h"
-#include "common/files.h"
-#include "common/message_box.h"
+#include "ui/choice.h"
+#include "store/files.h"
+#include "ui/message_box.h"
 #include "start/current_data_set.h"
 #include "start/list_number_entry.h"
 #include "start/transfer.h"

@@ -3,7 +3,7 @@
 // name leaves filedata.lst and its three files are deleted.
 #include <string>
 
-#include "common/console.h"
+#include "terminal/console.h"
 #include "start/data_set_list.h"
 
 namespace mw {

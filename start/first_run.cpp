@@ -1,8 +1,8 @@
 #include "start/first_run.h"
 
-#include "common/files.h"
-#include "common/food_import.h"
-#include "common/handoff.h"
+#include "store/files.h"
+#include "store/food_import.h"
+#include "store/handoff.h"
 #include "start/current_data_set.h"
 #include "start/data_set_list.h"
 

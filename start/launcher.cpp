@@ -1,7 +1,7 @@
 #include "start/launcher.h"
 
-#include "common/keys.h"
-#include "common/message_box.h"
+#include "terminal/keys.h"
+#include "ui/message_box.h"
 #include "start/chooser.h"
 #include "start/current_data_set.h"
 #include "start/delete_data_set.h"

@@ -4,8 +4,8 @@
 // here: they go to the program's one handler.
 #include <string>
 
-#include "common/app.h"
-#include "common/console.h"
+#include "app/app.h"
+#include "terminal/console.h"
 
 namespace mw {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/keys.h"
-#include "common/numbers.h"
+#include "terminal/keys.h"
+#include "base/numbers.h"
 
 namespace mw {
 

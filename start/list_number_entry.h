@@ -4,7 +4,7 @@
 // range; a number out of range clears the field and is asked again.
 #include <optional>
 
-#include "common/console.h"
+#include "terminal/console.h"
 
 namespace mw {
 

@@ -2,9 +2,9 @@
 // with the chosen data set recorded in master.dat.
 #include <cstdio>
 
-#include "common/error.h"
-#include "common/program.h"
-#include "common/terminal.h"
+#include "base/error.h"
+#include "platform/program.h"
+#include "platform/terminal.h"
 #include "start/launcher.h"
 
 int main() {

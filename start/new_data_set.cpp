@@ -1,10 +1,10 @@
 #include "start/new_data_set.h"
 
-#include "common/choice.h"
-#include "common/files.h"
-#include "common/message_box.h"
-#include "common/numbers.h"
-#include "common/read_line.h"
+#include "ui/choice.h"
+#include "store/files.h"
+#include "ui/message_box.h"
+#include "base/numbers.h"
+#include "ui/read_line.h"
 #include "start/data_set_list.h"
 #include "start/transfer.h"
 

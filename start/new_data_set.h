@@ -3,7 +3,7 @@
 // current, with the offer to copy another data set's food bank into it.
 #include <string>
 
-#include "common/console.h"
+#include "terminal/console.h"
 
 namespace mw {
 

@@ -3,7 +3,7 @@
 // the product's title box.
 #include <string>
 
-#include "common/console.h"
+#include "terminal/console.h"
 
 namespace mw {
 

@@ -1,9 +1,9 @@
 #include "start/transfer.h"
 
-#include "common/error.h"
-#include "common/files.h"
-#include "common/message_box.h"
-#include "common/records.h"
+#include "base/error.h"
+#include "store/files.h"
+#include "ui/message_box.h"
+#include "store/records.h"
 #include "start/list_number_entry.h"
 
 namespace mw {

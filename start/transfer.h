@@ -2,7 +2,7 @@
 // Copying a whole food bank into the data set just added: the other data
 // sets are listed with their number of food items, the user picks one, and
 // its .hfl and .dsc records are copied in order. The meal file is never touched.
-#include "common/console.h"
+#include "terminal/console.h"
 #include "start/data_set_list.h"
 
 namespace mw {

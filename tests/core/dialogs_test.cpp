@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/headless_console.h"
-#include "common/keys.h"
+#include "terminal/headless_console.h"
+#include "terminal/keys.h"
 
 namespace {
 

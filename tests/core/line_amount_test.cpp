@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/error.h"
-#include "common/keys.h"
+#include "base/error.h"
+#include "terminal/keys.h"
 #include "core/meal_day_editor.h"
 #include "meal_fixture.h"
 

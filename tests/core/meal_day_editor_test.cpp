@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/files.h"
-#include "common/handoff.h"
-#include "common/keys.h"
+#include "store/files.h"
+#include "store/handoff.h"
+#include "terminal/keys.h"
 #include "core/review_screen.h"
 #include "core/sort_advice.h"
 #include "meal_fixture.h"

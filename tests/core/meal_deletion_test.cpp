@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/files.h"
-#include "common/keys.h"
+#include "store/files.h"
+#include "terminal/keys.h"
 #include "core/review_screen.h"
 #include "meal_fixture.h"
 

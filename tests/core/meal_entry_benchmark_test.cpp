@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <random>
 
-#include "common/files.h"
-#include "common/keys.h"
+#include "store/files.h"
+#include "terminal/keys.h"
 #include "core/food_picker.h"
 #include "core/past_entries.h"
 #include "core/sortfile.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "common/handoff.h"
-#include "common/headless_console.h"
-#include "common/records.h"
+#include "store/handoff.h"
+#include "terminal/headless_console.h"
+#include "store/records.h"
 #include "support/temp_folder.h"
 
 namespace mealtest {

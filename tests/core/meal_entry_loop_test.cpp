@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/keys.h"
+#include "terminal/keys.h"
 #include "meal_entry_fixture.h"
 
 namespace {

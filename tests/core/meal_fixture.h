@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/headless_console.h"
-#include "common/records.h"
+#include "terminal/headless_console.h"
+#include "store/records.h"
 #include "support/temp_folder.h"
 
 namespace mwtest {

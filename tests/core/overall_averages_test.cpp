@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/keys.h"
+#include "terminal/keys.h"
 #include "core/review_screen.h"
 #include "meal_fixture.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/keys.h"
-#include "common/numbers.h"
+#include "terminal/keys.h"
+#include "base/numbers.h"
 #include "core/meal_day.h"
 #include "meal_entry_fixture.h"
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <set>
 
-#include "common/error.h"
-#include "common/handoff.h"
+#include "base/error.h"
+#include "store/handoff.h"
 #include "core/worker.h"
 #include "meal_entry_fixture.h"
 #include "meal_fixture.h"

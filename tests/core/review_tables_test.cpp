@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "common/files.h"
-#include "common/keys.h"
+#include "store/files.h"
+#include "terminal/keys.h"
 #include "core/review_screen.h"
 #include "core/vitamin_table.h"
 #include "meal_fixture.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "common/app.h"
-#include "common/keys.h"
+#include "app/app.h"
+#include "terminal/keys.h"
 #include "core/worker.h"
 #include "meal_fixture.h"
 

@@ -7,10 +7,10 @@
 #include <random>
 #include <vector>
 
-#include "common/error.h"
-#include "common/files.h"
-#include "common/headless_console.h"
-#include "common/keys.h"
+#include "base/error.h"
+#include "store/files.h"
+#include "terminal/headless_console.h"
+#include "terminal/keys.h"
 #include "support/temp_folder.h"
 
 namespace {

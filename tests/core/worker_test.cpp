@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "common/error.h"
-#include "common/error_screen.h"
-#include "common/headless_console.h"
+#include "base/error.h"
+#include "app/error_screen.h"
+#include "terminal/headless_console.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/food_bank.h"
-#include "common/headless_console.h"
-#include "common/keys.h"
+#include "store/food_bank.h"
+#include "terminal/headless_console.h"
+#include "terminal/keys.h"
 #include "menu/food_form.h"
 #include "menu/food_form_screen.h"
 #include "menu/food_list_cursor.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/food_import.h"
+#include "store/food_import.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // Foods coming in from the USDA table and from CSV files, and the diary going out.
 #include <gtest/gtest.h>
 
-#include "common/csv.h"
-#include "common/files.h"
-#include "common/food_bank.h"
-#include "common/headless_console.h"
-#include "common/keys.h"
+#include "store/csv.h"
+#include "store/files.h"
+#include "store/food_bank.h"
+#include "terminal/headless_console.h"
+#include "terminal/keys.h"
 #include "menu/food_csv_import.h"
 #include "menu/food_diary_export.h"
 #include "menu/food_form.h"

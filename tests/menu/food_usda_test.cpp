@@ -4,10 +4,10 @@
 
 #include <map>
 
-#include "common/csv.h"
-#include "common/error.h"
-#include "common/files.h"
-#include "common/food_bank.h"
+#include "store/csv.h"
+#include "base/error.h"
+#include "store/files.h"
+#include "store/food_bank.h"
 #include "support/temp_folder.h"
 
 namespace {

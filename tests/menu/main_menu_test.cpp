@@ -5,9 +5,9 @@
 #include <set>
 #include <vector>
 
-#include "common/error.h"
-#include "common/headless_console.h"
-#include "common/keys.h"
+#include "base/error.h"
+#include "terminal/headless_console.h"
+#include "terminal/keys.h"
 #include "support/temp_folder.h"
 
 namespace {

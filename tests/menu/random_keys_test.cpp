@@ -5,10 +5,10 @@
 
 #include <set>
 
-#include "common/error.h"
-#include "common/food_bank.h"
-#include "common/handoff.h"
-#include "common/records.h"
+#include "base/error.h"
+#include "store/food_bank.h"
+#include "store/handoff.h"
+#include "store/records.h"
 #include "menu/food_diary_export.h"
 #include "menu/main_menu.h"
 #include "support/random_keys.h"

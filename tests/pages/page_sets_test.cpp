@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/headless_console.h"
+#include "terminal/headless_console.h"
 #include "pages/page_set.h"
 #include "pages/viewer.h"
 

@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "common/error.h"
-#include "common/files.h"
-#include "common/keys.h"
+#include "base/error.h"
+#include "store/files.h"
+#include "terminal/keys.h"
 #include "start/chooser.h"
 #include "start/list_number_entry.h"
 #include "start_fixture.h"

@@ -1,8 +1,8 @@
 #include "start/launcher.h"
 
-#include "common/error.h"
-#include "common/files.h"
-#include "common/keys.h"
+#include "base/error.h"
+#include "store/files.h"
+#include "terminal/keys.h"
 #include "start/chooser.h"
 #include "start/title_screen.h"
 #include "start_fixture.h"

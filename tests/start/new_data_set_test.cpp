@@ -1,7 +1,7 @@
 #include "start/new_data_set.h"
 
-#include "common/files.h"
-#include "common/keys.h"
+#include "store/files.h"
+#include "terminal/keys.h"
 #include "start/launcher.h"
 #include "start_fixture.h"
 

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "common/error.h"
-#include "common/records.h"
+#include "base/error.h"
+#include "store/records.h"
 #include "start/current_data_set.h"
 #include "start/data_set_list.h"
 #include "start/launcher.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/headless_console.h"
+#include "terminal/headless_console.h"
 #include "start/data_set_list.h"
 #include "start/launcher.h"
 #include "support/temp_folder.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The number of the error a call raises, or 0 when it raises none.
-#include "common/error.h"
+#include "base/error.h"
 
 namespace mwtest {
 

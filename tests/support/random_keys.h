@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "common/error.h"
-#include "common/files.h"
-#include "common/food_bank.h"
-#include "common/headless_console.h"
-#include "common/keys.h"
+#include "base/error.h"
+#include "store/files.h"
+#include "store/food_bank.h"
+#include "terminal/headless_console.h"
+#include "terminal/keys.h"
 #include "support/temp_folder.h"
 
 namespace mwtest {

@@ -16,10 +16,10 @@
 
 #include <unistd.h>
 
-#include "common/error.h"
-#include "common/keys.h"
-#include "common/program.h"
-#include "common/terminal.h"
+#include "base/error.h"
+#include "terminal/keys.h"
+#include "platform/program.h"
+#include "platform/terminal.h"
 
 namespace {
 

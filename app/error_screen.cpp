@@ -1,0 +1,27 @@
+#include "app/error_screen.h"
+
+#include "ui/message_box.h"
+#include "base/numbers.h"
+
+namespace mw {
+
+void WriteErrorLines(Console& console, int number) {
+  Screen& s = console.screen();
+  s.writeAt(12, 28, "An ERROR has occurred.....");
+  if (number == 53) {
+    s.writeAt(14, 28, "    ..... FILE not found!");
+  } else if (number > 20 && number < 30) {
+    s.writeAt(14, 28, "  .....CHECK your Printer!");
+  } else {
+    // The number as the screen writes numbers: sign blank, digits, one blank.
+    s.writeAt(16, 28, "The Error number is : " + numberText(static_cast<long long>(number)) + " ");
+  }
+}
+
+void ShowErrorScreen(Console& console, int number) {
+  MessageBox(console);
+  WriteErrorLines(console, number);
+  console.pause(2);
+}
+
+}  // namespace mw

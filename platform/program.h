@@ -1,0 +1,18 @@
+#pragma once
+// Program start: the named program is looked up in the folder that holds the
+// running program (never on PATH, never in the current folder, which holds
+// the user's data) and replaces the running process. The screen carries over:
+// the started program finds page 0 as this one left it. A program that cannot
+// be started raises 53, 75, 67 or 64 here, in the caller.
+#include <string>
+
+#include "terminal/console.h"
+
+namespace mw {
+
+[[noreturn]] void startProgram(Console& console, const std::string& name);
+
+// The folder of the running program (where its companions live).
+std::string programFolder();
+
+}  // namespace mw

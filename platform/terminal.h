@@ -1,0 +1,16 @@
+#pragma once
+// The real terminal: raw keyboard, decoded keys, page 0 shown on flush. The
+// first program of the suite saves the terminal's settings and enters the
+// alternate screen; programs started after it take over the screen as it was
+// left; whichever program ends last restores the terminal as it was before the
+// first one started, also on a signal.
+#include <memory>
+
+#include "terminal/console.h"
+
+namespace mw {
+
+// Raises 68 (device unavailable) when there is no terminal to talk to.
+std::unique_ptr<Console> openTerminal();
+
+}  // namespace mw

@@ -1,0 +1,198 @@
+#include "store/food_bank.h"
+
+#include <algorithm>
+
+#include "base/error.h"
+#include "store/files.h"
+
+namespace mw {
+
+namespace {
+
+const std::array<Field, 3 + NutrientCount> kFoodFields = [] {
+  std::array<Field, 3 + NutrientCount> f{FoodItemRecord::ItemName, FoodItemRecord::ServingUnit,
+                                         FoodItemRecord::ServingSize};
+  std::copy(FoodNutrientFields.begin(), FoodNutrientFields.end(), f.begin() + 3);
+  return f;
+}();
+
+std::string paddedName(std::string_view name) {
+  std::string field(name.substr(0, std::min<std::size_t>(name.size(), 25)));
+  field.resize(25, ' ');
+  return field;
+}
+
+template <class Record>
+std::vector<Record> readRecords(const std::string& file) {
+  std::vector<Record> records;
+  if (!fileExists(file)) return records;
+  const std::string bytes = readWholeFile(file);
+  const std::size_t n = bytes.size() / Record::Length;
+  records.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) records.emplace_back(bytes.substr(i * Record::Length, Record::Length));
+  return records;
+}
+
+template <class Record>
+std::string joinRecords(const std::vector<Record>& records) {
+  std::string bytes;
+  bytes.reserve(records.size() * Record::Length);
+  for (const Record& r : records) bytes += r.bytes();
+  return bytes;
+}
+
+}  // namespace
+
+std::string upperLetters(std::string_view text) {
+  std::string up(text);
+  for (char& c : up)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return up;
+}
+
+bool foodNameBefore(std::string_view a, std::string_view b) {
+  const std::string ua = upperLetters(a), ub = upperLetters(b);
+  if (ua != ub) return ua < ub;  // std::string compares bytes as unsigned
+  return a < b;
+}
+
+void writeFoodBankFiles(const std::string& dataSet, std::string_view itemBytes, std::string_view nameBytes,
+                        const std::function<void()>& betweenRenames) {
+  const std::string items = foodItemFile(dataSet), names = foodNameFile(dataSet);
+  const std::string newItems = items + ".new", newNames = names + ".new";
+  // Both new files complete on disk before either old one is replaced.
+  writeFileAtomic(newItems, itemBytes);
+  writeFileAtomic(newNames, nameBytes);
+  replaceFile(newItems, items);
+  if (betweenRenames) betweenRenames();
+  replaceFile(newNames, names);
+}
+
+FoodBank::FoodBank(std::string dataSet) : dataSet_(std::move(dataSet)) {
+  const std::string itemFile = foodItemFile(dataSet_);
+  // New files left by a write that was cut short are of no further use.
+  for (const std::string& leftover : {itemFile + ".new", foodNameFile(dataSet_) + ".new"})
+    if (fileExists(leftover)) deleteFile(leftover);
+  names_ = readRecords<FoodNameRecord>(foodNameFile(dataSet_));
+  if (!names_.empty() && !fileExists(itemFile)) raise(err::FileNotFound, itemFile);
+  items_ = readRecords<FoodItemRecord>(itemFile);
+
+  bool agree = names_.size() == items_.size();
+  for (std::size_t i = 0; agree && i < items_.size(); ++i)
+    agree = names_[i].get(FoodNameRecord::ItemName) == items_[i].get(FoodItemRecord::ItemName);
+  if (agree) return;
+
+  // .hfl is always replaced first, so it is the newer and the whole one.
+  std::vector<FoodNameRecord> rebuilt;
+  rebuilt.reserve(items_.size());
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const std::string name = items_[i].get(FoodItemRecord::ItemName);
+    FoodNameRecord r;
+    if (i < names_.size() && names_[i].get(FoodNameRecord::ItemName) == name) r = names_[i];
+    r.set(FoodNameRecord::ItemName, name);
+    rebuilt.push_back(r);
+  }
+  names_ = std::move(rebuilt);
+  writeFileAtomic(foodNameFile(dataSet_), joinRecords(names_));
+  repaired_ = true;
+}
+
+void FoodBank::checkNumber(long n) const {
+  if (n < 1 || n > count()) raise(err::BadRecordNumber, "food record " + std::to_string(n));
+}
+
+const FoodItemRecord& FoodBank::item(long n) const {
+  checkNumber(n);
+  return items_[n - 1];
+}
+
+const FoodNameRecord& FoodBank::nameRecord(long n) const {
+  checkNumber(n);
+  return names_[n - 1];
+}
+
+std::string FoodBank::name(long n) const {
+  std::string s = item(n).get(FoodItemRecord::ItemName);
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+long FoodBank::findName(std::string_view name, long except) const {
+  const std::string wanted = upperLetters(paddedName(name));
+  for (long n = 1; n <= count(); ++n)
+    if (n != except && upperLetters(items_[n - 1].get(FoodItemRecord::ItemName)) == wanted) return n;
+  return 0;
+}
+
+long FoodBank::firstAtOrAfter(std::string_view letters) const {
+  const std::string key = upperLetters(letters);
+  for (long n = 1; n <= count(); ++n) {
+    const std::string prefix = upperLetters(items_[n - 1].get(FoodItemRecord::ItemName).substr(0, key.size()));
+    if (prefix >= key) return n;
+  }
+  return count() + 1;
+}
+
+long FoodBank::insert(FoodNameRecord nameRecord, FoodItemRecord item) {
+  const std::string key = item.get(FoodItemRecord::ItemName);
+  const auto at = std::upper_bound(items_.begin(), items_.end(), key, [](const std::string& k, const FoodItemRecord& r) {
+    return foodNameBefore(k, r.get(FoodItemRecord::ItemName));
+  });
+  const auto index = at - items_.begin();
+  items_.insert(at, std::move(item));
+  names_.insert(names_.begin() + index, std::move(nameRecord));
+  return static_cast<long>(index) + 1;
+}
+
+long FoodBank::add(const FoodItemRecord& food) {
+  const std::string name = food.get(FoodItemRecord::ItemName);
+  if (findName(name) != 0) raise(err::IllegalCall, "food name in use");
+  FoodNameRecord nameRecord;
+  nameRecord.set(FoodNameRecord::ItemName, name);
+  const long n = insert(nameRecord, food);
+  save();
+  return n;
+}
+
+void FoodBank::addAll(const std::vector<FoodItemRecord>& foods) {
+  std::vector<std::string> names;
+  for (const FoodItemRecord& f : foods) {
+    std::string key = upperLetters(f.get(FoodItemRecord::ItemName));
+    if (findName(key) != 0 || std::find(names.begin(), names.end(), key) != names.end())
+      raise(err::IllegalCall, "food name in use");
+    names.push_back(std::move(key));
+  }
+  for (const FoodItemRecord& f : foods) {
+    FoodNameRecord nameRecord;
+    nameRecord.set(FoodNameRecord::ItemName, f.get(FoodItemRecord::ItemName));
+    insert(nameRecord, f);
+  }
+  save();
+}
+
+long FoodBank::replace(long n, const FoodItemRecord& food) {
+  checkNumber(n);
+  if (findName(food.get(FoodItemRecord::ItemName), n) != 0) raise(err::IllegalCall, "food name in use");
+  FoodItemRecord item = items_[n - 1];
+  for (Field f : kFoodFields) item.set(f, food.get(f));
+  FoodNameRecord nameRecord = names_[n - 1];
+  nameRecord.set(FoodNameRecord::ItemName, item.get(FoodItemRecord::ItemName));
+  items_.erase(items_.begin() + (n - 1));
+  names_.erase(names_.begin() + (n - 1));
+  const long at = insert(std::move(nameRecord), std::move(item));
+  save();
+  return at;
+}
+
+void FoodBank::remove(long n) {
+  checkNumber(n);
+  items_.erase(items_.begin() + (n - 1));
+  names_.erase(names_.begin() + (n - 1));
+  save();
+}
+
+void FoodBank::save(const std::function<void()>& betweenRenames) const {
+  writeFoodBankFiles(dataSet_, joinRecords(items_), joinRecords(names_), betweenRenames);
+}
+
+}  // namespace mw

@@ -1,0 +1,88 @@
+#pragma once
+// The food bank of a data set: <name>.dsc (the names the picker lists) and
+// <name>.hfl (serving and nutrient values), record for record, in ascending
+// order of the upper-cased ItemName with ties broken by the exact bytes, the
+// order the picker's letter search relies on.
+//
+// Every change rewrites both files: complete, flushed new files first, then
+// .hfl is renamed into place, then .dsc. An interruption between the two
+// renames leaves a new .hfl beside an old .dsc; since every .dsc record
+// repeats the name at the start of its .hfl record, opening the food bank
+// notices the disagreement and rebuilds .dsc from .hfl.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/records.h"
+
+namespace mw {
+
+// Upper case as the picker makes it: only a to z change.
+std::string upperLetters(std::string_view text);
+
+// The food bank order on two ItemName fields (25 blank-padded characters).
+bool foodNameBefore(std::string_view a, std::string_view b);
+
+// Both food-bank files, .hfl first: the two new files are written complete
+// and flushed, then renamed over the old ones one after the other.
+// `betweenRenames` runs after .hfl is in place and before .dsc is; the tests
+// interrupt there.
+void writeFoodBankFiles(const std::string& dataSet, std::string_view itemBytes, std::string_view nameBytes,
+                        const std::function<void()>& betweenRenames = {});
+
+class FoodBank {
+ public:
+  // Reads both files of the data set (missing files are an empty food bank).
+  // When they disagree in count or in a name, .dsc is rebuilt from .hfl and
+  // written at once; repaired() then says so, for the screen to tell the
+  // user. A missing .hfl beside a .dsc that lists names is error 53: there is
+  // nothing to rebuild from, and the names are left as they are.
+  explicit FoodBank(std::string dataSet);
+
+  const std::string& dataSet() const { return dataSet_; }
+  bool repaired() const { return repaired_; }
+  long count() const { return static_cast<long>(items_.size()); }
+
+  // Records numbered from 1; a number outside 1 to count is error 63.
+  const FoodItemRecord& item(long n) const;
+  const FoodNameRecord& nameRecord(long n) const;
+  // The name without its padding blanks.
+  std::string name(long n) const;
+
+  // The record whose name equals `name` ignoring the case of a to z (after
+  // dropping trailing blanks), other than record `except`; 0 when none.
+  long findName(std::string_view name, long except = 0) const;
+  // The picker's search: the first record whose upper-cased first L
+  // characters are at or after the upper-cased letters (L their length);
+  // count + 1 when there is none. Empty letters give record 1.
+  long firstAtOrAfter(std::string_view letters) const;
+
+  // Changes, each written to disk before it returns. A name that is already
+  // in use (ignoring case) is error 5. Each returns the record number the
+  // food has afterwards.
+  // A new food: its reserved stretches are written as the record holds them
+  // (blank for a record built from nothing); its .dsc spare byte is blank.
+  long add(const FoodItemRecord& food);
+  // Several new foods written in one rewrite; if any name is in use (or
+  // repeats in `foods`) nothing is added.
+  void addAll(const std::vector<FoodItemRecord>& foods);
+  // Record n gets the name, serving and values of `food`; the reserved
+  // stretches and the .dsc spare byte of record n are carried unchanged.
+  long replace(long n, const FoodItemRecord& food);
+  void remove(long n);
+
+  // Rewrites both files from what is held (also after a failed write).
+  void save(const std::function<void()>& betweenRenames = {}) const;
+
+ private:
+  void checkNumber(long n) const;
+  long insert(FoodNameRecord nameRecord, FoodItemRecord item);
+
+  std::string dataSet_;
+  std::vector<FoodNameRecord> names_;
+  std::vector<FoodItemRecord> items_;
+  bool repaired_ = false;
+};
+
+}  // namespace mw

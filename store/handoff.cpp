@@ -1,0 +1,47 @@
+#include "store/handoff.h"
+
+#include <vector>
+
+#include "base/error.h"
+#include "store/files.h"
+#include "base/numbers.h"
+
+namespace mw {
+
+std::string readMasterDat() {
+  ItemReader in(MasterFile);
+  std::string name = in.text();
+  if (!isSafeFileName(name)) raise(err::BadFileName, "data-set name in master.dat");
+  return name;
+}
+
+void writeMasterDat(const std::string& dataSet) { writeItemLine(MasterFile, {Item::of(dataSet)}); }
+
+ChkNumbers readChk() {
+  ItemReader in(ChkFile);
+  ChkNumbers n;
+  n.first = toSingle(in.number());
+  n.selector = toSingle(in.number());
+  return n;
+}
+
+void writeChk(double first, double selector) { writeItemLine(ChkFile, {Item::of(first), Item::of(selector)}); }
+
+std::string readDateTmp() { return ItemReader(DateFile).text(); }
+
+void writeDateTmp(const std::string& date) { writeItemLine(DateFile, {Item::of(date)}); }
+
+DayTotals readTotalTmp() {
+  ItemReader in(TotalFile);
+  DayTotals t{};
+  for (auto& v : t) v = toInt16(in.number());
+  return t;
+}
+
+void writeTotalTmp(const DayTotals& totals) {
+  std::vector<Item> items;
+  for (std::int16_t v : totals) items.push_back(Item::of(static_cast<double>(v)));
+  writeItemLine(TotalFile, items);
+}
+
+}  // namespace mw

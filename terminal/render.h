@@ -1,0 +1,48 @@
+#pragma once
+// Brings a terminal up to date with page 0 of the screen model. Pure: it
+// keeps its own idea of what the terminal shows (cells, cursor, colours) and
+// returns the escape-sequence bytes that turn that into the new page, sending
+// only the cells that changed. Glyphs go out as UTF-8 (code page 437),
+// colours as SGR (16 foregrounds with 8 to 15 bright, 8 backgrounds, blink).
+#include <string>
+
+#include "terminal/screen.h"
+
+namespace mw {
+
+class Renderer {
+ public:
+  // Nothing known about the terminal: the next update repaints everything.
+  Renderer() = default;
+
+  // The terminal is known to show `shown` with its cursor at (row, col), as a
+  // previous program left it; colours are not known.
+  void assume(const Screen::Page& shown, int row, int col);
+
+  // Forget what the terminal shows (after a resize or anything that may have
+  // disturbed it): the next update clears and repaints.
+  void invalidate() { known_ = false; }
+
+  // The bytes that make the terminal show `page` with the cursor at (row, col).
+  std::string update(const Screen::Page& page, int row, int col);
+
+  bool known() const { return known_; }
+  const Screen::Page& shown() const { return shown_; }
+  int cursorRow() const { return cursorRow_; }
+  int cursorCol() const { return cursorCol_; }
+
+  // The SGR sequence for a PC attribute byte.
+  static std::string sgr(std::uint8_t attr);
+
+ private:
+  void moveTo(std::string& out, int row, int col);
+  void put(std::string& out, int row, int col, const Cell& cell);
+
+  Screen::Page shown_{};
+  bool known_ = false;
+  int cursorRow_ = 1, cursorCol_ = 1;  // the model's cursor as last placed
+  int termRow_ = 0, termCol_ = 0;      // where the terminal cursor is; 0 = not known
+  int attr_ = -1;                      // the terminal's current colours; -1 = not known
+};
+
+}  // namespace mw

@@ -1,0 +1,188 @@
+#include "terminal/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "terminal/keys.h"
+
+namespace {
+
+using mw::KeyDecoder;
+namespace key = mw::key;
+
+// Every key the bytes give, all fed at once at time 0 and read 1 s later
+// (so a trailing lone Esc is decided too).
+std::vector<std::string> keysOf(const std::string& bytes) {
+  KeyDecoder d;
+  d.feed(bytes, 0);
+  std::vector<std::string> keys;
+  for (std::string k; !(k = d.next(1000)).empty();) keys.push_back(k);
+  return keys;
+}
+
+// The same, byte by byte at 1 ms steps: a sequence split across reads.
+std::vector<std::string> keysOfSlowly(const std::string& bytes) {
+  KeyDecoder d;
+  std::vector<std::string> keys;
+  std::int64_t t = 0;
+  for (char c : bytes) {
+    d.feed(static_cast<std::uint8_t>(c), t);
+    for (std::string k; !(k = d.next(t)).empty();) keys.push_back(k);
+    ++t;
+  }
+  for (std::string k; !(k = d.next(t + 1000)).empty();) keys.push_back(k);
+  return keys;
+}
+
+struct Case {
+  const char* family;
+  std::string bytes;
+  std::string key;
+};
+
+const std::vector<Case>& familyCases() {
+  static const std::vector<Case> cases = {
+      // xterm and its kin (CSI and SS3, with modifier parameters)
+      {"xterm", "\x1bOP", key::F1},       {"xterm", "\x1bOQ", key::F2},      {"xterm", "\x1bOR", key::F3},
+      {"xterm", "\x1bOS", key::F4},       {"xterm", "\x1b[15~", key::F5},    {"xterm", "\x1b[17~", key::F6},
+      {"xterm", "\x1b[18~", key::F7},     {"xterm", "\x1b[19~", key::F8},    {"xterm", "\x1b[20~", key::F9},
+      {"xterm", "\x1b[21~", key::F10},    {"xterm", "\x1b[A", key::Up},      {"xterm", "\x1b[B", key::Down},
+      {"xterm", "\x1b[C", key::Right},    {"xterm", "\x1b[D", key::Left},    {"xterm", "\x1b[H", key::Home},
+      {"xterm", "\x1b[F", key::End},      {"xterm", "\x1bOA", key::Up},      {"xterm", "\x1bOB", key::Down},
+      {"xterm", "\x1bOC", key::Right},    {"xterm", "\x1bOD", key::Left},    {"xterm", "\x1bOH", key::Home},
+      {"xterm", "\x1bOF", key::End},      {"xterm", "\x1b[2~", key::Ins},    {"xterm", "\x1b[3~", key::Del},
+      {"xterm", "\x1b[5~", key::PgUp},    {"xterm", "\x1b[6~", key::PgDn},   {"xterm", "\x1b[1;5A", key::Up},
+      {"xterm", "\x1b[1;2B", key::Down},  {"xterm", "\x1b[1;3C", key::Right}, {"xterm", "\x1b[1;5D", key::Left},
+      {"xterm", "\x1b[1;2P", key::F1},    {"xterm", "\x1b[1;5R", key::F3},   {"xterm", "\x1b[15;2~", key::F5},
+      {"xterm", "\x1b[3;5~", key::Del},   {"xterm", "\x1b[1;5H", key::Home}, {"xterm", "\x1bO2P", key::F1},
+      // the keypad in application mode
+      {"keypad", "\x1bOM", key::Enter},   {"keypad", "\x1bOp", "0"},         {"keypad", "\x1bOq", "1"},
+      {"keypad", "\x1bOu", "5"},          {"keypad", "\x1bOy", "9"},         {"keypad", "\x1bOj", "*"},
+      {"keypad", "\x1bOk", "+"},          {"keypad", "\x1bOm", "-"},         {"keypad", "\x1bOn", "."},
+      {"keypad", "\x1bOo", "/"},
+      // Linux console
+      {"linux", "\x1b[[A", key::F1},      {"linux", "\x1b[[B", key::F2},     {"linux", "\x1b[[C", key::F3},
+      {"linux", "\x1b[[D", key::F4},      {"linux", "\x1b[[E", key::F5},     {"linux", "\x1b[1~", key::Home},
+      {"linux", "\x1b[4~", key::End},     {"linux", "\x1b[2~", key::Ins},    {"linux", "\x1b[3~", key::Del},
+      {"linux", "\x1b[5~", key::PgUp},    {"linux", "\x1b[6~", key::PgDn},   {"linux", "\x1b[17~", key::F6},
+      // tmux and screen
+      {"tmux", "\x1b[1~", key::Home},     {"tmux", "\x1b[4~", key::End},     {"tmux", "\x1bOA", key::Up},
+      {"tmux", "\x1bOP", key::F1},        {"tmux", "\x1b[21~", key::F10},
+      // rxvt
+      {"rxvt", "\x1b[11~", key::F1},      {"rxvt", "\x1b[12~", key::F2},     {"rxvt", "\x1b[13~", key::F3},
+      {"rxvt", "\x1b[14~", key::F4},      {"rxvt", "\x1b[15~", key::F5},     {"rxvt", "\x1b[7~", key::Home},
+      {"rxvt", "\x1b[8~", key::End},      {"rxvt", "\x1b[2$", key::Ins},     {"rxvt", "\x1b[3^", key::Del},
+      {"rxvt", "\x1b[5@", key::PgUp},     {"rxvt", "\x1b[a", key::Up},       {"rxvt", "\x1b[d", key::Left},
+      {"rxvt", "\x1bOc", key::Right},     {"rxvt", "\x1b[7$", key::Home},
+      // plain keys
+      {"plain", "\x7f", key::Backspace},  {"plain", "\x08", key::Backspace}, {"plain", "\r", key::Enter},
+      {"plain", "\n", key::Enter},        {"plain", "\t", key::Tab},         {"plain", "a", "a"},
+      {"plain", "Z", "Z"},                {"plain", " ", " "},               {"plain", "\x01", "\x01"},
+      // UTF-8 to code page 437
+      {"utf8", "\xc3\xa9", "\x82"},       {"utf8", "\xc3\xbc", "\x81"},      {"utf8", "\xc2\xa3", "\x9c"},
+      {"utf8", "\xe2\x94\x80", "\xc4"},   {"utf8", "\xc3\x9f", "\xe1"},      {"utf8", "\xc2\xb0", "\xf8"},
+  };
+  return cases;
+}
+
+TEST(KeyDecoder, SequencesOfEveryTerminalFamily) {
+  for (const Case& c : familyCases()) {
+    EXPECT_EQ(keysOf(c.bytes), std::vector<std::string>{c.key}) << c.family << " " << ::testing::PrintToString(c.bytes);
+    // Arriving a byte at a time within the Esc time makes no difference.
+    EXPECT_EQ(keysOfSlowly(c.bytes), std::vector<std::string>{c.key}) << c.family << " slowly";
+  }
+}
+
+TEST(KeyDecoder, KeysInARowAndTheScreensCodes) {
+  EXPECT_EQ(keysOf("a\x1b[Bb\x1bOP\r"), (std::vector<std::string>{"a", key::Down, "b", key::F1, key::Enter}));
+  // Down is code 0 then 80, as the screens expect.
+  const std::string down{'\0', 80};
+  EXPECT_EQ(keysOf("\x1b[B"), std::vector<std::string>{down});
+}
+
+TEST(KeyDecoder, UnknownAndUnwantedInputIsSwallowedWhole) {
+  const std::vector<std::string> noise = {
+      "\x1b[99~",          // no such key
+      "\x1b[23~",          // F11 has no key text
+      "\x1b[Z",            // Shift-Tab
+      "\x1b[E",            // keypad 5
+      "\x1b[<0;10;5M",     // a mouse report
+      "\x1b[?1;2c",        // a terminal's answer
+      "\x1b[200~",         // start of a paste
+      "\x1b[I",            // focus in
+      "\x1bOE",            // keypad 5 in application mode
+      "\x1b[[Z",           // Linux console, unknown
+      "\x1bx",             // Alt-x
+      "\x1b\xc3\xa9",      // Alt-é
+      "\xe2\x82\xac",      // the euro sign: no code page 437 code
+      "\xf0\x9f\x98\x80",  // an emoji
+      "\xc3",              // a broken-off UTF-8 lead byte
+      "\x80",              // a stray continuation byte
+      "\xc0\xaf",          // an overlong form
+      std::string(1, '\0'),
+  };
+  for (const std::string& n : noise) {
+    EXPECT_EQ(keysOf(n + "q"), std::vector<std::string>{"q"}) << ::testing::PrintToString(n);
+  }
+  // A sequence interrupted by a new one: the broken part goes, the new one counts.
+  EXPECT_EQ(keysOf("\x1b[1;\x1b[A"), std::vector<std::string>{key::Up});
+}
+
+TEST(KeyDecoder, LoneEscIsTheEscKeyAfterFiftyMilliseconds) {
+  KeyDecoder d;
+  d.feed(0x1b, 1000);
+  EXPECT_EQ(d.next(1000), "");
+  EXPECT_EQ(d.waitMs(1000), 50);
+  EXPECT_EQ(d.next(1049), "");
+  EXPECT_EQ(d.waitMs(1049), 1);
+  EXPECT_EQ(d.next(1050), key::Esc);
+  EXPECT_EQ(d.waitMs(1050), -1);
+}
+
+TEST(KeyDecoder, EscFollowedInTimeIsPartOfTheSequence) {
+  KeyDecoder d;
+  d.feed(0x1b, 0);
+  EXPECT_EQ(d.next(30), "");
+  d.feed("[A", 49);
+  EXPECT_EQ(d.next(49), key::Up);
+  EXPECT_EQ(d.next(500), "");
+}
+
+TEST(KeyDecoder, EscFollowedTooLateIsEscThenTheKeys) {
+  KeyDecoder d;
+  d.feed(0x1b, 0);
+  EXPECT_EQ(d.next(50), key::Esc);
+  d.feed("[A", 60);
+  EXPECT_EQ(d.next(60), "[");
+  EXPECT_EQ(d.next(60), "A");
+}
+
+TEST(KeyDecoder, TwoEscsAreTwoKeys) {
+  KeyDecoder d;
+  d.feed("\x1b\x1b", 0);
+  EXPECT_EQ(d.next(0), key::Esc);
+  EXPECT_EQ(d.next(10), "");
+  EXPECT_EQ(d.next(50), key::Esc);
+}
+
+TEST(KeyDecoder, BrokenOffSequenceIsDroppedWhenTheTimeIsUp) {
+  KeyDecoder d;
+  d.feed("\x1b[1;", 0);
+  EXPECT_EQ(d.next(10), "");
+  EXPECT_EQ(d.waitMs(10), 40);
+  EXPECT_EQ(d.next(50), "");
+  EXPECT_TRUE(d.empty());
+  d.feed("x", 60);
+  EXPECT_EQ(d.next(60), "x");
+}
+
+TEST(KeyDecoder, NothingPendingMeansWaitForEver) {
+  KeyDecoder d;
+  EXPECT_EQ(d.waitMs(0), -1);
+  d.feed("a", 0);
+  EXPECT_EQ(d.waitMs(0), 0);  // a key is ready
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+#include "terminal/render.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "terminal/cp437.h"
+
+namespace {
+
+using mw::Cell;
+using mw::Renderer;
+using mw::Screen;
+
+// A small terminal that understands what the renderer may send (cursor
+// moves, SGR, clear, UTF-8 glyphs) with autowrap off, as the console sets it.
+// It keeps each cell as a code page 437 code and attribute, so its picture
+// can be compared with the page the renderer was given.
+class FakeTerminal {
+ public:
+  FakeTerminal() { cells_.fill(Cell{'?', 0x00}); }
+
+  void feed(const std::string& bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+      auto c = static_cast<unsigned char>(bytes[i]);
+      if (c == 0x1b) {
+        ASSERT_LT(i + 1, bytes.size());
+        ASSERT_EQ(bytes[i + 1], '[') << "only CSI sequences expected";
+        std::size_t j = i + 2;
+        while (j < bytes.size() && (std::isdigit(static_cast<unsigned char>(bytes[j])) || bytes[j] == ';')) ++j;
+        ASSERT_LT(j, bytes.size());
+        csi(bytes.substr(i + 2, j - i - 2), bytes[j]);
+        i = j + 1;
+        continue;
+      }
+      ASSERT_GE(c, 0x20) << "a control character would act, not draw";
+      std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+      char32_t cp = len == 1 ? c : c & (0x3F >> (len - 1));
+      for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
+      i += len;
+      draw(cp);
+    }
+  }
+
+  const Screen::Page& cells() const { return cells_; }
+  int row() const { return row_; }
+  int col() const { return col_; }
+
+ private:
+  static std::vector<int> numbers(const std::string& params) {
+    std::vector<int> out;
+    std::size_t pos = 0;
+    while (pos <= params.size()) {
+      std::size_t semi = params.find(';', pos);
+      if (semi == std::string::npos) semi = params.size();
+      out.push_back(semi == pos ? -1 : std::stoi(params.substr(pos, semi - pos)));
+      pos = semi + 1;
+    }
+    return out;
+  }
+
+  void csi(const std::string& params, char f) {
+    std::vector<int> n = numbers(params);
+    auto arg = [&](std::size_t k, int dflt) { return k < n.size() && n[k] >= 0 ? n[k] : dflt; };
+    switch (f) {
+      case 'H': row_ = arg(0, 1), col_ = arg(1, 1); break;
+      case 'C': col_ = std::min(80, col_ + arg(0, 1)); break;
+      case 'D': col_ = std::max(1, col_ - arg(0, 1)); break;
+      case 'J': cells_.fill(Cell{' ', attr_}); break;
+      case 'm':
+        for (int v : n) sgr(v < 0 ? 0 : v);
+        break;
+      default: FAIL() << "unexpected CSI final " << f;
+    }
+  }
+
+  void sgr(int v) {
+    static constexpr int pc[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // ANSI colour to PC colour
+    int fg = attr_ & 0x0F, bg = (attr_ >> 4) & 7, blink = attr_ & 0x80;
+    if (v == 0) fg = 7, bg = 0, blink = 0;
+    else if (v == 5) blink = 0x80;
+    else if (v >= 30 && v <= 37) fg = pc[v - 30];
+    else if (v >= 90 && v <= 97) fg = 8 + pc[v - 90];
+    else if (v >= 40 && v <= 47) bg = pc[v - 40];
+    else ADD_FAILURE() << "unexpected SGR " << v;
+    attr_ = static_cast<std::uint8_t>(fg | (bg << 4) | blink);
+  }
+
+  void draw(char32_t cp) {
+    // The house glyph of 127 is never typed, so the table does not map it back.
+    auto code = cp == U' '      ? std::optional<std::uint8_t>(' ')
+                : cp == U'\u2302' ? std::optional<std::uint8_t>(127)
+                                  : mw::cp437::fromCodePoint(cp);
+    ASSERT_TRUE(code.has_value());
+    cells_[(row_ - 1) * 80 + (col_ - 1)] = Cell{*code, attr_};
+    if (col_ < 80) ++col_;  // autowrap off: the last column keeps the cursor
+  }
+
+  Screen::Page cells_;
+  std::uint8_t attr_ = 0x07;
+  int row_ = 1, col_ = 1;
+};
+
+// Blanks shown for 0, 32 and 255 are one glyph; compare them as blanks.
+Screen::Page asShown(Screen::Page p) {
+  for (Cell& c : p)
+    if (c.ch == 0 || c.ch == 255) c.ch = ' ';
+  return p;
+}
+
+Screen::Page randomPage(std::mt19937& rng) {
+  Screen::Page p;
+  std::uniform_int_distribution<int> byte(0, 255);
+  for (Cell& c : p) c = Cell{static_cast<std::uint8_t>(byte(rng)), static_cast<std::uint8_t>(byte(rng))};
+  return p;
+}
+
+TEST(Renderer, SuccessiveUpdatesLeaveTheTerminalShowingEachPage) {
+  std::mt19937 rng(437);
+  Renderer r;
+  FakeTerminal t;
+  Screen::Page page = randomPage(rng);
+  std::uniform_int_distribution<int> cellNo(0, 1999), byte(0, 255), rowNo(1, 25), colNo(1, 80);
+  for (int round = 0; round < 60; ++round) {
+    // Changes of every shape: single cells, runs, whole rows, the last column.
+    int changes = round % 3 == 0 ? 1 : round % 3 == 1 ? 30 : 400;
+    for (int k = 0; k < changes; ++k) {
+      Cell& c = page[cellNo(rng)];
+      c.ch = static_cast<std::uint8_t>(byte(rng));
+      if (k % 2) c.attr = static_cast<std::uint8_t>(byte(rng));
+    }
+    int row = rowNo(rng), col = colNo(rng);
+    if (round % 2 == 0) {
+      // A glyph in the last column, the cursor just left of it afterwards.
+      page[(row - 1) * 80 + 79].ch = static_cast<std::uint8_t>(byte(rng) | 1);
+      col = 76 + (round / 2) % 5;
+    }
+    t.feed(r.update(page, row, col));
+    ASSERT_EQ(t.cells(), asShown(page)) << "round " << round;
+    ASSERT_EQ(t.row(), row);
+    ASSERT_EQ(t.col(), col);
+  }
+}
+
+TEST(Renderer, OnlyChangedCellsAreSent) {
+  Screen::Page page;
+  page.fill(Cell{' ', 0x17});
+  Renderer r;
+  std::string first = r.update(page, 1, 1);
+  EXPECT_NE(first.find("\x1b[2J"), std::string::npos) << "an unknown terminal is cleared first";
+
+  EXPECT_EQ(r.update(page, 1, 1), "") << "nothing changed, nothing sent";
+  EXPECT_EQ(r.update(page, 12, 40), "\x1b[12;40H") << "only the cursor moved";
+
+  page[(5 - 1) * 80 + (10 - 1)] = Cell{196, 0x17};
+  std::string one = r.update(page, 12, 40);
+  EXPECT_EQ(one, "\x1b[5;10H\xe2\x94\x80\x1b[12;40H") << ::testing::PrintToString(one);
+
+  page[(7 - 1) * 80 + (1 - 1)] = Cell{'A', 0x4E};
+  std::string coloured = r.update(page, 7, 2);
+  EXPECT_EQ(coloured, "\x1b[7H\x1b[0;93;41mA") << ::testing::PrintToString(coloured);
+}
+
+TEST(Renderer, ColoursAsSgr) {
+  struct { std::uint8_t attr; const char* sgr; } cases[] = {
+      {0x07, "\x1b[0;37;40m"},  // grey on black
+      {0x17, "\x1b[0;37;44m"},  // 7 on 1: text
+      {0x71, "\x1b[0;34;47m"},  // 1 on 7: input fields
+      {0x47, "\x1b[0;37;41m"},  // 7 on 4: column titles
+      {0x57, "\x1b[0;37;45m"},  // 7 on 5: hints
+      {0x00, "\x1b[0;30;40m"},  // 0 on 0: shadows
+      {0x08, "\x1b[0;90;40m"},  // dark grey
+      {0x0F, "\x1b[0;97;40m"},  // bright white
+      {0x36, "\x1b[0;33;46m"},  // brown on cyan
+      {0x9F, "\x1b[0;97;44;5m"},  // 31 on 1: blinking bright white
+  };
+  for (const auto& c : cases) EXPECT_EQ(Renderer::sgr(c.attr), c.sgr) << int(c.attr);
+}
+
+TEST(Renderer, AssumedPictureIsNotPaintedAgain) {
+  std::mt19937 rng(25);
+  Screen::Page shown = randomPage(rng);
+  Renderer r;
+  r.assume(shown, 3, 4);
+  EXPECT_EQ(r.update(shown, 3, 4), "");
+  // A window drawn over it: only the window's cells go out.
+  Screen::Page next = shown;
+  for (int c = 20; c < 30; ++c) next[(10 - 1) * 80 + c] = Cell{205, 0x4F};
+  std::string out = r.update(next, 10, 21);
+  EXPECT_LT(out.size(), 60u);
+  EXPECT_EQ(out.find("\x1b[2J"), std::string::npos);
+}
+
+TEST(Renderer, InvalidateRepaintsEverything) {
+  Screen::Page page;
+  page.fill(Cell{'x', 0x17});
+  Renderer r;
+  r.update(page, 1, 1);
+  r.invalidate();
+  FakeTerminal t;
+  t.feed(r.update(page, 25, 80));
+  EXPECT_EQ(t.cells(), page);
+  EXPECT_EQ(t.row(), 25);
+  EXPECT_EQ(t.col(), 80);
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+// The chart of kitchen measures that F5 or "?" pops up over any line input.
+#include "terminal/console.h"
+
+namespace mw {
+
+// Saves page 0 on page 3, draws the chart in 7 on 4, waits until Esc (every
+// other key is ignored) and copies page 3 back. Leaves the colours at 7 on 4.
+void ConversionChart(Console& console);
+
+}  // namespace mw
