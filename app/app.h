@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "terminal/console.h"
 #include "app/error_screen.h"
+#include "terminal/console.h"
 
 namespace mw {
 

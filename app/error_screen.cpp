@@ -1,7 +1,7 @@
 #include "app/error_screen.h"
 
-#include "ui/message_box.h"
 #include "base/numbers.h"
+#include "ui/message_box.h"
 
 namespace mw {
 

@@ -5,7 +5,8 @@
 namespace mw {
 
 Error::Error(int number, std::string detail)
-    : number_(number), detail_(std::move(detail)),
+    : number_(number),
+      detail_(std::move(detail)),
       what_("error " + std::to_string(number) + (detail_.empty() ? "" : ": " + detail_)) {}
 
 void raise(int number, std::string detail) { throw Error(number, std::move(detail)); }

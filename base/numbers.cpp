@@ -93,7 +93,7 @@ Field findField(std::string_view pattern) {
     ++i;
   }
   // A comma that ends the field is not among its digits: it is written as it stands.
-  while (f.width > 0 && pattern[i - 1] == ',' ) {
+  while (f.width > 0 && pattern[i - 1] == ',') {
     --i;
     --f.width;
   }

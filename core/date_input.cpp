@@ -23,7 +23,11 @@ std::string twoColumns(int value) {
 
 class DateField {
  public:
-  DateField(Console& console, int row, int column) : console_(console), s_(console.screen()), row_(row), column_(column) {}
+  DateField(Console& console, int row, int column)
+      : console_(console),
+        s_(console.screen()),
+        row_(row),
+        column_(column) {}
 
   Pass pass(DateParts& out) {
     const int m = column_ + 3, d = column_ + 6, y = column_ + 9;

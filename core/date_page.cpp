@@ -8,19 +8,17 @@
 
 namespace mw {
 
-const TableColumns TotalsColumns{
-    {MealRecord::Calories, MealRecord::SatFat, MealRecord::Cholesterol, MealRecord::Sodium, MealRecord::Fiber,
-     MealRecord::Sugars, MealRecord::Protein},
-    {false, false, false, false, false, false, false},
-    {16, 28, 35, 44, 54, 63, 72},
-    {"##,###", "#,###g", "##,###mg", "##,###mg", "#,###g", "#,###g", "#,###g"}};
+const TableColumns TotalsColumns{{MealRecord::Calories, MealRecord::SatFat, MealRecord::Cholesterol, MealRecord::Sodium,
+                                  MealRecord::Fiber, MealRecord::Sugars, MealRecord::Protein},
+                                 {false, false, false, false, false, false, false},
+                                 {16, 28, 35, 44, 54, 63, 72},
+                                 {"##,###", "#,###g", "##,###mg", "##,###mg", "#,###g", "#,###g", "#,###g"}};
 
-const TableColumns VitaminColumns{
-    {MealRecord::Carbohydrates, MealRecord::VitaminA, MealRecord::VitaminC, MealRecord::Calcium, MealRecord::Iron,
-     MealRecord::Thiamin, MealRecord::Niacin},
-    {false, true, true, true, true, true, true},
-    {16, 28, 35, 44, 54, 63, 72},
-    {"#,###g", "#,###%", "#,###%", "#,###%", "#,###%", "#,###%", "#,###%"}};
+const TableColumns VitaminColumns{{MealRecord::Carbohydrates, MealRecord::VitaminA, MealRecord::VitaminC,
+                                   MealRecord::Calcium, MealRecord::Iron, MealRecord::Thiamin, MealRecord::Niacin},
+                                  {false, true, true, true, true, true, true},
+                                  {16, 28, 35, 44, 54, 63, 72},
+                                  {"#,###g", "#,###%", "#,###%", "#,###%", "#,###%", "#,###%", "#,###%"}};
 
 std::int32_t lineValue(const MealRecord& record, Field field, bool percentField) {
   std::string text = record.get(field);

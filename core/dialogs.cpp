@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/char_run.h"
 #include "terminal/keys.h"
+#include "ui/char_run.h"
 
 namespace mw {
 
@@ -112,7 +112,9 @@ SavedArea drawBox(Screen& s, int top, const std::string& title, const std::strin
   // The inner frame with its title, around the message.
   const int innerLeft = BoxLeft + 2, innerWidth = BoxWidth - 4;
   std::string titled = charRun(196, 1) + " " + title + " ";
-  s.writeAt(top + 1, innerLeft, charRun(218, 1) + titled + charRun(196, innerWidth - 2 - static_cast<int>(titled.size())) + charRun(191, 1));
+  s.writeAt(
+      top + 1, innerLeft,
+      charRun(218, 1) + titled + charRun(196, innerWidth - 2 - static_cast<int>(titled.size())) + charRun(191, 1));
   s.writeAt(top + 2, innerLeft, charRun(179, 1) + charRun(' ', innerWidth - 2) + charRun(179, 1));
   s.writeAt(top + 3, innerLeft, charRun(192, 1) + charRun(196, innerWidth - 2) + charRun(217, 1));
   s.setColours(15, (colour >> 4) & 0x07);
@@ -187,12 +189,17 @@ int VerifyBox(Console& console, int preselected, int topRow, const std::string& 
   return answer;
 }
 
-void OpenWindow(Console& console, int top, int left, int height, int width, int colour, int frameStyle,
-                int shadowStyle, int speed) {
+void OpenWindow(Console& console, int top, int left, int height, int width, int colour, int frameStyle, int shadowStyle,
+                int speed) {
   Screen& s = console.screen();
   const bool shadow = shadowStyle != 0;
   OpenedWindow w{save(s, top, left, top + height - 1 + (shadow ? 1 : 0), left + width - 1 + (shadow ? 1 : 0)),
-                 top, left, height, width, colour, frameStyle};
+                 top,
+                 left,
+                 height,
+                 width,
+                 colour,
+                 frameStyle};
   setColourByte(s, colour);
   for (int k = 1; k < AnimationSteps; ++k) {
     int t, l, h, wd;

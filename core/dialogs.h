@@ -27,8 +27,8 @@ int VerifyBox(Console& console, int preselected, int topRow, const std::string& 
 // sides, 4 single top and bottom with double sides, 0 none. Shadow style 0 is
 // none; any other puts the shadow on the right and below (the covered cells
 // turn dark grey on black). What was under it is saved for CloseWindow.
-void OpenWindow(Console& console, int top, int left, int height, int width, int colour, int frameStyle,
-                int shadowStyle, int speed);
+void OpenWindow(Console& console, int top, int left, int height, int width, int colour, int frameStyle, int shadowStyle,
+                int speed);
 
 // Writes the text at that place in the colour byte without moving the cursor.
 void WriteAt(Console& console, int row, int col, const std::string& text, int colour);

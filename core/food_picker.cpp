@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "ui/char_run.h"
-#include "ui/choice.h"
 #include "store/files.h"
 #include "store/food_bank.h"
-#include "terminal/keys.h"
-#include "ui/line_input.h"
 #include "store/records.h"
+#include "terminal/keys.h"
+#include "ui/char_run.h"
+#include "ui/choice.h"
+#include "ui/line_input.h"
 
 namespace mw {
 
@@ -60,7 +60,10 @@ class NameList {
   }
 
   void drawRow(int row, long n, bool bar) {
-    if (bar) s_.setColours(1, 7); else s_.setColours(7, 1);
+    if (bar)
+      s_.setColours(1, 7);
+    else
+      s_.setColours(7, 1);
     s_.writeAt(row, 2, charRun(' ', 25));
     s_.writeAt(row, 2, name(n));
   }

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "base/error.h"
-#include "store/files.h"
-#include "ui/framed_window.h"
-#include "terminal/keys.h"
 #include "base/numbers.h"
+#include "store/files.h"
+#include "terminal/keys.h"
+#include "ui/framed_window.h"
 
 namespace mw {
 

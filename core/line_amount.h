@@ -3,8 +3,8 @@
 // is rescaled in place by new amount / old amount.
 #include <string>
 
-#include "terminal/console.h"
 #include "store/records.h"
+#include "terminal/console.h"
 
 namespace mw {
 

@@ -4,9 +4,9 @@
 
 #include "app/app.h"
 #include "base/error.h"
+#include "core/worker.h"
 #include "platform/program.h"
 #include "platform/terminal.h"
-#include "core/worker.h"
 
 int main() {
   try {

@@ -1,8 +1,8 @@
 #include "core/meal_day.h"
 
-#include "ui/char_run.h"
-#include "store/handoff.h"
 #include "base/numbers.h"
+#include "store/handoff.h"
+#include "ui/char_run.h"
 
 namespace mw {
 
@@ -14,7 +14,7 @@ struct Title {
   int column;
   const char* text;
 };
-constexpr Title Titles[] = {{3, " Item "},   {13, " Calories "}, {25, " Sat. Fat "}, {36, " Chol "},
+constexpr Title Titles[] = {{3, " Item "},    {13, " Calories "}, {25, " Sat. Fat "}, {36, " Chol "},
                             {44, " Sodium "}, {54, " Fiber "},    {62, " Sugars "},   {71, " Protein "}};
 
 // Widths of the runs between the column lines of the grid.
@@ -64,7 +64,8 @@ void WriteMealLine(Console& console, int row, const std::string& itemName, const
 
 void WriteDayTotals(Console& console, const ShownValues& totals) {
   Screen& s = console.screen();
-  for (std::size_t i = 0; i < totals.size(); ++i) s.writeAt(TotalsRow, ValueColumns[i], formatNumber("#,###", totals[i]));
+  for (std::size_t i = 0; i < totals.size(); ++i)
+    s.writeAt(TotalsRow, ValueColumns[i], formatNumber("#,###", totals[i]));
 }
 
 }  // namespace mw

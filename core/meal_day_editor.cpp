@@ -1,18 +1,18 @@
 #include "core/meal_day_editor.h"
 
-#include "ui/choice.h"
-#include "store/files.h"
-#include "store/handoff.h"
-#include "terminal/keys.h"
-#include "ui/message_box.h"
 #include "base/numbers.h"
-#include "store/records.h"
 #include "core/date_page.h"
 #include "core/line_amount.h"
 #include "core/meal_deletion.h"
 #include "core/meal_entry.h"
 #include "core/shaded_top.h"
 #include "core/sort_advice.h"
+#include "store/files.h"
+#include "store/handoff.h"
+#include "store/records.h"
+#include "terminal/keys.h"
+#include "ui/choice.h"
+#include "ui/message_box.h"
 
 namespace mw {
 
@@ -38,20 +38,15 @@ bool waitAtFullPage(Console& console, Next& next) {
       return false;
     }
     switch (key::code(k)) {
-      case keycode::PgUp:
-        next = Next::Relist;
-        return false;
-      case keycode::Ins:
-        next = Next::Menu;
-        return false;
+      case keycode::PgUp: next = Next::Relist; return false;
+      case keycode::Ins: next = Next::Menu; return false;
       case keycode::PgDn:
         s.writeAt(4, 41, " PAGE UP top list ", 7, 5);
         s.writeAt(4, 20, std::string(20, '\xB0'), 7, 1);
         s.setPrintWindow(7, 23);
         s.clear();
         return true;
-      default:
-        break;
+      default: break;
     }
   }
 }

@@ -1,9 +1,9 @@
 #include "core/meal_deletion.h"
 
+#include "base/numbers.h"
 #include "store/files.h"
 #include "ui/line_input.h"
 #include "ui/message_box.h"
-#include "base/numbers.h"
 
 namespace mw {
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "terminal/console.h"
 #include "store/handoff.h"
 #include "store/records.h"
+#include "terminal/console.h"
 
 namespace mw {
 

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "ui/char_run.h"
 #include "base/error.h"
-#include "store/files.h"
-#include "store/handoff.h"
-#include "terminal/keys.h"
-#include "ui/line_input.h"
 #include "base/numbers.h"
 #include "core/food_picker.h"
 #include "core/meal_day.h"
 #include "core/past_entries.h"
+#include "store/files.h"
+#include "store/handoff.h"
+#include "terminal/keys.h"
+#include "ui/char_run.h"
+#include "ui/line_input.h"
 
 namespace mw {
 
@@ -62,7 +62,8 @@ void AddMealLine(Console& console, const std::string& dataSet, int& listRow, flo
   }
   std::array<std::int16_t, NutrientCount> values{};
   for (int i = 0; i < NutrientCount; ++i)
-    values[static_cast<std::size_t>(i)] = toInt16(item.number(FoodNutrientFields[static_cast<std::size_t>(i)]) * static_cast<double>(factor));
+    values[static_cast<std::size_t>(i)] =
+        toInt16(item.number(FoodNutrientFields[static_cast<std::size_t>(i)]) * static_cast<double>(factor));
   ShownValues shown{};
   for (std::size_t i = 0; i < shown.size(); ++i) {
     shown[i] = values[i];

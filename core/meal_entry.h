@@ -4,8 +4,8 @@
 // file and shown with the day totals.
 #include <string>
 
-#include "terminal/console.h"
 #include "store/records.h"
+#include "terminal/console.h"
 
 namespace mw {
 

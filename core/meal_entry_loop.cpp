@@ -1,10 +1,10 @@
 #include "core/meal_entry_loop.h"
 
-#include "ui/choice.h"
-#include "ui/message_box.h"
-#include "store/records.h"
 #include "core/enter_meal_date.h"
 #include "core/meal_entry.h"
+#include "store/records.h"
+#include "ui/choice.h"
+#include "ui/message_box.h"
 
 namespace mw {
 

@@ -3,15 +3,14 @@
 // offer to sort the meal file.
 #include <string>
 
-#include "terminal/console.h"
 #include "core/sortfile.h"
+#include "terminal/console.h"
 
 namespace mw {
 
 // Asks for a date and runs meal entry for it until the date prompt is left
 // or "Would you like to enter another date?" is answered N; then "Would you
 // like to SORT Files ?" and, on Y, sorts <dataSet>.mfl by its dates.
-void MealEntryLoop(Console& console, const std::string& dataSet,
-                   const SortPlatform& platform = SortPlatform::system());
+void MealEntryLoop(Console& console, const std::string& dataSet, const SortPlatform& platform = SortPlatform::system());
 
 }  // namespace mw

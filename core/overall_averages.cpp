@@ -1,11 +1,11 @@
 #include "core/overall_averages.h"
 
 #include "base/error.h"
-#include "ui/framed_window.h"
-#include "terminal/keys.h"
-#include "ui/message_box.h"
 #include "base/numbers.h"
 #include "core/date_page.h"
+#include "terminal/keys.h"
+#include "ui/framed_window.h"
+#include "ui/message_box.h"
 
 namespace mw {
 
@@ -21,11 +21,11 @@ struct AverageLine {
 };
 
 constexpr AverageLine Lines[NutrientCount] = {
-    {10, 15, "Calories.......", ""},    {11, 15, "Saturated Fat..", "g"}, {12, 15, "Cholesterol....", "mg"},
-    {13, 15, "Sodium.........", "mg"},  {14, 15, "Dietary Fiber..", "g"}, {15, 15, "Sugar..........", "g"},
-    {16, 15, "Protein........", "g"},   {17, 15, "Carbohydrates..", "g"}, {10, 43, "Vitamin A......", "%"},
-    {11, 43, "Vitamin C......", "%"},   {12, 43, "Calcium........", "%"}, {13, 43, "Iron...........", "%"},
-    {14, 43, "Thiamin........", "%"},   {15, 43, "Niacin.........", "%"},
+    {10, 15, "Calories.......", ""},   {11, 15, "Saturated Fat..", "g"}, {12, 15, "Cholesterol....", "mg"},
+    {13, 15, "Sodium.........", "mg"}, {14, 15, "Dietary Fiber..", "g"}, {15, 15, "Sugar..........", "g"},
+    {16, 15, "Protein........", "g"},  {17, 15, "Carbohydrates..", "g"}, {10, 43, "Vitamin A......", "%"},
+    {11, 43, "Vitamin C......", "%"},  {12, 43, "Calcium........", "%"}, {13, 43, "Iron...........", "%"},
+    {14, 43, "Thiamin........", "%"},  {15, 43, "Niacin.........", "%"},
 };
 
 }  // namespace

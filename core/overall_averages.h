@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "terminal/console.h"
 #include "store/files.h"
 #include "store/records.h"
+#include "terminal/console.h"
 
 namespace mw {
 

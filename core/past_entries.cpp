@@ -1,12 +1,12 @@
 #include "core/past_entries.h"
 
+#include "base/numbers.h"
+#include "core/meal_day.h"
 #include "store/files.h"
 #include "store/handoff.h"
+#include "store/records.h"
 #include "terminal/keys.h"
 #include "ui/message_box.h"
-#include "base/numbers.h"
-#include "store/records.h"
-#include "core/meal_day.h"
 
 namespace mw {
 
@@ -19,7 +19,8 @@ std::string shade(int count) { return std::string(static_cast<std::size_t>(count
 
 ShownValues shownValues(const MealRecord& r) {
   ShownValues v{};
-  for (int i = 0; i < DayTotalCount; ++i) v[static_cast<std::size_t>(i)] = toInt16(r.number(MealNutrientFields[static_cast<std::size_t>(i)]));
+  for (int i = 0; i < DayTotalCount; ++i)
+    v[static_cast<std::size_t>(i)] = toInt16(r.number(MealNutrientFields[static_cast<std::size_t>(i)]));
   return v;
 }
 
@@ -29,7 +30,12 @@ enum class Listing { Done, Left, Again };
 class PastEntries {
  public:
   PastEntries(Console& console, const std::string& dataSet, const std::string& date, RecordFile& file, int& listRow)
-      : console_(console), s_(console.screen()), dataSet_(dataSet), date_(date), file_(file), listRow_(listRow) {}
+      : console_(console),
+        s_(console.screen()),
+        dataSet_(dataSet),
+        date_(date),
+        file_(file),
+        listRow_(listRow) {}
 
   // Steps through the date's lines from the first record of the file.
   Listing list(std::string& answer) {

@@ -2,16 +2,16 @@
 
 #include <limits>
 
-#include "store/files.h"
-#include "terminal/keys.h"
-#include "ui/message_box.h"
-#include "store/records.h"
-#include "core/meal_deletion.h"
+#include "core/date_input.h"
 #include "core/meal_day_editor.h"
+#include "core/meal_deletion.h"
 #include "core/overall_averages.h"
 #include "core/shaded_top.h"
-#include "core/date_input.h"
 #include "core/vitamin_table.h"
+#include "store/files.h"
+#include "store/records.h"
+#include "terminal/keys.h"
+#include "ui/message_box.h"
 
 namespace mw {
 
@@ -105,10 +105,9 @@ void ReviewScreen(Console& console, const std::string& dataSet) {
         console.pause(5);
         return;
       }
-      page = listDatePage(meals, start, TotalsColumns,
-                          [&](int row, const std::string& date, const LineTotals& totals) {
-                            ShowTotalsLine(console, row, date, totals);
-                          });
+      page = listDatePage(meals, start, TotalsColumns, [&](int row, const std::string& date, const LineTotals& totals) {
+        ShowTotalsLine(console, row, date, totals);
+      });
     }
     if (page.full()) s.writeAt(3, 2, " \x19   for more. ", 7, 5);
 
@@ -155,8 +154,7 @@ void ReviewScreen(Console& console, const std::string& dataSet) {
           DeleteDate(console, dataSet);
           next = Next::Restart;
           break;
-        default:
-          waiting = true;
+        default: waiting = true;
       }
     }
     if (next == Next::Restart) {

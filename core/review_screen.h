@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "terminal/console.h"
 #include "core/date_page.h"
+#include "terminal/console.h"
 
 namespace mw {
 

@@ -1,10 +1,10 @@
 #include "core/sort_advice.h"
 
-#include "ui/choice.h"
-#include "terminal/keys.h"
-#include "ui/message_box.h"
-#include "store/records.h"
 #include "core/sortfile.h"
+#include "store/records.h"
+#include "terminal/keys.h"
+#include "ui/choice.h"
+#include "ui/message_box.h"
 
 namespace mw {
 

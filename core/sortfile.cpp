@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "base/error.h"
+#include "core/dialogs.h"
+#include "platform/disk.h"
 #include "store/field_view.h"
 #include "store/files.h"
-#include "platform/disk.h"
-#include "core/dialogs.h"
 
 namespace mw {
 
@@ -93,7 +93,8 @@ void sortInMemory(const std::string& fileName, int keyStart, int keyLength, int 
     }
   }
   GapSort(
-      n, [&](long i, long j) { return index[static_cast<std::size_t>(i)].key > index[static_cast<std::size_t>(j)].key; },
+      n,
+      [&](long i, long j) { return index[static_cast<std::size_t>(i)].key > index[static_cast<std::size_t>(j)].key; },
       [&](long i, long j) { std::swap(index[static_cast<std::size_t>(i)], index[static_cast<std::size_t>(j)]); });
 
   // The records in index order from the copy, then its bytes after the last
@@ -102,7 +103,8 @@ void sortInMemory(const std::string& fileName, int keyStart, int keyLength, int 
   const auto len = static_cast<std::size_t>(recordLength);
   std::string out;
   out.reserve(copy.size());
-  for (long j = 1; j <= n; ++j) out.append(copy, static_cast<std::size_t>(index[static_cast<std::size_t>(j)].record - 1) * len, len);
+  for (long j = 1; j <= n; ++j)
+    out.append(copy, static_cast<std::size_t>(index[static_cast<std::size_t>(j)].record - 1) * len, len);
   out.append(copy, static_cast<std::size_t>(n) * len, std::string::npos);
   writeFileAtomic(fileName, out);
   deleteFile(temp);
@@ -194,8 +196,8 @@ std::string SortTempName(const std::string& fileName) {
   return folder + (dot == std::string::npos ? base + ".TMP" : base.substr(0, dot + 1) + "TMP");
 }
 
-void SORTFILE(Console& console, const std::string& fileName, int keyStart, int keyLength, int recordLength,
-              int& sorted, const SortPlatform& platform) {
+void SORTFILE(Console& console, const std::string& fileName, int keyStart, int keyLength, int recordLength, int& sorted,
+              const SortPlatform& platform) {
   sorted = 0;
   const std::uint64_t size = sizeOf(platform, fileName);
   const int mouse = platform.mouseReset();

@@ -1,10 +1,10 @@
 #include "core/vitamin_table.h"
 
-#include "store/files.h"
-#include "terminal/keys.h"
-#include "store/records.h"
 #include "core/overall_averages.h"
 #include "core/review_screen.h"
+#include "store/files.h"
+#include "store/records.h"
+#include "terminal/keys.h"
 
 namespace mw {
 
@@ -33,22 +33,18 @@ std::string VitaminTable(Console& console, const std::string& dataSet, long star
   {
     RecordFile meals(mealFile(dataSet), MealRecord::Length);
     if (meals.count() > 0)
-      page = listDatePage(meals, start, VitaminColumns,
-                          [&](int row, const std::string& date, const LineTotals& totals) {
-                            ShowVitaminLine(console, row, date, totals);
-                          });
+      page =
+          listDatePage(meals, start, VitaminColumns, [&](int row, const std::string& date, const LineTotals& totals) {
+            ShowVitaminLine(console, row, date, totals);
+          });
   }
   for (;;) {
     const std::string k = console.waitKey();
     if (k == key::Esc) return "ESC";
     switch (key::code(k)) {
-      case keycode::Left:
-        return "LEFT";
-      case keycode::F8:
-        OverallAverages(console, dataSet, page.full() ? page.stop : 0);
-        break;
-      default:
-        break;
+      case keycode::Left: return "LEFT";
+      case keycode::F8: OverallAverages(console, dataSet, page.full() ? page.stop : 0); break;
+      default: break;
     }
   }
 }

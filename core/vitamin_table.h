@@ -3,8 +3,8 @@
 // page of dates as the daily totals table.
 #include <string>
 
-#include "terminal/console.h"
 #include "core/date_page.h"
+#include "terminal/console.h"
 
 namespace mw {
 

@@ -1,9 +1,9 @@
 #include "core/worker.h"
 
-#include "store/handoff.h"
-#include "ui/message_box.h"
 #include "core/meal_entry_loop.h"
 #include "core/review_screen.h"
+#include "store/handoff.h"
+#include "ui/message_box.h"
 
 namespace mw {
 

@@ -3,9 +3,9 @@
 // its two files had to be brought back into agreement, the user is told.
 #include <string>
 
-#include "terminal/console.h"
-#include "store/food_bank.h"
 #include "menu/food_message.h"
+#include "store/food_bank.h"
+#include "terminal/console.h"
 
 namespace mw {
 

@@ -1,14 +1,14 @@
 #include "menu/food_bank_screen.h"
 
-#include "ui/choice.h"
-#include "store/food_bank.h"
-#include "terminal/keys.h"
-#include "ui/message_box.h"
 #include "menu/food_bank_open.h"
 #include "menu/food_form_screen.h"
 #include "menu/food_list_cursor.h"
 #include "menu/food_screen_frame.h"
 #include "menu/food_usda_screen.h"
+#include "store/food_bank.h"
+#include "terminal/keys.h"
+#include "ui/choice.h"
+#include "ui/message_box.h"
 
 namespace mw {
 
@@ -36,8 +36,10 @@ void drawRow(Screen& s, const ListState& st, int line) {
   const long n = st.cursor.top() + line;
   std::string name = n <= st.cursor.last() ? st.bank.item(n).get(FoodItemRecord::ItemName) : std::string(25, ' ');
   const bool bar = !st.cursor.empty() && n == st.cursor.current();
-  if (bar) s.writeAt(FirstRow + line, 2, name, 1, 7);
-  else s.writeAt(FirstRow + line, 2, name, 7, 1);
+  if (bar)
+    s.writeAt(FirstRow + line, 2, name, 1, 7);
+  else
+    s.writeAt(FirstRow + line, 2, name, 7, 1);
   s.writeAt(FirstRow + line, 27, "\xB3", 7, 1);
 }
 
@@ -48,7 +50,8 @@ void drawDetails(Screen& s, const ListState& st) {
   } else {
     const FoodItemRecord& f = st.bank.item(st.cursor.current());
     s.writeAt(DetailRow, PanelColumn,
-              "Serving   " + stripBlanks(f.get(FoodItemRecord::ServingSize)) + " " + stripBlanks(f.get(FoodItemRecord::ServingUnit)),
+              "Serving   " + stripBlanks(f.get(FoodItemRecord::ServingSize)) + " " +
+                  stripBlanks(f.get(FoodItemRecord::ServingUnit)),
               7, 1);
     s.writeAt(DetailRow + 1, PanelColumn, "Calories  " + stripBlanks(f.get(FoodItemRecord::Calories)), 7, 1);
   }
@@ -116,9 +119,9 @@ void FoodBankScreen(Console& console, const std::string& dataSet) {
       moved = st.cursor.end();
     } else if (k == key::Ins || k == key::F2 || (k == key::Enter && !st.cursor.empty())) {
       const long editing = k == key::Enter ? st.cursor.current() : 0;
-      const long at = k == key::F2          ? UsdaFoodScreen(console, st.bank)
-                      : editing != 0        ? FoodFormScreen(console, st.bank, formFromRecord(st.bank.item(editing)), editing)
-                                            : FoodFormScreen(console, st.bank, newFoodForm(), 0);
+      const long at = k == key::F2   ? UsdaFoodScreen(console, st.bank)
+                      : editing != 0 ? FoodFormScreen(console, st.bank, formFromRecord(st.bank.item(editing)), editing)
+                                     : FoodFormScreen(console, st.bank, newFoodForm(), 0);
       st.letters.clear();
       if (at != 0) st.reopen(at);  // the bar on the food just written
       drawScreen(s, st);

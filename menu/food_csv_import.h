@@ -4,8 +4,8 @@
 // skipped, and the rows that cannot be stored refused.
 #include <string>
 
-#include "terminal/console.h"
 #include "store/food_bank.h"
+#include "terminal/console.h"
 
 namespace mw {
 

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
+#include "base/numbers.h"
+#include "menu/food_bank_open.h"
 #include "store/csv.h"
 #include "store/files.h"
-#include "base/numbers.h"
 #include "store/records.h"
-#include "menu/food_bank_open.h"
 
 namespace mw {
 
@@ -50,8 +50,8 @@ void ExportDiaryScreen(Console& console, const std::string& dataSet) {
   const std::size_t lines = bytes.size() / MealRecord::Length;
   std::string folder = std::filesystem::current_path().string();
   if (folder.size() > 46) folder = "..." + folder.substr(folder.size() - 43);
-  tellInBox(console, {"The diary has been exported:", std::to_string(lines) + (lines == 1 ? " meal line" : " meal lines") +
-                                                              " written to " + name,
+  tellInBox(console, {"The diary has been exported:",
+                      std::to_string(lines) + (lines == 1 ? " meal line" : " meal lines") + " written to " + name,
                       "in the folder", folder});
 }
 

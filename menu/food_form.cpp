@@ -7,10 +7,9 @@ namespace mw {
 namespace {
 
 const std::array<std::string, FoodForm::FieldCount> kLabels{
-    "Food name",     "Serving unit",  "Serving size",   "Calories",     "Saturated fat (g)",
-    "Cholesterol (mg)", "Sodium (mg)", "Fiber (g)",     "Sugars (g)",   "Protein (g)",
-    "Carbohydrates (g)", "Vitamin A (%)", "Vitamin C (%)", "Calcium (%)", "Iron (%)",
-    "Thiamin (%)",   "Niacin (%)"};
+    "Food name",     "Serving unit", "Serving size", "Calories",    "Saturated fat (g)", "Cholesterol (mg)",
+    "Sodium (mg)",   "Fiber (g)",    "Sugars (g)",   "Protein (g)", "Carbohydrates (g)", "Vitamin A (%)",
+    "Vitamin C (%)", "Calcium (%)",  "Iron (%)",     "Thiamin (%)", "Niacin (%)"};
 
 // The two texts a percent field may hold that stand for 0 in a meal line.
 const std::string kSpecialPercents[] = {".1% ", " %  "};
@@ -63,8 +62,7 @@ std::string textProblem(std::string_view text, int width) {
     if (u < 32 || u == 127) return "holds a control character.";
     if (u > 127) return "plain letters, digits and signs only.";
   }
-  if (static_cast<int>(t.size()) > width)
-    return span + " (it has " + std::to_string(t.size()) + ").";
+  if (static_cast<int>(t.size()) > width) return span + " (it has " + std::to_string(t.size()) + ").";
   return {};
 }
 

@@ -1,9 +1,9 @@
 #include "menu/food_form_screen.h"
 
-#include "ui/choice.h"
-#include "terminal/keys.h"
-#include "ui/message_box.h"
 #include "menu/food_screen_frame.h"
+#include "terminal/keys.h"
+#include "ui/choice.h"
+#include "ui/message_box.h"
 
 namespace mw {
 
@@ -14,20 +14,19 @@ constexpr int ProblemRow = 22;
 constexpr int LabelColumn = 4, FieldColumn = 24, RightLabelColumn = 42, RightFieldColumn = 62;
 constexpr int ValuesPerColumn = 7;
 
-int labelColumn(int field) {
-  return field >= FoodForm::FirstValue + ValuesPerColumn ? RightLabelColumn : LabelColumn;
-}
+int labelColumn(int field) { return field >= FoodForm::FirstValue + ValuesPerColumn ? RightLabelColumn : LabelColumn; }
 
 void showProblem(Screen& s, const std::string& message) {
   std::string line = message.empty() ? std::string() : " " + message;
   line.resize(78, ' ');
-  if (message.empty()) s.writeAt(ProblemRow, 2, line, 7, 1);
-  else s.writeAt(ProblemRow, 2, line, 7, 4);
+  if (message.empty())
+    s.writeAt(ProblemRow, 2, line, 7, 1);
+  else
+    s.writeAt(ProblemRow, 2, line, 7, 4);
 }
 
 void drawForm(Screen& s, const FoodBank& bank, const FoodForm& form, long editing) {
-  drawFoodFrame(s, foodBankTitle(bank.dataSet()),
-                editing != 0 ? "C H A N G E   A   F O O D" : "A D D   A   F O O D");
+  drawFoodFrame(s, foodBankTitle(bank.dataSet()), editing != 0 ? "C H A N G E   A   F O O D" : "A D D   A   F O O D");
   for (int field = 0; field < FoodForm::FieldCount; ++field) {
     const EditField place = foodFormField(field);
     s.writeAt(place.row, labelColumn(field), FoodForm::label(field), 7, 1);
@@ -39,8 +38,7 @@ void drawForm(Screen& s, const FoodBank& bank, const FoodForm& form, long editin
   std::string title = " Values of one serving";
   title.resize(78, ' ');
   s.writeAt(ValuesTitleRow, 2, title, 7, 4);
-  s.writeAt(FirstValueRow + ValuesPerColumn + 1, LabelColumn,
-            "Vitamins and minerals in % of the daily value.", 7, 1);
+  s.writeAt(FirstValueRow + ValuesPerColumn + 1, LabelColumn, "Vitamins and minerals in % of the daily value.", 7, 1);
   drawKeyLine(s, "Enter or \x19 next field   \x18 field before   F10 save   Esc leave without saving");
 }
 

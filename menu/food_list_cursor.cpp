@@ -4,9 +4,7 @@
 
 namespace mw {
 
-void ListCursor::openAt(long record) {
-  top_ = current_ = std::clamp(record, 1L, std::max(count_, 1L));
-}
+void ListCursor::openAt(long record) { top_ = current_ = std::clamp(record, 1L, std::max(count_, 1L)); }
 
 bool ListCursor::up() {
   if (empty() || current_ == 1) return false;

@@ -1,11 +1,10 @@
 #include "menu/food_usda.h"
 
-
-#include "store/csv.h"
 #include "base/error.h"
+#include "platform/program.h"
+#include "store/csv.h"
 #include "store/files.h"
 #include "store/food_bank.h"
-#include "platform/program.h"
 
 namespace mw {
 
@@ -82,19 +81,20 @@ std::string roundedText(const Ratio& value, int decimals) {
   } while (whole > 0);
   if (decimals == 0) return digits;
   std::string fraction(decimals, '0');
-  for (int i = decimals - 1; i >= 0; --i, frac /= 10) fraction[i] = static_cast<char>('0' + static_cast<int>(frac % 10));
+  for (int i = decimals - 1; i >= 0; --i, frac /= 10)
+    fraction[i] = static_cast<char>('0' + static_cast<int>(frac % 10));
   return digits + "." + fraction;
 }
 
 // The table's value columns in the screens' nutrient order.
 constexpr std::array<std::string_view, NutrientCount> kColumns{
-    "energy_kcal", "satfat_g",   "cholesterol_mg", "sodium_mg",  "fiber_g",  "sugars_g",  "protein_g",
-    "carbs_g",     "vitamin_a_iu", "vitamin_c_mg", "calcium_mg", "iron_mg", "thiamin_mg", "niacin_mg"};
+    "energy_kcal", "satfat_g",     "cholesterol_mg", "sodium_mg",  "fiber_g", "sugars_g",   "protein_g",
+    "carbs_g",     "vitamin_a_iu", "vitamin_c_mg",   "calcium_mg", "iron_mg", "thiamin_mg", "niacin_mg"};
 
 // Daily values of the percent fields (vitamin A in IU, the others in mg); an
 // empty text for the nutrients written as amounts.
-constexpr std::array<std::string_view, NutrientCount> kDailyValues{
-    "", "", "", "", "", "", "", "", "5000", "60", "1000", "18", "1.5", "20"};
+constexpr std::array<std::string_view, NutrientCount> kDailyValues{"", "",     "",   "",     "",   "",    "",
+                                                                   "", "5000", "60", "1000", "18", "1.5", "20"};
 // Decimal places of each value as the food bank holds it.
 constexpr std::array<int, NutrientCount> kDecimals{0, 1, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0};
 
@@ -119,9 +119,7 @@ std::vector<UsdaMeasure> measuresOf(std::string_view cell) {
   return out;
 }
 
-bool isWordChar(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
+bool isWordChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
 }  // namespace
 

@@ -1,13 +1,13 @@
 #include "menu/food_usda_screen.h"
 
-#include "terminal/keys.h"
-#include "ui/message_box.h"
 #include "menu/food_bank_open.h"
 #include "menu/food_field.h"
 #include "menu/food_form_screen.h"
 #include "menu/food_list_cursor.h"
 #include "menu/food_screen_frame.h"
 #include "menu/food_usda.h"
+#include "terminal/keys.h"
+#include "ui/message_box.h"
 
 namespace mw {
 
@@ -32,8 +32,10 @@ long chooseLine(Console& console, const std::vector<std::string>& lines, int fir
     for (int line = 0; line < rows; ++line) {
       const long n = cursor.top() + line;
       const std::string text = n <= cursor.last() ? cut(lines[n - 1], 78) : std::string(78, ' ');
-      if (n == cursor.current()) s.writeAt(first + line, 2, text, 1, 7);
-      else s.writeAt(first + line, 2, text, 7, 1);
+      if (n == cursor.current())
+        s.writeAt(first + line, 2, text, 1, 7);
+      else
+        s.writeAt(first + line, 2, text, 7, 1);
     }
     s.moveCursor(first + cursor.barLine(), 2);
   };
@@ -43,12 +45,18 @@ long chooseLine(Console& console, const std::vector<std::string>& lines, int fir
     if (k == key::Esc) return -1;
     if (k == key::Enter) return cursor.current() - 1;
     bool moved = false;
-    if (k == key::Up) moved = cursor.up();
-    else if (k == key::Down) moved = cursor.down();
-    else if (k == key::PgUp) moved = cursor.pageUp();
-    else if (k == key::PgDn) moved = cursor.pageDown();
-    else if (k == key::Home) moved = cursor.home();
-    else if (k == key::End) moved = cursor.end();
+    if (k == key::Up)
+      moved = cursor.up();
+    else if (k == key::Down)
+      moved = cursor.down();
+    else if (k == key::PgUp)
+      moved = cursor.pageUp();
+    else if (k == key::PgDn)
+      moved = cursor.pageDown();
+    else if (k == key::Home)
+      moved = cursor.home();
+    else if (k == key::End)
+      moved = cursor.end();
     if (moved) draw();
   }
 }
@@ -56,9 +64,12 @@ long chooseLine(Console& console, const std::vector<std::string>& lines, int fir
 bool isPositiveDecimal(const std::string& t) {
   bool point = false, nonZero = false;
   for (char c : t) {
-    if (c == '.' && !point) point = true;
-    else if (c >= '0' && c <= '9') nonZero = nonZero || c != '0';
-    else return false;
+    if (c == '.' && !point)
+      point = true;
+    else if (c >= '0' && c <= '9')
+      nonZero = nonZero || c != '0';
+    else
+      return false;
   }
   return nonZero && t.size() <= 8;  // the serving size field holds 8 characters
 }
@@ -66,8 +77,7 @@ bool isPositiveDecimal(const std::string& t) {
 std::string gramsText(const std::string& grams) { return grams + " g"; }
 
 // Asks how many units make one serving; "" for Esc.
-std::string askServingSize(Console& console, const std::string& unit, const std::string& measure,
-                           std::string size) {
+std::string askServingSize(Console& console, const std::string& unit, const std::string& measure, std::string size) {
   Screen& s = console.screen();
   MessageBox(console);
   s.writeAt(11, 19, cut("How many " + unit + " make one serving?", 46), 7, 1);
@@ -99,8 +109,8 @@ long addFromFood(Console& console, FoodBank& bank, const UsdaFood& food) {
     const bool grams = chosen == static_cast<long>(food.measures.size());
     const UsdaMeasure m = grams ? UsdaMeasure{"1", "g", "1"} : food.measures[chosen];
     const std::string unit = grams ? "g" : unitFromMeasure(m.name);
-    const std::string size = askServingSize(console, unit, grams ? "(one unit is a gram)" : lines[chosen],
-                                            grams ? "100" : m.amount);
+    const std::string size =
+        askServingSize(console, unit, grams ? "(one unit is a gram)" : lines[chosen], grams ? "100" : m.amount);
     if (size.empty()) continue;
     FoodForm form;
     form.text[FoodForm::Name] = food.name;
@@ -143,8 +153,9 @@ long UsdaFoodScreen(Console& console, FoodBank& bank) {
     long chosen = 0;
     for (;;) {
       drawFoodFrame(s, Title, ArrowHint);
-      s.writeAt(24, 2, std::to_string(found.size()) + (found.size() == 1 ? " food holds" : " foods hold") +
-                           " these words.", 7, 1);
+      s.writeAt(24, 2,
+                std::to_string(found.size()) + (found.size() == 1 ? " food holds" : " foods hold") + " these words.", 7,
+                1);
       drawKeyLine(s, "Enter choose   Esc new search");
       chosen = chooseLine(console, names, FirstRow, Rows, chosen);
       if (chosen < 0) break;

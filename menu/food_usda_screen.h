@@ -5,8 +5,8 @@
 // shorten the name to 25 characters and save.
 #include <string>
 
-#include "terminal/console.h"
 #include "store/food_bank.h"
+#include "terminal/console.h"
 
 namespace mw {
 

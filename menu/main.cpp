@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "base/error.h"
-#include "store/files.h"
+#include "menu/main_menu.h"
 #include "platform/program.h"
 #include "platform/terminal.h"
-#include "menu/main_menu.h"
+#include "store/files.h"
 
 int main() {
   try {

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "ui/char_run.h"
-#include "base/error.h"
 #include "app/error_screen.h"
-#include "store/handoff.h"
-#include "terminal/keys.h"
+#include "base/error.h"
 #include "menu/food_bank_screen.h"
 #include "menu/food_csv_import.h"
 #include "menu/food_diary_export.h"
 #include "menu/food_usda_screen.h"
+#include "store/handoff.h"
+#include "terminal/keys.h"
+#include "ui/char_run.h"
 
 namespace mw {
 
@@ -33,9 +33,9 @@ namespace {
 // The first number of chk.s: the menu that wrote it.
 constexpr double FromMainMenu = 1;
 
-constexpr int BoxLeft = 22;    // column of the left border
-constexpr int BoxWidth = 38;   // border to border
-constexpr int BoxTop = 6;      // row of the top border
+constexpr int BoxLeft = 22;   // column of the left border
+constexpr int BoxWidth = 38;  // border to border
+constexpr int BoxTop = 6;     // row of the top border
 constexpr int FirstChoice = BoxTop + 2;
 constexpr int NoticeRow = 22;
 
@@ -52,8 +52,10 @@ int boxBottom(const std::vector<MenuChoice>& choices) { return FirstChoice + sta
 void drawChoice(Screen& s, const std::vector<MenuChoice>& choices, int i, bool selected) {
   std::string line = "  " + std::to_string(i + 1) + "   " + choices[i].label;
   line.resize(BoxWidth - 4, ' ');
-  if (selected) s.writeAt(FirstChoice + i, BoxLeft + 2, line, 1, 7);
-  else s.writeAt(FirstChoice + i, BoxLeft + 2, line, 7, 1);
+  if (selected)
+    s.writeAt(FirstChoice + i, BoxLeft + 2, line, 1, 7);
+  else
+    s.writeAt(FirstChoice + i, BoxLeft + 2, line, 7, 1);
 }
 
 void drawMenu(Screen& s, const std::vector<MenuChoice>& choices, int selected) {
@@ -82,8 +84,8 @@ void drawMenu(Screen& s, const std::vector<MenuChoice>& choices, int selected) {
   const std::string dataSet = currentDataSet();
   if (!dataSet.empty()) s.writeAt(bottom + 3, BoxLeft, "Data set: " + dataSet, 7, 1);
 
-  std::string hint = " \x18\x19 move   Enter choose   1-" + std::to_string(choices.size()) +
-                     " choose   Esc leave Mealwise";
+  std::string hint =
+      " \x18\x19 move   Enter choose   1-" + std::to_string(choices.size()) + " choose   Esc leave Mealwise";
   hint.resize(Screen::Cols, ' ');
   s.writeAt(25, 1, hint, 7, 5);
   s.moveCursor(FirstChoice + selected, BoxLeft + 4);
@@ -136,10 +138,14 @@ void RunMainMenu(Console& console, const std::vector<MenuChoice>& choices, const
       launch(console, choices, selected, launcher);
       continue;
     }
-    if (k == key::Up) next = (selected + count - 1) % count;
-    else if (k == key::Down) next = (selected + 1) % count;
-    else if (k == key::Home) next = 0;
-    else if (k == key::End) next = count - 1;
+    if (k == key::Up)
+      next = (selected + count - 1) % count;
+    else if (k == key::Down)
+      next = (selected + 1) % count;
+    else if (k == key::Home)
+      next = 0;
+    else if (k == key::End)
+      next = count - 1;
     else if (k.size() == 1 && k[0] >= '1' && k[0] - '1' < count) {
       next = k[0] - '1';
       drawChoice(s, choices, selected, false);

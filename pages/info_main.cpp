@@ -2,9 +2,9 @@
 #include <cstdio>
 
 #include "base/error.h"
+#include "pages/page_program.h"
 #include "platform/program.h"
 #include "platform/terminal.h"
-#include "pages/page_program.h"
 
 int main() {
   try {

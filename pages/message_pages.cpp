@@ -23,17 +23,16 @@ std::vector<Page> sharedMessagePages() {
        {"16", "", "", "", atColumn(23, "Align paper to top of page...."), "", "",
         atColumn(27, "....then press space-bar to print."), "stop"}},
       {pagename::Printing,
-       {"16", "", "", "", atColumn(23, "Please hold on...."), "", "",
-        atColumn(27, "....printing is in progress."), "stop"}},
+       {"16", "", "", "", atColumn(23, "Please hold on...."), "", "", atColumn(27, "....printing is in progress."),
+        "stop"}},
       {pagename::Loading,
-       {"16", "", "", "", atColumn(23, "Please hold on...."), "", "",
-        atColumn(27, "....loading Main menu module."), "stop"}},
+       {"16", "", "", "", atColumn(23, "Please hold on...."), "", "", atColumn(27, "....loading Main menu module."),
+        "stop"}},
   };
 }
 
 Page questionPage(const std::string& question, int col) {
-  return {pagename::Question,
-          {"16", "", "", "", atColumn(col, question), "", "", atColumn(36, "(Y/N)"), "stop"}};
+  return {pagename::Question, {"16", "", "", "", atColumn(col, question), "", "", atColumn(36, "(Y/N)"), "stop"}};
 }
 
 }  // namespace mw

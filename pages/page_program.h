@@ -7,10 +7,10 @@
 #include <string>
 
 #include "app/app.h"
-#include "terminal/console.h"
-#include "platform/printer.h"
 #include "pages/page_data.h"
 #include "pages/page_set.h"
+#include "platform/printer.h"
+#include "terminal/console.h"
 
 namespace mw {
 

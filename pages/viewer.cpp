@@ -1,17 +1,17 @@
 #include "pages/viewer.h"
 
-#include "ui/char_run.h"
 #include "app/error_screen.h"
 #include "base/numbers.h"
+#include "ui/char_run.h"
 #include "ui/shadowed_box.h"
 
 namespace mw {
 
 namespace {
 
-constexpr int Border = 1;      // blue
-constexpr int Paper = 3;       // on cyan
-constexpr int WindowCol = 8;   // left border; the shadow column is one to the left
+constexpr int Border = 1;     // blue
+constexpr int Paper = 3;      // on cyan
+constexpr int WindowCol = 8;  // left border; the shadow column is one to the left
 constexpr int TextCol = 10;
 
 const std::string PressAKey = " press a key ";

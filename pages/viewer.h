@@ -3,8 +3,8 @@
 // of text in it, and for content pages a wait for a key.
 #include <string>
 
-#include "terminal/console.h"
 #include "pages/page_data.h"
+#include "terminal/console.h"
 
 namespace mw {
 

@@ -12,9 +12,9 @@
 #include <cstring>
 #include <vector>
 
-#include "terminal/cp437.h"
 #include "base/error.h"
 #include "platform/handover.h"
+#include "terminal/cp437.h"
 
 extern char** environ;
 
@@ -86,7 +86,8 @@ bool spool(const std::string& text) {
   }
 
   // A spooler that stops reading must not kill this program by SIGPIPE.
-  struct sigaction ignore {}, old {};
+  struct sigaction ignore {
+  }, old{};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   ::sigaction(SIGPIPE, &ignore, &old);

@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -20,9 +20,9 @@
 #include <string>
 
 #include "base/error.h"
+#include "platform/handover.h"
 #include "terminal/key_decoder.h"
 #include "terminal/keys.h"
-#include "platform/handover.h"
 #include "terminal/render.h"
 
 namespace mw {
@@ -122,8 +122,8 @@ void installSignals() {
   sigemptyset(&sa.sa_mask);
   sa.sa_handler = onDeadlySignal;
   sa.sa_flags = SA_RESETHAND | SA_NODEFER;
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS,
-                  SIGXCPU, SIGXFSZ, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM})
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS, SIGXCPU,
+                  SIGXFSZ, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM})
     ::sigaction(sig, &sa, nullptr);
   struct sigaction winch {};
   sigemptyset(&winch.sa_mask);
@@ -324,7 +324,8 @@ class TerminalConsole : public Console {
 
   bool sizeFits(int* rows = nullptr, int* cols = nullptr) const {
     struct winsize ws {};
-    if (::ioctl(gTty, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) return true;  // unknown: assume it fits
+    if (::ioctl(gTty, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0)
+      return true;  // unknown: assume it fits
     if (rows) *rows = ws.ws_row;
     if (cols) *cols = ws.ws_col;
     return ws.ws_row >= Screen::Rows && ws.ws_col >= Screen::Cols;

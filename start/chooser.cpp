@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "terminal/keys.h"
 #include "base/numbers.h"
+#include "terminal/keys.h"
 
 namespace mw {
 

@@ -3,8 +3,8 @@
 // list and the number field; and the chooser's number entry.
 #include <string>
 
-#include "terminal/console.h"
 #include "start/data_set_list.h"
+#include "terminal/console.h"
 
 namespace mw {
 

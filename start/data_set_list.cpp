@@ -1,8 +1,8 @@
 #include "start/data_set_list.h"
 
 #include "base/error.h"
-#include "store/files.h"
 #include "base/numbers.h"
+#include "store/files.h"
 
 namespace mw {
 

@@ -1,11 +1,11 @@
 #include "start/delete_data_set.h"
 
-#include "ui/choice.h"
-#include "store/files.h"
-#include "ui/message_box.h"
 #include "start/current_data_set.h"
 #include "start/list_number_entry.h"
 #include "start/transfer.h"
+#include "store/files.h"
+#include "ui/choice.h"
+#include "ui/message_box.h"
 
 namespace mw {
 

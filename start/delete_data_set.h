@@ -3,8 +3,8 @@
 // name leaves filedata.lst and its three files are deleted.
 #include <string>
 
-#include "terminal/console.h"
 #include "start/data_set_list.h"
+#include "terminal/console.h"
 
 namespace mw {
 

@@ -1,10 +1,10 @@
 #include "start/first_run.h"
 
+#include "start/current_data_set.h"
+#include "start/data_set_list.h"
 #include "store/files.h"
 #include "store/food_import.h"
 #include "store/handoff.h"
-#include "start/current_data_set.h"
-#include "start/data_set_list.h"
 
 namespace mw {
 

@@ -1,13 +1,13 @@
 #include "start/launcher.h"
 
-#include "terminal/keys.h"
-#include "ui/message_box.h"
 #include "start/chooser.h"
 #include "start/current_data_set.h"
 #include "start/delete_data_set.h"
 #include "start/first_run.h"
 #include "start/new_data_set.h"
 #include "start/title_screen.h"
+#include "terminal/keys.h"
+#include "ui/message_box.h"
 
 namespace mw {
 

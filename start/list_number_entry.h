@@ -9,9 +9,9 @@
 namespace mw {
 
 struct NumberField {
-  int col;                      // the field's column on row 23
-  bool blankBeforeFirst;        // the first key echoed as a blank and the key
-  bool echoSecondBeforeCheck;   // the second key echoed before (or after) the range check
+  int col;                     // the field's column on row 23
+  bool blankBeforeFirst;       // the first key echoed as a blank and the key
+  bool echoSecondBeforeCheck;  // the second key echoed before (or after) the range check
 };
 
 // The delete prompt's field: column 75, a blank before the first key, the

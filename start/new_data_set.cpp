@@ -1,12 +1,12 @@
 #include "start/new_data_set.h"
 
-#include "ui/choice.h"
-#include "store/files.h"
-#include "ui/message_box.h"
 #include "base/numbers.h"
-#include "ui/read_line.h"
 #include "start/data_set_list.h"
 #include "start/transfer.h"
+#include "store/files.h"
+#include "ui/choice.h"
+#include "ui/message_box.h"
+#include "ui/read_line.h"
 
 namespace mw {
 
@@ -56,8 +56,8 @@ NewDataSetOutcome NewDataSet(Console& console, std::string& current) {
     name = ReadLine(console);
     if (name.size() > static_cast<std::size_t>(MaxNameLength)) {
       briefMessage(console, [&](Screen& sc) {
-        sc.writeAt(12, 22, "The Filename is " + numberText(static_cast<long long>(name.size())) + " " +
-                               "characters long.");
+        sc.writeAt(12, 22,
+                   "The Filename is " + numberText(static_cast<long long>(name.size())) + " " + "characters long.");
         sc.writeAt(14, 22, "This is TOO long.  (8) letters maximum.");
       });
       s.copyPage(3, 0);

@@ -1,10 +1,10 @@
 #include "start/transfer.h"
 
 #include "base/error.h"
-#include "store/files.h"
-#include "ui/message_box.h"
-#include "store/records.h"
 #include "start/list_number_entry.h"
+#include "store/files.h"
+#include "store/records.h"
+#include "ui/message_box.h"
 
 namespace mw {
 

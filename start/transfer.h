@@ -2,8 +2,8 @@
 // Copying a whole food bank into the data set just added: the other data
 // sets are listed with their number of food items, the user picks one, and
 // its .hfl and .dsc records are copied in order. The meal file is never touched.
-#include "terminal/console.h"
 #include "start/data_set_list.h"
+#include "terminal/console.h"
 
 namespace mw {
 

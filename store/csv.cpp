@@ -4,7 +4,8 @@ namespace mw {
 
 CsvError::CsvError(long line, std::string reason)
     : Error(err::IllegalCall, "line " + std::to_string(line) + ": " + reason),
-      line_(line), reason_(std::move(reason)) {}
+      line_(line),
+      reason_(std::move(reason)) {}
 
 std::string CsvError::message() const { return "line " + std::to_string(line_) + ": " + reason_; }
 
@@ -57,8 +58,7 @@ bool CsvReader::next(CsvRow& row) {
         throw CsvError(line_, "text follows the closing quote of a field");
     } else {
       while (pos_ < n && text_[pos_] != ',' && text_[pos_] != '\r' && text_[pos_] != '\n') {
-        if (text_[pos_] == '"')
-          throw CsvError(line_, "a quote inside a field that does not start with one");
+        if (text_[pos_] == '"') throw CsvError(line_, "a quote inside a field that does not start with one");
         field += text_[pos_++];
       }
     }

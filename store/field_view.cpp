@@ -7,7 +7,9 @@
 namespace mw {
 
 FieldView::FieldView(RecordFile& file, std::vector<Field> fields)
-    : file_(file), fields_(std::move(fields)), buffer_(static_cast<std::size_t>(file.recordLength()), ' ') {
+    : file_(file),
+      fields_(std::move(fields)),
+      buffer_(static_cast<std::size_t>(file.recordLength()), ' ') {
   for (const Field& f : fields_)
     if (f.offset < 0 || f.width < 0 || f.offset + f.width > file.recordLength()) raise(err::IllegalCall, "field view");
 }

@@ -76,7 +76,7 @@ std::string baseOf(const std::string& name) {
 }
 
 bool folderExists(const std::string& name) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(folderOf(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -99,7 +99,7 @@ void checkName(const std::string& name) {
 
 // The mode a new file gets: that of the file it replaces, or the usual one.
 mode_t newFileMode(const std::string& name) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(name.c_str(), &st) == 0) return st.st_mode & 07777;
   mode_t mask = ::umask(0);
   ::umask(mask);
@@ -132,7 +132,7 @@ RecordFile::~RecordFile() {
 }
 
 std::uint64_t RecordFile::sizeBytes() const {
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd_, &st) != 0) raiseErrno(errno, "size of " + name_);
   knownSize_ = static_cast<std::uint64_t>(st.st_size);
   return knownSize_;
@@ -188,7 +188,8 @@ void RecordFile::write(long n, std::string_view bytes) {
   } catch (const Error&) {
     // A record that could not be written whole does not stay half appended.
     if (end > before) {
-      if (::ftruncate(fd_, static_cast<off_t>(before)) != 0) { /* the error already raised says enough */ }
+      if (::ftruncate(fd_, static_cast<off_t>(before)) != 0) { /* the error already raised says enough */
+      }
     }
     throw;
   }
@@ -282,12 +283,12 @@ double ItemReader::number() {
 // ---- Whole files ----
 
 bool fileExists(const std::string& name) {
-  struct stat st{};
+  struct stat st {};
   return !name.empty() && ::stat(name.c_str(), &st) == 0;
 }
 
 std::uint64_t fileSize(const std::string& name) {
-  struct stat st{};
+  struct stat st {};
   if (name.empty() || ::stat(name.c_str(), &st) != 0) return 0;
   return static_cast<std::uint64_t>(st.st_size);
 }
@@ -337,7 +338,7 @@ void deleteFile(const std::string& name) {
 void renameFile(const std::string& from, const std::string& to) {
   checkName(from);
   checkName(to);
-  struct stat st{};
+  struct stat st {};
   if (::lstat(from.c_str(), &st) != 0) {
     if (errno == ENOENT) raise(folderExists(from) ? err::FileNotFound : err::PathNotFound, "rename " + from);
     raiseErrno(errno, "rename " + from);
@@ -403,7 +404,7 @@ void copyFile(const std::string& from, const std::string& to) {
 }
 
 std::uint64_t freeSpace(const std::string& path) {
-  struct statvfs vfs{};
+  struct statvfs vfs {};
   if (::statvfs(path.empty() ? "." : path.c_str(), &vfs) != 0) raiseErrno(errno, "free space of " + path);
   return static_cast<std::uint64_t>(vfs.f_bavail) * static_cast<std::uint64_t>(vfs.f_frsize);
 }

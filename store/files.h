@@ -57,9 +57,7 @@ struct Item {
 // blanks, commas between, CR LF at the end) as the whole new content of the
 // file, replacing it by rename of a complete, flushed temporary file.
 void writeItemFile(const std::string& name, const std::vector<std::vector<Item>>& lines);
-inline void writeItemLine(const std::string& name, const std::vector<Item>& items) {
-  writeItemFile(name, {items});
-}
+inline void writeItemLine(const std::string& name, const std::vector<Item>& items) { writeItemFile(name, {items}); }
 
 // Reads the items of a text file one after another. A missing file is
 // error 53; reading past the last item is error 62.
@@ -68,9 +66,9 @@ class ItemReader {
   explicit ItemReader(const std::string& name);
   // From text already in memory (the typed line of read line, tests).
   static ItemReader fromText(std::string content);
-  std::string text();    // quoted: the text between quotes; unquoted: up to a comma or line end, trailing blanks dropped
-  double number();       // an item read by text to number
-  bool atEnd() const;    // no item left
+  std::string text();  // quoted: the text between quotes; unquoted: up to a comma or line end, trailing blanks dropped
+  double number();     // an item read by text to number
+  bool atEnd() const;  // no item left
 
  private:
   ItemReader() = default;
@@ -81,11 +79,11 @@ class ItemReader {
 
 // Whole files.
 bool fileExists(const std::string& name);
-std::uint64_t fileSize(const std::string& name);  // 0 when missing
+std::uint64_t fileSize(const std::string& name);     // 0 when missing
 std::string readWholeFile(const std::string& name);  // error 53 when missing
 // The safe rewrite: a complete new file, flushed, then renamed over `name`.
 void writeFileAtomic(const std::string& name, std::string_view content);
-void deleteFile(const std::string& name);                        // 53 when missing
+void deleteFile(const std::string& name);                         // 53 when missing
 void renameFile(const std::string& from, const std::string& to);  // 53, 58, 76, 74
 // Replaces `to` by `from` (rename over an existing file), flushing first.
 void replaceFile(const std::string& from, const std::string& to);

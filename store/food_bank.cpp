@@ -135,9 +135,9 @@ long FoodBank::firstAtOrAfter(std::string_view letters) const {
 
 long FoodBank::insert(FoodNameRecord nameRecord, FoodItemRecord item) {
   const std::string key = item.get(FoodItemRecord::ItemName);
-  const auto at = std::upper_bound(items_.begin(), items_.end(), key, [](const std::string& k, const FoodItemRecord& r) {
-    return foodNameBefore(k, r.get(FoodItemRecord::ItemName));
-  });
+  const auto at = std::upper_bound(
+      items_.begin(), items_.end(), key,
+      [](const std::string& k, const FoodItemRecord& r) { return foodNameBefore(k, r.get(FoodItemRecord::ItemName)); });
   const auto index = at - items_.begin();
   items_.insert(at, std::move(item));
   names_.insert(names_.begin() + index, std::move(nameRecord));

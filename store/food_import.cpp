@@ -14,11 +14,10 @@ enum Column { Name, Unit, Size, FirstValue };
 // The record field of each value column (Carbohydrates sits between Sodium
 // and Fiber in the record, after Sodium in the file as well).
 constexpr std::array<Field, FoodColumns::Count - FirstValue> ValueFields{
-    FoodItemRecord::Calories, FoodItemRecord::SatFat,   FoodItemRecord::Cholesterol,
-    FoodItemRecord::Sodium,   FoodItemRecord::Carbohydrates, FoodItemRecord::Fiber,
-    FoodItemRecord::Sugars,   FoodItemRecord::Protein,  FoodItemRecord::VitaminA,
-    FoodItemRecord::VitaminC, FoodItemRecord::Calcium,  FoodItemRecord::Iron,
-    FoodItemRecord::Thiamin,  FoodItemRecord::Niacin};
+    FoodItemRecord::Calories,      FoodItemRecord::SatFat,   FoodItemRecord::Cholesterol, FoodItemRecord::Sodium,
+    FoodItemRecord::Carbohydrates, FoodItemRecord::Fiber,    FoodItemRecord::Sugars,      FoodItemRecord::Protein,
+    FoodItemRecord::VitaminA,      FoodItemRecord::VitaminC, FoodItemRecord::Calcium,     FoodItemRecord::Iron,
+    FoodItemRecord::Thiamin,       FoodItemRecord::Niacin};
 
 std::string trimBlanks(std::string_view s) {
   std::size_t b = s.find_first_not_of(" \t");
@@ -42,11 +41,12 @@ std::string textValue(const CsvRow& row, std::string_view column, const std::str
   for (char c : t) {
     auto u = static_cast<unsigned char>(c);
     if (u < 32 || u == 127) throw CsvError(row.line, std::string(column) + " holds a control character");
-    if (u > 127) throw CsvError(row.line, std::string(column) + " " + quoted(t) + " holds a character other than plain ASCII");
+    if (u > 127)
+      throw CsvError(row.line, std::string(column) + " " + quoted(t) + " holds a character other than plain ASCII");
   }
   if (static_cast<int>(t.size()) > width)
-    throw CsvError(row.line, std::string(column) + " " + quoted(t) + " is longer than " +
-                                 std::to_string(width) + " characters");
+    throw CsvError(row.line,
+                   std::string(column) + " " + quoted(t) + " is longer than " + std::to_string(width) + " characters");
   return t;
 }
 
@@ -59,8 +59,7 @@ std::string numberValue(const CsvRow& row, std::string_view column, const std::s
     if (mustBePositive) throw CsvError(row.line, std::string(column) + " is empty");
     t = "0";
   }
-  if (t[0] == '-' && t.size() > 1)
-    throw CsvError(row.line, std::string(column) + " " + quoted(t) + " is negative");
+  if (t[0] == '-' && t.size() > 1) throw CsvError(row.line, std::string(column) + " " + quoted(t) + " is negative");
   bool digit = false, point = false, nonZero = false;
   for (char c : t) {
     if (c >= '0' && c <= '9') {
@@ -87,10 +86,9 @@ std::string numberValue(const CsvRow& row, std::string_view column, const std::s
 
 const std::array<std::string_view, FoodColumns::Count>& FoodColumns::names() {
   static const std::array<std::string_view, Count> n{
-      "name",        "serving_unit",  "serving_size",  "calories",    "satfat_g",
-      "cholesterol_mg", "sodium_mg",  "carbohydrates_g", "fiber_g",   "sugars_g",
-      "protein_g",   "vitamin_a_pct", "vitamin_c_pct", "calcium_pct", "iron_pct",
-      "thiamin_pct", "niacin_pct"};
+      "name",          "serving_unit",    "serving_size", "calories",    "satfat_g",  "cholesterol_mg",
+      "sodium_mg",     "carbohydrates_g", "fiber_g",      "sugars_g",    "protein_g", "vitamin_a_pct",
+      "vitamin_c_pct", "calcium_pct",     "iron_pct",     "thiamin_pct", "niacin_pct"};
   return n;
 }
 

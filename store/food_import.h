@@ -51,7 +51,7 @@ struct RefusedRow {
 };
 
 struct FoodCsv {
-  std::vector<Food> foods;        // in file order
+  std::vector<Food> foods;          // in file order
   std::vector<RefusedRow> refused;  // bad rows and repeated names, in file order
 };
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "base/error.h"
-#include "store/files.h"
 #include "base/numbers.h"
+#include "store/files.h"
 
 namespace mw {
 

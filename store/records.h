@@ -92,22 +92,33 @@ struct MealRecord : FixedRecord<127> {
 
 // The nutrient order used on every screen, in total.tmp and in the averages.
 enum Nutrient {
-  Calories, SatFat, Cholesterol, Sodium, Fiber, Sugars, Protein,
-  Carbohydrates, VitaminA, VitaminC, Calcium, Iron, Thiamin, Niacin,
+  Calories,
+  SatFat,
+  Cholesterol,
+  Sodium,
+  Fiber,
+  Sugars,
+  Protein,
+  Carbohydrates,
+  VitaminA,
+  VitaminC,
+  Calcium,
+  Iron,
+  Thiamin,
+  Niacin,
 };
 inline constexpr int NutrientCount = 14;
 // The first seven are those of the meal-day screen and of total.tmp.
 inline constexpr int DayTotalCount = 7;
 
 inline constexpr std::array<Field, NutrientCount> MealNutrientFields{
-    MealRecord::Calories, MealRecord::SatFat,   MealRecord::Cholesterol,   MealRecord::Sodium,
-    MealRecord::Fiber,    MealRecord::Sugars,   MealRecord::Protein,       MealRecord::Carbohydrates,
-    MealRecord::VitaminA, MealRecord::VitaminC, MealRecord::Calcium,       MealRecord::Iron,
-    MealRecord::Thiamin,  MealRecord::Niacin};
+    MealRecord::Calories, MealRecord::SatFat,  MealRecord::Cholesterol,   MealRecord::Sodium,   MealRecord::Fiber,
+    MealRecord::Sugars,   MealRecord::Protein, MealRecord::Carbohydrates, MealRecord::VitaminA, MealRecord::VitaminC,
+    MealRecord::Calcium,  MealRecord::Iron,    MealRecord::Thiamin,       MealRecord::Niacin};
 inline constexpr std::array<Field, NutrientCount> FoodNutrientFields{
-    FoodItemRecord::Calories, FoodItemRecord::SatFat,   FoodItemRecord::Cholesterol,   FoodItemRecord::Sodium,
-    FoodItemRecord::Fiber,    FoodItemRecord::Sugars,   FoodItemRecord::Protein,       FoodItemRecord::Carbohydrates,
-    FoodItemRecord::VitaminA, FoodItemRecord::VitaminC, FoodItemRecord::Calcium,       FoodItemRecord::Iron,
+    FoodItemRecord::Calories, FoodItemRecord::SatFat,   FoodItemRecord::Cholesterol, FoodItemRecord::Sodium,
+    FoodItemRecord::Fiber,    FoodItemRecord::Sugars,   FoodItemRecord::Protein,     FoodItemRecord::Carbohydrates,
+    FoodItemRecord::VitaminA, FoodItemRecord::VitaminC, FoodItemRecord::Calcium,     FoodItemRecord::Iron,
     FoodItemRecord::Thiamin,  FoodItemRecord::Niacin};
 
 // A whole number as the system writes it into a number field: plain number

@@ -23,10 +23,12 @@ constexpr std::size_t kMaxSequence = 32;
 // The key of a "CSI n ~" sequence (also rxvt's $, ^ and @ forms).
 std::string tildeKey(int n) {
   switch (n) {
-    case 1: case 7: return key::Home;
+    case 1:
+    case 7: return key::Home;
     case 2: return key::Ins;
     case 3: return key::Del;
-    case 4: case 8: return key::End;
+    case 4:
+    case 8: return key::End;
     case 5: return key::PgUp;
     case 6: return key::PgDn;
     case 11: return key::F1;
@@ -46,10 +48,14 @@ std::string tildeKey(int n) {
 // Keys named by a final letter, shared by the CSI and SS3 forms.
 std::string letterKey(char f) {
   switch (f) {
-    case 'A': case 'a': return key::Up;
-    case 'B': case 'b': return key::Down;
-    case 'C': case 'c': return key::Right;
-    case 'D': case 'd': return key::Left;
+    case 'A':
+    case 'a': return key::Up;
+    case 'B':
+    case 'b': return key::Down;
+    case 'C':
+    case 'c': return key::Right;
+    case 'D':
+    case 'd': return key::Left;
     case 'H': return key::Home;
     case 'F': return key::End;
     case 'P': return key::F1;

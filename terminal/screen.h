@@ -58,7 +58,10 @@ class Screen {
   // A line end: column 1 of the next row, scrolling the print window at its
   // bottom row; right after a write that filled column 80 it advances no further.
   void lineEnd();
-  void writeLine(std::string_view text) { write(text); lineEnd(); }
+  void writeLine(std::string_view text) {
+    write(text);
+    lineEnd();
+  }
   // Moves right to that column of the current row (of the next row when past it).
   void tab(int col);
   // Plain number text followed by one blank: 0.5 shows " .5 ", -3 shows "-3 ".
@@ -92,8 +95,8 @@ class Screen {
   int fg_ = 7, bg_ = 0;
   int row_ = 1, col_ = 1;
   int top_ = 1, bottom_ = 24;
-  bool windowSet_ = false;  // no window set: clear covers the whole screen
-  bool wrapped_ = false;  // the last write filled column 80 and moved to the next row
+  bool windowSet_ = false;    // no window set: clear covers the whole screen
+  bool wrapped_ = false;      // the last write filled column 80 and moved to the next row
   bool pendingWrap_ = false;  // column 80 of the window's bottom row was filled; the scroll waits for more
   std::uint64_t version_ = 0;
 };

@@ -1,7 +1,7 @@
 #include "ui/line_input.h"
 
-#include "ui/conversion_chart.h"
 #include "terminal/keys.h"
+#include "ui/conversion_chart.h"
 
 namespace mw {
 
@@ -58,7 +58,7 @@ void LineInput(Console& console, int row, int column, int width, std::string& te
           break;
         }
         if (x == keycode::F1) continue;  // ";" or F1: the field stays blank, the typed text is kept
-        if (x == keycode::Down) break;     // Down accepts like Enter
+        if (x == keycode::Down) break;   // Down accepts like Enter
         if (x == keycode::Up) {
           status = "UP";
           break;

@@ -5,8 +5,8 @@
 #include <new>
 #include <vector>
 
-#include "base/error.h"
 #include "app/error_screen.h"
+#include "base/error.h"
 #include "terminal/headless_console.h"
 #include "ui/message_box.h"
 

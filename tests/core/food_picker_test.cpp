@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "terminal/keys.h"
 #include "meal_entry_fixture.h"
+#include "terminal/keys.h"
 
 namespace {
 
@@ -55,10 +55,12 @@ TEST_F(FoodPicker, FrameAndLetterPrompt) {
 }
 
 TEST_F(FoodPicker, LettersOpenTheListAtTheFirstNameAtOrAfterThem) {
-  struct Case { const char* typed; const char* first; } cases[] = {
-      {"app", "APPLE"},   {"APP", "APPLE"},       {"aPp", "APPLE"},     {"appz", "APRICOT"},
-      {"", "ALMONDS"},    {"b", "BANANA"},        {"ban", "BANANA"},    {"c", "ZUCCHINI"},
-      {"zucchini", "ZUCCHINI"},
+  struct Case {
+    const char* typed;
+    const char* first;
+  } cases[] = {
+      {"app", "APPLE"}, {"APP", "APPLE"},  {"aPp", "APPLE"},  {"appz", "APRICOT"},      {"", "ALMONDS"},
+      {"b", "BANANA"},  {"ban", "BANANA"}, {"c", "ZUCCHINI"}, {"zucchini", "ZUCCHINI"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -121,8 +123,10 @@ struct Move {
 
 TEST_F(FoodPicker, PageKeysAndTheEndsOfTheList) {
   const Move moves[] = {
-      {"Down 17 times reaches row 23", "", std::vector<std::string>(17, key::Down), 23, "FOOD 18", "FOOD 01", "FOOD 18"},
-      {"one more Down scrolls one row", "", std::vector<std::string>(18, key::Down), 23, "FOOD 19", "FOOD 02", "FOOD 19"},
+      {"Down 17 times reaches row 23", "", std::vector<std::string>(17, key::Down), 23, "FOOD 18", "FOOD 01",
+       "FOOD 18"},
+      {"one more Down scrolls one row", "", std::vector<std::string>(18, key::Down), 23, "FOOD 19", "FOOD 02",
+       "FOOD 19"},
       {"PgDn on record 1", "", {key::PgDn}, 23, "FOOD 18", "FOOD 01", "FOOD 18"},
       {"PgDn twice", "", {key::PgDn, key::PgDn}, 23, "FOOD 35", "FOOD 18", "FOOD 35"},
       {"PgDn twice then PgUp", "", {key::PgDn, key::PgDn, key::PgUp}, 6, "FOOD 18", "FOOD 18", "FOOD 35"},
@@ -132,7 +136,8 @@ TEST_F(FoodPicker, PageKeysAndTheEndsOfTheList) {
       {"PgUp on record 1 changes nothing", "", {key::PgUp}, 6, "FOOD 01", "FOOD 01", "FOOD 18"},
       {"other keys change nothing", "", {"x", key::Left, key::F5}, 6, "FOOD 01", "FOOD 01", "FOOD 18"},
       {"opened at 35: six records", "food 35", {}, 6, "FOOD 35", "FOOD 35", ""},
-      {"Down at the last record stays", "food 35", std::vector<std::string>(7, key::Down), 11, "FOOD 40", "FOOD 35", ""},
+      {"Down at the last record stays", "food 35", std::vector<std::string>(7, key::Down), 11, "FOOD 40", "FOOD 35",
+       ""},
       {"PgDn at the last record stays", "food 35", {key::PgDn, key::PgDn}, 11, "FOOD 40", "FOOD 35", ""},
       {"PgDn near the end blanks the rest", "", {key::PgDn, key::PgDn, key::PgDn}, 11, "FOOD 40", "FOOD 35", ""},
       {"Up from row 6 scrolls back", "food 35", {key::Up}, 6, "FOOD 34", "FOOD 34", ""},
@@ -212,7 +217,13 @@ TEST_F(FoodPicker, EscAtTheConfirmationLeavesNoOldNameBelowAShorterList) {
 
 TEST_F(FoodPicker, EscInTheListGoesBackToTheLetters) {
   writeFoodBank("diet", numberedFoods(10));
-  con.type("food 05").press(key::Enter).press(key::Esc).type("food 07").press(key::Enter).press(key::Enter).press(key::Enter);
+  con.type("food 05")
+      .press(key::Enter)
+      .press(key::Esc)
+      .type("food 07")
+      .press(key::Enter)
+      .press(key::Enter)
+      .press(key::Enter);
   EXPECT_TRUE(run());
   EXPECT_EQ(record, 7);
 }

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "base/error.h"
-#include "terminal/keys.h"
 #include "core/meal_day_editor.h"
 #include "meal_fixture.h"
+#include "terminal/keys.h"
 
 namespace {
 
@@ -21,20 +21,10 @@ TEST(RescaledField, PlainDecimalsThatFitTheField) {
     int width;
     const char* text;
   } cases[] = {
-      {225, 6, " 225  "},
-      {112.5, 6, " 112.5"},
-      {2.0 / 3.0, 6, " .6667"},
-      {2.0 / 3.0, 4, " .67"},
-      {-0.5, 4, "-.5  "},
-      {-12.25, 6, "-12.25"},
-      {9.9996, 4, " 10 "},
-      {0.3 * 3, 7, " .9    "},
-      {1e-12, 6, " 0    "},
-      {-1e-12, 6, " 0    "},
-      {0, 4, " 0  "},
-      {1250.4, 4, "1250"},
-      {999.6, 4, "1000"},
-      {123456.7, 7, " 123457"},
+      {225, 6, " 225  "},   {112.5, 6, " 112.5"},     {2.0 / 3.0, 6, " .6667"}, {2.0 / 3.0, 4, " .67"},
+      {-0.5, 4, "-.5  "},   {-12.25, 6, "-12.25"},    {9.9996, 4, " 10 "},      {0.3 * 3, 7, " .9    "},
+      {1e-12, 6, " 0    "}, {-1e-12, 6, " 0    "},    {0, 4, " 0  "},           {1250.4, 4, "1250"},
+      {999.6, 4, "1000"},   {123456.7, 7, " 123457"},
   };
   for (const auto& c : cases) {
     std::string expected = c.text;
@@ -96,7 +86,7 @@ TEST(EditLineAmount, ANewAmountRescalesEveryValueInPlace) {
   mw::MealRecord r(file.substr(127));
   EXPECT_EQ(r.get(mw::MealRecord::Amount), "3    ");
   const char* expected[] = {" 450  ", " 6    ", " 75    ", " 1470  ", " 9    ", " 4.5  ", " 31.5 ",
-                            " 37.5 ", " 60 ",   " 15 ",   " 6  ",    " 30 ",   " 9  ",   " 45 "};
+                            " 37.5 ", " 60 ",   " 15 ",    " 6  ",    " 30 ",   " 9  ",   " 45 "};
   for (int i = 0; i < mw::NutrientCount; ++i) EXPECT_EQ(r.get(mw::MealNutrientFields[i]), expected[i]) << i;
   EXPECT_EQ(r.get(mw::MealRecord::ItemName), stew().get(mw::MealRecord::ItemName));
 }
@@ -105,12 +95,14 @@ TEST(EditLineAmount, TheEntryKeys) {
   const struct {
     const char* name;
     std::vector<std::string> keys;
-    const char* amount;     // the stored Amount
-    const char* calories;   // the stored Calories
+    const char* amount;    // the stored Amount
+    const char* calories;  // the stored Calories
   } cases[] = {
       {"a first Enter is ignored", {key::Enter, "1", key::Enter}, "1    ", " 150  "},
-      {"the entry is cut to five characters but counts in full", {"1", ".", "2", "5", "0", "1", key::Enter},
-       "1.250", " 187.5"},
+      {"the entry is cut to five characters but counts in full",
+       {"1", ".", "2", "5", "0", "1", key::Enter},
+       "1.250",
+       " 187.5"},
       {"a seventh character is ignored", {"1", "0", "0", "0", "0", "0", "9", key::Enter}, "10000", "%"},
       {"backspace is a character of the entry", {"4", key::Backspace, key::Enter}, "4\b   ", " 600  "},
       {"extended keys are ignored", {"1", key::Left, key::Enter}, "1    ", " 150  "},
@@ -142,8 +134,7 @@ TEST(EditLineAmount, TheEntryKeys) {
 TEST(EditLineAmount, EscOrNoMatchingLineChangesNothing) {
   TempFolder tmp;
   writeMeals({stew()});
-  for (const std::vector<std::string>& keys :
-       {std::vector<std::string>{key::Esc}, {"5", key::Esc}}) {
+  for (const std::vector<std::string>& keys : {std::vector<std::string>{key::Esc}, {"5", key::Esc}}) {
     HeadlessConsole con;
     EXPECT_EQ(rescale(keys, con), stew().bytes());
   }

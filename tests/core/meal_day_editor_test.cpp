@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "store/files.h"
-#include "store/handoff.h"
-#include "terminal/keys.h"
 #include "core/review_screen.h"
 #include "core/sort_advice.h"
 #include "meal_fixture.h"
+#include "store/files.h"
+#include "store/handoff.h"
+#include "terminal/keys.h"
 
 namespace {
 
@@ -38,9 +38,9 @@ void runEditor(HeadlessConsole& con, const std::vector<std::string>& keys) {
 
 TEST(MealDayEditor, HeaderAndListLines) {
   TempFolder tmp;
-  writeMeals({mealLine(Day, "Cheddar cheese, sharp", {" 113.5", " 6", " 30", " 1234", " 0.5", " 0", " 7"}, "1.5",
-                       "ounce"),
-              caloriesLine("04/05/94", 9, "Other day"), mealLine(Day, "Rice", {" 200"}, "2", "cup")});
+  writeMeals(
+      {mealLine(Day, "Cheddar cheese, sharp", {" 113.5", " 6", " 30", " 1234", " 0.5", " 0", " 7"}, "1.5", "ounce"),
+       caloriesLine("04/05/94", 9, "Other day"), mealLine(Day, "Rice", {" 200"}, "2", "cup")});
   HeadlessConsole con;
   runEditor(con, {key::Esc});
   EXPECT_EQ(mw::readDateTmp(), Day);
@@ -117,7 +117,7 @@ struct ChoiceCase {
   int lines;
   std::vector<std::string> keys;  // after INS and "2"
   std::initializer_list<int> deleted;
-  int pauses;  // " Number Chosen is too large.  Try again. " shown this often
+  int pauses;         // " Number Chosen is too large.  Try again. " shown this often
   int pageDowns = 0;  // pages turned before INS: the numbers go up to the lines listed so far
 };
 
@@ -179,9 +179,8 @@ TEST(MealDayEditor, ADateWithoutLinesListsNothingAndTakesOnlyZero) {
 TEST(MealDayEditor, EscLeavesFromTheMenuAndThePrompt) {
   TempFolder tmp;
   writeMeals(dayLines(3));
-  for (const std::vector<std::string>& keys : {std::vector<std::string>{"R", key::Esc},
-                                               {key::Ins, "3", key::Esc},
-                                               {key::Ins, "x", key::F2, key::Esc}}) {
+  for (const std::vector<std::string>& keys :
+       {std::vector<std::string>{"R", key::Esc}, {key::Ins, "3", key::Esc}, {key::Ins, "x", key::F2, key::Esc}}) {
     HeadlessConsole con;
     runEditor(con, keys);
     EXPECT_EQ(con.keysLeft(), 0u);

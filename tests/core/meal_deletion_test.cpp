@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "store/files.h"
-#include "terminal/keys.h"
 #include "core/review_screen.h"
 #include "meal_fixture.h"
+#include "store/files.h"
+#include "terminal/keys.h"
 
 namespace {
 
@@ -42,8 +42,7 @@ TEST(DeleteLine, ProgressTextsAtRecordsFiftyHundredTwoHundredAndThreeHundred) {
   } cases[] = {
       {49, {}},
       {150, {"This may take a while.", "A great while!        "}},
-      {320,
-       {"This may take a while.", "A great while!        ", "Just hold on!         ", "Almost there !!!!     "}},
+      {320, {"This may take a while.", "A great while!        ", "Just hold on!         ", "Almost there !!!!     "}},
   };
   for (const auto& c : cases) {
     TempFolder tmp;
@@ -83,8 +82,7 @@ TEST(RewritingPass, KeepsTheOrderAndDropsATrailingPartialRecord) {
   const auto lines = numbered(4);
   TempFolder::write(MealFileName, mealBytes(lines) + "half a record");
   mw::RewriteMealFile(
-      MealFileName, [](const mw::MealRecord& r) { return r.number(mw::MealRecord::Calories) != 3; },
-      [](long, long) {});
+      MealFileName, [](const mw::MealRecord& r) { return r.number(mw::MealRecord::Calories) != 3; }, [](long, long) {});
   EXPECT_EQ(TempFolder::read(MealFileName), mealBytes({lines[0], lines[1], lines[3]}));
 }
 
@@ -118,7 +116,9 @@ TEST(DeleteDate, ThePromptAndItsEntryField) {
   HeadlessConsole con;
   con.type("12/");
   EXPECT_THROW(mw::DeleteDate(con, DataSet), mw::ScriptExhausted);
-  EXPECT_EQ(con.text(12, 20, 39), "Enter date to delete : ***\xB3" "12/     \xB3***");
+  EXPECT_EQ(con.text(12, 20, 39),
+            "Enter date to delete : ***\xB3"
+            "12/     \xB3***");
   EXPECT_EQ(con.screen().cell(12, 47).bg(), 7);
 }
 

@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <random>
 
-#include "store/files.h"
-#include "terminal/keys.h"
 #include "core/food_picker.h"
 #include "core/past_entries.h"
 #include "core/sortfile.h"
 #include "meal_entry_fixture.h"
+#include "store/files.h"
+#include "terminal/keys.h"
 
 namespace {
 
@@ -49,17 +49,19 @@ TEST(MealEntryBenchmark, DISABLED_SortBothWays) {
   TempFolder tf;
   auto noRam = mw::SortPlatform::system();
   noRam.findRamDisk = [] { return std::string(); };
-  struct Run { const char* name; long records; bool ram; } runs[] = {
-      {"memory way", 5461, false}, {"disk way, own disk", 32767, false}, {"disk way, ram disk", 32767, true}};
+  struct Run {
+    const char* name;
+    long records;
+    bool ram;
+  } runs[] = {{"memory way", 5461, false}, {"disk way, own disk", 32767, false}, {"disk way, ram disk", 32767, true}};
   for (const Run& r : runs) {
     TempFolder::write("diet.mfl", randomMeals(r.records));
     const double copy = plainCopy("diet.mfl");
     HeadlessConsole con;
     con.type("Y");
     int sorted = 0;
-    const double sort = seconds([&] {
-      mw::SORTFILE(con, "diet.mfl", 1, 8, 127, sorted, r.ram ? mw::SortPlatform::system() : noRam);
-    });
+    const double sort =
+        seconds([&] { mw::SORTFILE(con, "diet.mfl", 1, 8, 127, sorted, r.ram ? mw::SortPlatform::system() : noRam); });
     std::printf("%-20s %6ld records: sort %.3f s, copy %.5f s, ratio %.0f\n", r.name, r.records, sort, copy,
                 sort / copy);
   }
@@ -88,8 +90,8 @@ TEST(MealEntryBenchmark, DISABLED_PickerAndListing) {
   const double search = seconds([&] { pick("food 4999", 0); });
   const double start = seconds([&] { pick("", 0); });
   const double moves = seconds([&] { pick("", 1000); });
-  std::printf("letter search over 5000 names: %.4f s (copy of the name file %.5f s, ratio %.0f)\n", search,
-              copyBank, search / copyBank);
+  std::printf("letter search over 5000 names: %.4f s (copy of the name file %.5f s, ratio %.0f)\n", search, copyBank,
+              search / copyBank);
   std::printf("one cursor move: %.6f s\n", (moves - start) / 1000);
 
   TempFolder::write("diet.mfl", randomMeals(32767));

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "terminal/keys.h"
 #include "meal_entry_fixture.h"
+#include "terminal/keys.h"
 
 namespace {
 

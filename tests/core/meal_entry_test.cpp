@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "base/error.h"
-#include "terminal/keys.h"
 #include "core/meal_day.h"
 #include "meal_entry_fixture.h"
+#include "terminal/keys.h"
 
 namespace {
 
@@ -48,11 +48,27 @@ TEST_F(MealEntry, ServingArithmetic) {
       {"half rounds up to even", {"RICE", "cup", "2", "7"}, "1", MealRecord::Calories, " 4    "},
       {"negative amount", {"RICE", "cup", "1", "150"}, "-2", MealRecord::Calories, "-300  "},
       {"serving size with blanks", {"RICE", "cup", " 1.5 ", "150"}, "3", MealRecord::Calories, " 300  "},
-      {"percent marker .1% is 0", {"RICE", "cup", "1", "1", {{F::VitaminC, ".1% "}}}, "5", MealRecord::VitaminC, " 0  "},
+      {"percent marker .1% is 0",
+       {"RICE", "cup", "1", "1", {{F::VitaminC, ".1% "}}},
+       "5",
+       MealRecord::VitaminC,
+       " 0  "},
       {"percent marker ' %  ' is 0", {"RICE", "cup", "1", "1", {{F::Iron, " %  "}}}, "5", MealRecord::Iron, " 0  "},
-      {"carbohydrates read .1% as 0.1", {"RICE", "cup", "1", "1", {{F::Carbohydrates, ".1% "}}}, "20", MealRecord::Carbohydrates, " 2    "},
-      {"a plain percent is scaled", {"RICE", "cup", "1", "1", {{F::VitaminA, "15"}}}, "2", MealRecord::VitaminA, " 30 "},
-      {"a four-digit percent loses its blank", {"RICE", "cup", "1", "1", {{F::VitaminA, "125"}}}, "10", MealRecord::VitaminA, "1250"},
+      {"carbohydrates read .1% as 0.1",
+       {"RICE", "cup", "1", "1", {{F::Carbohydrates, ".1% "}}},
+       "20",
+       MealRecord::Carbohydrates,
+       " 2    "},
+      {"a plain percent is scaled",
+       {"RICE", "cup", "1", "1", {{F::VitaminA, "15"}}},
+       "2",
+       MealRecord::VitaminA,
+       " 30 "},
+      {"a four-digit percent loses its blank",
+       {"RICE", "cup", "1", "1", {{F::VitaminA, "125"}}},
+       "10",
+       MealRecord::VitaminA,
+       "1250"},
       {"sodium 7 wide", {"RICE", "cup", "1", "1", {{F::Sodium, "1200"}}}, "20", MealRecord::Sodium, " 24000 "},
   };
   for (const Case& c : cases) {
@@ -61,7 +77,13 @@ TEST_F(MealEntry, ServingArithmetic) {
     mw::writeDateTmp(Date);
     writeFoodBank("diet", {c.food});
     HeadlessConsole one;
-    one.press(key::Ins).press(key::Enter).press(key::Enter).press(key::Enter).type(c.amount).press(key::Enter).press(key::Esc);
+    one.press(key::Ins)
+        .press(key::Enter)
+        .press(key::Enter)
+        .press(key::Enter)
+        .type(c.amount)
+        .press(key::Enter)
+        .press(key::Esc);
     mw::MealEntry(one, "diet");
     const auto lines = mealRecords("diet");
     ASSERT_EQ(lines.size(), 1u);
@@ -109,7 +131,14 @@ TEST_F(MealEntry, ServingPromptShowsTheSizeAndUnit) {
 TEST_F(MealEntry, AmountThatReadsAsZeroAsksAgain) {
   writeFoodBank("diet", {{"RICE", "cup", "1", "10"}});
   con.press(key::Ins).press(key::Enter).press(key::Enter).press(key::Enter);
-  con.type("0").press(key::Enter).press(key::Enter).type("abc").press(key::Enter).type("2").press(key::Enter).press(key::Esc);
+  con.type("0")
+      .press(key::Enter)
+      .press(key::Enter)
+      .type("abc")
+      .press(key::Enter)
+      .type("2")
+      .press(key::Enter)
+      .press(key::Esc);
   run();
   const auto lines = mealRecords("diet");
   ASSERT_EQ(lines.size(), 1u);
@@ -177,7 +206,13 @@ TEST_F(MealEntry, PagedListingAnswersInsAndOffersPageUp) {
   for (int i = 0; i < 16; ++i) meals += mealLine(Date, "TOAST", 1);
   TempFolder::write("diet.mfl", meals);
   // PgDn, Ins at the end of the listing goes straight to the picker.
-  con.press(key::PgDn).press(key::Ins).press(key::Enter).press(key::Enter).press(key::Enter).type("1").press(key::Enter);
+  con.press(key::PgDn)
+      .press(key::Ins)
+      .press(key::Enter)
+      .press(key::Enter)
+      .press(key::Enter)
+      .type("1")
+      .press(key::Enter);
   EXPECT_THROW(run(), mw::ScriptExhausted);
   EXPECT_EQ(trimmed(con.text(8, 2, 10)), "EGG");
   EXPECT_EQ(con.text(4, 41, 19), " PAGE UP to review ");
@@ -185,7 +220,13 @@ TEST_F(MealEntry, PagedListingAnswersInsAndOffersPageUp) {
 
   // PgUp lists the date again from its first line, now 17 of them.
   HeadlessConsole again;
-  again.press(key::PgDn).press(key::Ins).press(key::Enter).press(key::Enter).press(key::Enter).type("1").press(key::Enter);
+  again.press(key::PgDn)
+      .press(key::Ins)
+      .press(key::Enter)
+      .press(key::Enter)
+      .press(key::Enter)
+      .type("1")
+      .press(key::Enter);
   again.type("x").press(key::PgUp);
   EXPECT_THROW(mw::MealEntry(again, "diet"), mw::ScriptExhausted);
   EXPECT_EQ(again.text(4, 20, 16), " PGDN  for more ");
@@ -218,7 +259,12 @@ TEST_F(MealEntry, CapitalRActsAsInsAndCapitalIAsPageUp) {
 
 TEST_F(MealEntry, ValuesThatDoNotFitAreErrorSixBeforeAnythingIsWritten) {
   using F = FoodItemRecord;
-  struct Case { const char* name; Food food; const char* amount; std::string meals; } cases[] = {
+  struct Case {
+    const char* name;
+    Food food;
+    const char* amount;
+    std::string meals;
+  } cases[] = {
       {"a value above 16 bits", {"RICE", "cup", "1", "20000"}, "2", ""},
       {"a value below 16 bits", {"RICE", "cup", "1", "20000"}, "-2", ""},
       {"a total above 16 bits", {"RICE", "cup", "1", "30000"}, "1", mealLine(Date, "BIG", 5000)},

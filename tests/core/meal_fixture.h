@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "terminal/headless_console.h"
 #include "store/records.h"
 #include "support/temp_folder.h"
+#include "terminal/headless_console.h"
 
 namespace mwtest {
 

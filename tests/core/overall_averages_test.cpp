@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "terminal/keys.h"
 #include "core/review_screen.h"
 #include "meal_fixture.h"
+#include "terminal/keys.h"
 
 namespace {
 
@@ -28,13 +28,19 @@ struct CaloriesCase {
 TEST(DailyAverages, CaloriesPerDayRoundHalvesToEven) {
   const CaloriesCase cases[] = {
       {"one date of three lines",
-       {caloriesLine("05/01/94", 500), caloriesLine("05/01/94", 700), caloriesLine("05/01/94", 800)}, 1, 2000},
+       {caloriesLine("05/01/94", 500), caloriesLine("05/01/94", 700), caloriesLine("05/01/94", 800)},
+       1,
+       2000},
       {"2001 and 2002 give the even 2002", {caloriesLine("05/01/94", 2001), caloriesLine("05/02/94", 2002)}, 2, 2002},
       {"2000 and 2001 give the even 2000", {caloriesLine("05/01/94", 2000), caloriesLine("05/02/94", 2001)}, 2, 2000},
       {"a date split in two runs counts twice",
-       {caloriesLine("05/01/94", 900), caloriesLine("05/02/94", 300), caloriesLine("05/01/94", 300)}, 3, 500},
+       {caloriesLine("05/01/94", 900), caloriesLine("05/02/94", 300), caloriesLine("05/01/94", 300)},
+       3,
+       500},
       {"days of 30000 calories need more than 16 bits",
-       {caloriesLine("05/01/94", 30000), caloriesLine("05/01/94", 30000), caloriesLine("05/02/94", 30000)}, 2, 45000},
+       {caloriesLine("05/01/94", 30000), caloriesLine("05/01/94", 30000), caloriesLine("05/02/94", 30000)},
+       2,
+       45000},
   };
   for (const auto& c : cases) {
     TempFolder tmp;
@@ -46,10 +52,11 @@ TEST(DailyAverages, CaloriesPerDayRoundHalvesToEven) {
 
 TEST(DailyAverages, EveryNutrientWithPercentFieldsReadBare) {
   TempFolder tmp;
-  const auto a = averagesOf({mealLine("07/01/94", "Soup", {" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", "10% ",
-                                                           " 20", "30% ", " 40", "50% ", " 60"}),
-                             mealLine("07/01/94", "Soup", {" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 10",
-                                                           "20% ", " 30", "40% ", " 50", "60% "})});
+  const auto a = averagesOf(
+      {mealLine("07/01/94", "Soup",
+                {" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", "10% ", " 20", "30% ", " 40", "50% ", " 60"}),
+       mealLine("07/01/94", "Soup",
+                {" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 10", "20% ", " 30", "40% ", " 50", "60% "})});
   const std::array<std::int32_t, mw::NutrientCount> expected{2, 4, 6, 8, 10, 12, 14, 16, 20, 40, 60, 80, 100, 120};
   EXPECT_EQ(a.average, expected);
 }
@@ -67,10 +74,12 @@ TEST(DailyAverages, TheStretchRunsFromAfterThePositionToTheLastRecord) {
 
 TEST(OverallAveragesWindow, ShowsTheAveragesAtTheirPlacesAndRestoresTheScreen) {
   TempFolder tmp;
-  writeMeals({mealLine("08/01/94", "Stew", {" 2001", " 10", " 300", " 2400", " 20", " 30", " 50", " 250", " 80",
-                                            " 60", " 40", " 30", " 20", " 10"}),
-              mealLine("08/02/94", "Stew", {" 2002", " 11", " 301", " 2401", " 21", " 31", " 51", " 251", " 81",
-                                            " 61", " 41", " 31", " 21", " 11"})});
+  writeMeals({mealLine("08/01/94", "Stew",
+                       {" 2001", " 10", " 300", " 2400", " 20", " 30", " 50", " 250", " 80", " 60", " 40", " 30", " 20",
+                        " 10"}),
+              mealLine("08/02/94", "Stew",
+                       {" 2002", " 11", " 301", " 2401", " 21", " 31", " 51", " 251", " 81", " 61", " 41", " 31", " 21",
+                        " 11"})});
   HeadlessConsole con;
   con.screen().writeAt(3, 3, "underneath", 4, 2);
   const auto before = con.screen().page(0);
@@ -82,14 +91,22 @@ TEST(OverallAveragesWindow, ShowsTheAveragesAtTheirPlacesAndRestoresTheScreen) {
     int row, col;
     std::string text;
   } shown[] = {
-      {6, 24, " Overall Daily Intake Averages "}, {7, 26, " From 08/01/94 to 08/02/94"},
-      {10, 15, "Calories....... 2002 "},          {11, 15, "Saturated Fat.. 10 g"},
-      {12, 15, "Cholesterol.... 300 mg"},         {13, 15, "Sodium......... 2400 mg"},
-      {14, 15, "Dietary Fiber.. 20 g"},           {15, 15, "Sugar.......... 30 g"},
-      {16, 15, "Protein........ 50 g"},           {17, 15, "Carbohydrates.. 250 g"},
-      {10, 43, "Vitamin A...... 80 %"},           {11, 43, "Vitamin C...... 60 %"},
-      {12, 43, "Calcium........ 40 %"},           {13, 43, "Iron........... 30 %"},
-      {14, 43, "Thiamin........ 20 %"},           {15, 43, "Niacin......... 10 %"},
+      {6, 24, " Overall Daily Intake Averages "},
+      {7, 26, " From 08/01/94 to 08/02/94"},
+      {10, 15, "Calories....... 2002 "},
+      {11, 15, "Saturated Fat.. 10 g"},
+      {12, 15, "Cholesterol.... 300 mg"},
+      {13, 15, "Sodium......... 2400 mg"},
+      {14, 15, "Dietary Fiber.. 20 g"},
+      {15, 15, "Sugar.......... 30 g"},
+      {16, 15, "Protein........ 50 g"},
+      {17, 15, "Carbohydrates.. 250 g"},
+      {10, 43, "Vitamin A...... 80 %"},
+      {11, 43, "Vitamin C...... 60 %"},
+      {12, 43, "Calcium........ 40 %"},
+      {13, 43, "Iron........... 30 %"},
+      {14, 43, "Thiamin........ 20 %"},
+      {15, 43, "Niacin......... 10 %"},
       {22, 57, " Esc to exit "},
   };
   for (const auto& t : shown) EXPECT_EQ(con.text(t.row, t.col, static_cast<int>(t.text.size())), t.text) << t.text;

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "terminal/keys.h"
 #include "base/numbers.h"
 #include "core/meal_day.h"
 #include "meal_entry_fixture.h"
+#include "terminal/keys.h"
 
 namespace {
 
@@ -90,9 +90,11 @@ TEST_F(PastEntries, HeaderAndGridAreDrawnAsTheScreenShowsThem) {
   EXPECT_EQ(s.cell(3, 1).fg(), 8);
   EXPECT_EQ(s.cell(3, 1).bg(), 0);
   EXPECT_EQ(s.cell(3, 16).ch, 196);
-  struct Title { int col; const char* text; } titles[] = {{3, " Item "},   {13, " Calories "}, {25, " Sat. Fat "},
-                                                          {36, " Chol "},   {44, " Sodium "},   {54, " Fiber "},
-                                                          {62, " Sugars "}, {71, " Protein "}};
+  struct Title {
+    int col;
+    const char* text;
+  } titles[] = {{3, " Item "},    {13, " Calories "}, {25, " Sat. Fat "}, {36, " Chol "},
+                {44, " Sodium "}, {54, " Fiber "},    {62, " Sugars "},   {71, " Protein "}};
   for (const Title& t : titles) {
     EXPECT_EQ(con.text(5, t.col, static_cast<int>(std::string(t.text).size())), t.text);
     EXPECT_EQ(s.cell(5, t.col).bg(), 4);
@@ -178,7 +180,11 @@ TEST_F(PastEntries, PageUpListsAgainFromTheFirstLine) {
 }
 
 TEST_F(PastEntries, EscAtAnyPromptIsDoneWithoutTotals) {
-  struct Case { const char* name; std::vector<std::string> keys; bool listedToTheEnd; } cases[] = {
+  struct Case {
+    const char* name;
+    std::vector<std::string> keys;
+    bool listedToTheEnd;
+  } cases[] = {
       {"first page prompt", {key::Esc}, false},
       {"first page prompt after other keys", {"x", key::Enter, key::Esc}, false},
       {"second page prompt, paged", {key::PgDn, key::Esc}, false},

@@ -1,6 +1,8 @@
 // Meal entry and review under long runs of random keys: whatever is pressed,
 // the flows only end by running out of keys, and the meal file, the food bank
 // and the scratch files stay whole.
+#include "support/random_keys.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,11 +10,10 @@
 #include <set>
 
 #include "base/error.h"
-#include "store/handoff.h"
 #include "core/worker.h"
 #include "meal_entry_fixture.h"
 #include "meal_fixture.h"
-#include "support/random_keys.h"
+#include "store/handoff.h"
 
 namespace {
 
@@ -44,15 +45,16 @@ void writeDataSet(Fixture f) {
 const std::vector<Fixture> Fixtures = {Fixture::Small, Fixture::NoFoods, Fixture::NoMeals, Fixture::ManyDates};
 
 // Keys that move meal entry along: dates, the food search, amounts, answers.
-const std::vector<std::string> EntryKeys = {"0", "1", "2", "3", "9", "/", "A", "F", "M", "Z", "y", "Y", "N", "n",
-                                            ".", "030294", "123193", "1.5", key::Ins, key::Ins, key::Enter, key::Enter, key::Enter, key::Down,
-                                            key::PgDn, key::Esc, key::F5, key::F1};
+const std::vector<std::string> EntryKeys = {
+    "0",        "1",        "2",        "3",       "9",       "/",      "A",      "F",    "M",      "Z",
+    "y",        "Y",        "N",        "n",       ".",       "030294", "123193", "1.5",  key::Ins, key::Ins,
+    key::Enter, key::Enter, key::Enter, key::Down, key::PgDn, key::Esc, key::F5,  key::F1};
 // Keys of the review, its editor and the deletions (dates are typed with
 // their slashes when a date is deleted).
-const std::vector<std::string> ReviewKeys = {key::Down, key::Up, key::Right, key::Left, key::F8, key::F1,
-                                             key::F1, key::Ins, key::Del, key::Del, key::PgDn, key::Enter,
-                                             "Y", "y", "N", "0", "1", "3", "2", "9", "4", "A", "D", "C",
-                                             "03/02/94", "12/31/93", "030294", "011594"};
+const std::vector<std::string> ReviewKeys = {
+    key::Down, key::Up,    key::Right, key::Left, key::F8,    key::F1,    key::F1,  key::Ins, key::Del, key::Del,
+    key::PgDn, key::Enter, "Y",        "y",       "N",        "0",        "1",      "3",      "2",      "9",
+    "4",       "A",        "D",        "C",       "03/02/94", "12/31/93", "030294", "011594"};
 
 // The one error a user can bring about with keys alone: an amount so large
 // that a value of the line (or the day's total) does not fit 16 bits is
@@ -77,12 +79,15 @@ Outcome drive(double selector, std::uint32_t seed, std::size_t keyCount) {
   mw::WorkerState state{"diet", selector};
   while (con.keysLeft() > 0) {
     ++out.runs;
-    const std::string where = name + " run " + std::to_string(out.runs) + " after " + std::to_string(con.keysRead) + " keys";
+    const std::string where =
+        name + " run " + std::to_string(out.runs) + " after " + std::to_string(con.keysRead) + " keys";
     const std::size_t keysBefore = con.keysRead;
-    const RunEnd end = runFlowOnce([&] { mw::Dispatch(con, state); }, where, [&](const mw::Error& e) {
-      ++out.errors[e.number()];
-      EXPECT_TRUE(ExpectedErrors.count(e.number())) << where << ": error " << e.number() << " " << e.detail();
-    });
+    const RunEnd end = runFlowOnce([&] { mw::Dispatch(con, state); }, where,
+                                   [&](const mw::Error& e) {
+                                     ++out.errors[e.number()];
+                                     EXPECT_TRUE(ExpectedErrors.count(e.number()))
+                                         << where << ": error " << e.number() << " " << e.detail();
+                                   });
     if (end == RunEnd::Spun) return out;
     const bool exhausted = end == RunEnd::KeysUsedUp;
     expectWellFormedMealFile("diet.mfl", where);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "store/files.h"
-#include "terminal/keys.h"
 #include "core/review_screen.h"
 #include "core/vitamin_table.h"
 #include "meal_fixture.h"
+#include "store/files.h"
+#include "terminal/keys.h"
 
 namespace {
 
@@ -211,10 +211,10 @@ TEST(ReviewTable, AnEmptyOrMissingMealFileGetsTheMessageAndEnds) {
 TEST(SecondTable, ShowsTheSameDatesWithVitaminsAndPercentFieldsReadBare) {
   TempFolder tmp;
   std::vector<mw::MealRecord> lines = days(1, 20);
-  lines.push_back(mealLine("06/01/94", "Juice", {" 1", "", "", "", "", "", "", " 25.5", "10% ", "40", " 2% ", " 3",
-                                                 " 4% ", "5"}));
-  lines.push_back(mealLine("06/01/94", "Juice", {" 1", "", "", "", "", "", "", " 4", " 5", "60% ", " 2", " 3", " 4",
-                                                 "5% "}));
+  lines.push_back(
+      mealLine("06/01/94", "Juice", {" 1", "", "", "", "", "", "", " 25.5", "10% ", "40", " 2% ", " 3", " 4% ", "5"}));
+  lines.push_back(
+      mealLine("06/01/94", "Juice", {" 1", "", "", "", "", "", "", " 4", " 5", "60% ", " 2", " 3", " 4", "5% "}));
   writeMeals(lines);
   Review r;
   r.run({"M", key::Esc});

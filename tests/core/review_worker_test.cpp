@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
-#include "terminal/keys.h"
 #include "core/worker.h"
 #include "meal_fixture.h"
+#include "terminal/keys.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "base/error.h"
 #include "store/files.h"
+#include "support/temp_folder.h"
 #include "terminal/headless_console.h"
 #include "terminal/keys.h"
-#include "support/temp_folder.h"
 
 namespace {
 
@@ -164,7 +164,9 @@ TEST(Sortfile, KeyOutsideTheRecordShowsBadRecordLength) {
   const std::string content = join(randomRecords(3, 1));
   TempFolder::write("diet.mfl", content);
   int sorted = 0;
-  struct Call { int start, length, recordLength; } calls[] = {{120, 10, 127}, {0, 8, 127}, {1, 8, 0}};
+  struct Call {
+    int start, length, recordLength;
+  } calls[] = {{120, 10, 127}, {0, 8, 127}, {1, 8, 0}};
   for (const Call& c : calls) {
     HeadlessConsole one;
     one.type("q");
@@ -341,8 +343,8 @@ TEST(Sortfile, RamDiskHoldsTheWorkAndIsCleanedUp) {
 TEST(Sortfile, RamDiskCopyFailuresAreSafe) {
   struct Case {
     const char* name;
-    bool shortToRam;     // the copy onto the memory-backed folder is short
-    bool shortBack;      // the copy back from it is short
+    bool shortToRam;  // the copy onto the memory-backed folder is short
+    bool shortBack;   // the copy back from it is short
     std::uint64_t ramFree;
   } cases[] = {
       {"short copy to the ram disk: sorted on the own disk", true, false, 1u << 30},

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "base/error.h"
 #include "app/error_screen.h"
-#include "terminal/headless_console.h"
+#include "base/error.h"
 #include "support/temp_folder.h"
+#include "terminal/headless_console.h"
 
 namespace {
 
@@ -70,17 +70,19 @@ TEST(Worker, HandOffFailuresShowTheErrorScreenThenTheMenu) {
     const char* chk;
     int error;
   };
-  for (const Case& c : {Case{nullptr, "1,24\r\n", 53}, Case{"\"diet\"\r\n", nullptr, 53},
-                        Case{"\"diet\"\r\n", "24\r\n", 62}, Case{"\"../etc\"\r\n", "1,24\r\n", 64},
-                        Case{"\"a\x1b[2J\"\r\n", "1,24\r\n", 64}}) {
+  for (const Case& c :
+       {Case{nullptr, "1,24\r\n", 53}, Case{"\"diet\"\r\n", nullptr, 53}, Case{"\"diet\"\r\n", "24\r\n", 62},
+        Case{"\"../etc\"\r\n", "1,24\r\n", 64}, Case{"\"a\x1b[2J\"\r\n", "1,24\r\n", 64}}) {
     TempFolder tmp;
     if (c.master) TempFolder::write("master.dat", c.master);
     if (c.chk) TempFolder::write("chk.s", c.chk);
     WorkerRun run;
     run.go();
     EXPECT_EQ(run.errors, std::vector<int>{c.error});
-    if (c.error == 53) EXPECT_EQ(run.errorRow14, "    ..... FILE not found!");
-    else EXPECT_EQ(run.errorRow16, "The Error number is :  " + std::to_string(c.error) + " ");
+    if (c.error == 53)
+      EXPECT_EQ(run.errorRow14, "    ..... FILE not found!");
+    else
+      EXPECT_EQ(run.errorRow16, "The Error number is :  " + std::to_string(c.error) + " ");
     EXPECT_EQ(run.con.pauses(), std::vector<double>{2});
     EXPECT_EQ(run.started, std::vector<std::string>{"mwmenu"});
     EXPECT_EQ(run.loadingRow, "Loading Main Module..........");

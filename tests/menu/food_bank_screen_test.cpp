@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "store/food_bank.h"
-#include "terminal/headless_console.h"
-#include "terminal/keys.h"
 #include "menu/food_form.h"
 #include "menu/food_form_screen.h"
 #include "menu/food_list_cursor.h"
+#include "store/food_bank.h"
 #include "support/temp_folder.h"
+#include "terminal/headless_console.h"
+#include "terminal/keys.h"
 
 namespace {
 
@@ -156,7 +156,8 @@ TEST(FoodBankScreen, ListInThePickersLook) {
 TEST(FoodBankScreen, LettersFindAFoodAndArrowsMoveTheBar) {
   TempFolder tmp;
   std::vector<std::string> many;
-  for (int i = 0; i < 30; ++i) many.push_back("Food " + std::string(1, static_cast<char>('A' + i % 26)) + std::to_string(i));
+  for (int i = 0; i < 30; ++i)
+    many.push_back("Food " + std::string(1, static_cast<char>('A' + i % 26)) + std::to_string(i));
   many.push_back("Bread");
   many.push_back("bread, rye");
   fill(many);
@@ -170,7 +171,7 @@ TEST(FoodBankScreen, LettersFindAFoodAndArrowsMoveTheBar) {
       {{"B", "R", "E", "A", "D", ","}, "bread, rye", 6},
       {{"b", "r", "x"}, "Food A0", 6},  // nothing at "BRX": the next name after it
       {{"b", "r", "x", key::Backspace, key::Backspace, key::Backspace}, "Bread", 6},
-      {{"z"}, "Food Z25", 6},           // past every name: the last one
+      {{"z"}, "Food Z25", 6},  // past every name: the last one
       {{"f", key::Down, key::Down}, "Food B1", 8},
       {{"b", key::Up}, "Bread", 6},
       {{key::PgDn}, "Food L11", 23},
@@ -280,8 +281,15 @@ TEST(FoodBankScreen, EnterChangesTheFoodUnderTheBar) {
   mw::FoodBankScreen(cancel, "diet");
   EXPECT_EQ(TempFolder::read("diet.hfl"), before);
   HeadlessConsole rename;
-  rename.press(key::Enter).press(key::End).press(key::Backspace).press(key::Backspace).press(key::Backspace)
-      .press(key::Backspace).press(key::Backspace).type("Zucchini").press(key::F10);
+  rename.press(key::Enter)
+      .press(key::End)
+      .press(key::Backspace)
+      .press(key::Backspace)
+      .press(key::Backspace)
+      .press(key::Backspace)
+      .press(key::Backspace)
+      .type("Zucchini")
+      .press(key::F10);
   run(rename);
   EXPECT_EQ(names(mw::FoodBank("diet")), "Bagel;Cheese;Zucchini;");
   EXPECT_EQ(nameAt(rename, barRow(rename)), "Zucchini");
@@ -303,7 +311,10 @@ TEST(FoodBankScreen, EscOnATypedFormAsksBeforeDroppingIt) {
       {"moving between fields is no typing", {key::Down, key::Up}, false, {key::Esc}, " 100  "},
       {"typed back to what it was", {"1", "0", "0"}, false, {key::Esc}, " 100  "},
       {"typed, then Y", {"2", "7", "5"}, true, {"Y", key::Esc}, " 100  "},
-      {"typed, other keys ignored, then N and save", {"2", "7", "5"}, true, {key::Enter, key::Esc, "n", key::F10, key::Esc},
+      {"typed, other keys ignored, then N and save",
+       {"2", "7", "5"},
+       true,
+       {key::Enter, key::Esc, "n", key::F10, key::Esc},
        " 275  "},
   };
   for (const Case& c : cases) {

@@ -11,8 +11,7 @@ using mw::FoodForm;
 
 FoodForm goodForm() {
   FoodForm f;
-  f.text = {"Almonds", "oz", "1", "163", "1.1", "0", "0", "3.5", "1.1", "6.0",
-            "6.1", "0", "0", "7", "6", "4", "5"};
+  f.text = {"Almonds", "oz", "1", "163", "1.1", "0", "0", "3.5", "1.1", "6.0", "6.1", "0", "0", "7", "6", "4", "5"};
   return f;
 }
 
@@ -68,7 +67,7 @@ TEST(FoodFormCheck, EachWrongFieldIsNamedWithItsNumber) {
       {FoodForm::FirstValue + mw::VitaminA, "10000", FoodForm::FirstValue + mw::VitaminA,
        "Vitamin A (%): at most 4 characters fit (it has 5)."},
       {FoodForm::FirstValue + mw::Niacin, "12.5", -1, ""},
-      {FoodForm::FirstValue + mw::Niacin, "%", -1, ""},     // the special texts of a percent field
+      {FoodForm::FirstValue + mw::Niacin, "%", -1, ""},  // the special texts of a percent field
       {FoodForm::FirstValue + mw::Iron, ".1%", -1, ""},
       {FoodForm::FirstValue + mw::Protein, "%", FoodForm::FirstValue + mw::Protein,
        "Protein (g): type a number of 0 or more."},

@@ -1,16 +1,16 @@
 // Foods coming in from the USDA table and from CSV files, and the diary going out.
 #include <gtest/gtest.h>
 
-#include "store/csv.h"
-#include "store/files.h"
-#include "store/food_bank.h"
-#include "terminal/headless_console.h"
-#include "terminal/keys.h"
 #include "menu/food_csv_import.h"
 #include "menu/food_diary_export.h"
 #include "menu/food_form.h"
 #include "menu/food_usda_screen.h"
+#include "store/csv.h"
+#include "store/files.h"
+#include "store/food_bank.h"
 #include "support/temp_folder.h"
+#include "terminal/headless_console.h"
+#include "terminal/keys.h"
 
 namespace {
 
@@ -54,9 +54,23 @@ TEST(UsdaFoodScreen, AFoodWithAHouseholdMeasureFillsTheForm) {
   mw::FoodBank bank("diet");
   ASSERT_EQ(bank.count(), 1);
   const mw::FoodForm f = mw::formFromRecord(bank.item(1));
-  const std::array<std::string, mw::FoodForm::FieldCount> expected{
-      "Butter, salted", "tbsp", "2", "204", "14.6", "61", "203", "0.0", "0.0", "0.2", "0.0",
-      "14", "0", "1", "0", "0", "0"};
+  const std::array<std::string, mw::FoodForm::FieldCount> expected{"Butter, salted",
+                                                                   "tbsp",
+                                                                   "2",
+                                                                   "204",
+                                                                   "14.6",
+                                                                   "61",
+                                                                   "203",
+                                                                   "0.0",
+                                                                   "0.0",
+                                                                   "0.2",
+                                                                   "0.0",
+                                                                   "14",
+                                                                   "0",
+                                                                   "1",
+                                                                   "0",
+                                                                   "0",
+                                                                   "0"};
   EXPECT_EQ(f.text, expected);
   EXPECT_TRUE(screenHas(save, "Added to the food bank:"));
 }
@@ -135,8 +149,9 @@ TEST(FoodImport, NewFoodsAddedKnownOnesSkippedBadRowsRefused) {
 
 TEST(FoodImport, TheScreenAsksForTheFileAndReports) {
   TempFolder tmp;
-  TempFolder::write("mine.csv", Header + "Bagel,each,1,245,0.1,0,430,48,2,6,10,0,0,8,16,30,20\r\n"
-                                         "Cheese,oz,0,110,6,30,176,0.4,0,0.1,7,6,0,20,1,0,0\r\n");
+  TempFolder::write("mine.csv", Header +
+                                    "Bagel,each,1,245,0.1,0,430,48,2,6,10,0,0,8,16,30,20\r\n"
+                                    "Cheese,oz,0,110,6,30,176,0.4,0,0.1,7,6,0,20,1,0,0\r\n");
   HeadlessConsole con;
   con.type("nothere.csv").press(key::Enter);
   con.type("../mine.csv").press(key::Enter);
@@ -182,8 +197,8 @@ std::string mealLine(const std::string& date, const std::string& item, const std
 
 TEST(DiaryExport, OneRowPerMealLineQuotedWhereNeeded) {
   const std::vector<std::string> zeros(14, " 0");
-  std::vector<std::string> rescaled = {" 12.5", " .5", "-3", " 2 0", "", "abc", " 1", " 2", " 3", " 4", " 5", " 6",
-                                       " 7", " 999"};
+  std::vector<std::string> rescaled = {" 12.5", " .5", "-3", " 2 0", "",   "abc", " 1",
+                                       " 2",    " 3",  " 4", " 5",   " 6", " 7",  " 999"};
   const std::string meals = mealLine("01/15/93", "Bagel, plain", "each", "1", zeros) +
                             mealLine("01/15/93", "Cheese \"sharp\"", "oz", "1.5", rescaled) +
                             mealLine("02/01/93", "Milk", "cup", "2", zeros) + "01/0";  // a cut-off record is no line

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "store/csv.h"
 #include "base/error.h"
+#include "store/csv.h"
 #include "store/files.h"
 #include "store/food_bank.h"
 #include "support/temp_folder.h"
@@ -87,8 +87,14 @@ TEST(UsdaTableSearch, EveryWordAtTheStartOfAWordOfTheName) {
 
 TEST(UsdaServing, UnitFromTheMeasureName) {
   const std::pair<std::string, std::string> cases[] = {
-      {"cup", "cup"},         {"fl oz", "fl oz"},   {"cup, chopped", "cup"},     {"pat (1\" sq, 1/3\" high)", "pat"},
-      {"serving 2 TBSP", "serving"}, {"container (6 oz)", "contain"}, {"tablespoon", "tablesp"}, {"", ""},
+      {"cup", "cup"},
+      {"fl oz", "fl oz"},
+      {"cup, chopped", "cup"},
+      {"pat (1\" sq, 1/3\" high)", "pat"},
+      {"serving 2 TBSP", "serving"},
+      {"container (6 oz)", "contain"},
+      {"tablespoon", "tablesp"},
+      {"", ""},
   };
   for (const auto& [measure, unit] : cases) EXPECT_EQ(mw::unitFromMeasure(measure), unit) << measure;
 }
@@ -97,19 +103,18 @@ TEST(UsdaServing, RoundingHalfUpOnceFromTheExactAmount) {
   UsdaFood f;
   f.per100g = {"0.5", "0.05", "2.5", "", "0.25", "0.15", "1.45", "3.35", "25", "0.3", "5", "0.09", "0.0075", "0.1"};
   const auto v = mw::usdaValuesPerServing(f, "100", "1", "1");
-  const std::array<std::string, mw::NutrientCount> expected{
-      "1",    // 0.5 kcal: half up, not to the even 0
-      "0.1",  // 0.05 g
-      "3",    // 2.5 mg
-      "0",    // missing
-      "0.3",  // 0.25 g
-      "0.2", "1.5", "3.4",
-      "1",    // 25 IU of 5000 is 0.5 %
-      "1",    // 0.3 mg of 60 is 0.5 %
-      "1",    // 5 mg of 1000 is 0.5 %
-      "1",    // 0.09 mg of 18 is 0.5 % (from the unrounded amount)
-      "1",    // 0.0075 mg of 1.5 is 0.5 %
-      "1"};   // 0.1 mg of 20 is 0.5 %
+  const std::array<std::string, mw::NutrientCount> expected{"1",    // 0.5 kcal: half up, not to the even 0
+                                                            "0.1",  // 0.05 g
+                                                            "3",    // 2.5 mg
+                                                            "0",    // missing
+                                                            "0.3",  // 0.25 g
+                                                            "0.2", "1.5", "3.4",
+                                                            "1",   // 25 IU of 5000 is 0.5 %
+                                                            "1",   // 0.3 mg of 60 is 0.5 %
+                                                            "1",   // 5 mg of 1000 is 0.5 %
+                                                            "1",   // 0.09 mg of 18 is 0.5 % (from the unrounded amount)
+                                                            "1",   // 0.0075 mg of 1.5 is 0.5 %
+                                                            "1"};  // 0.1 mg of 20 is 0.5 %
   EXPECT_EQ(v, expected);
   // 0.333 cup weigh 100 g: a cup is 300.3003... g, no finite decimal, and
   // holds 1.5015... kcal, which must not be rounded on the way.
@@ -117,8 +122,11 @@ TEST(UsdaServing, RoundingHalfUpOnceFromTheExactAmount) {
   EXPECT_EQ(mw::usdaValuesPerServing(f, "100", "1", "0.333")[mw::Calories], "2");
   f.per100g[mw::Calories] = "717";
   EXPECT_EQ(mw::usdaValuesPerServing(f, "14.2", "2", "1")[mw::Calories], "204");  // 203.628
-  for (auto [grams, size, units] : {std::array<const char*, 3>{"100", "0", "1"}, {"100", "1", "0"},
-                                    {"100", "x", "1"}, {"", "1", "1"}, {"1.2.3", "1", "1"}})
+  for (auto [grams, size, units] : {std::array<const char*, 3>{"100", "0", "1"},
+                                    {"100", "1", "0"},
+                                    {"100", "x", "1"},
+                                    {"", "1", "1"},
+                                    {"1.2.3", "1", "1"}})
     EXPECT_THROW(mw::usdaValuesPerServing(f, grams, size, units), mw::Error) << grams << size << units;
 }
 
@@ -135,19 +143,19 @@ TEST(UsdaServing, StarterFoodsComputedAgainFromTheirRows) {
     return static_cast<std::size_t>(std::find(header.begin(), header.end(), n) - header.begin());
   };
   const std::array<std::string, mw::NutrientCount> columns{
-      "calories", "satfat_g", "cholesterol_mg", "sodium_mg", "fiber_g", "sugars_g", "protein_g",
-      "carbohydrates_g", "vitamin_a_pct", "vitamin_c_pct", "calcium_pct", "iron_pct", "thiamin_pct", "niacin_pct"};
+      "calories",        "satfat_g",      "cholesterol_mg", "sodium_mg",   "fiber_g",  "sugars_g",    "protein_g",
+      "carbohydrates_g", "vitamin_a_pct", "vitamin_c_pct",  "calcium_pct", "iron_pct", "thiamin_pct", "niacin_pct"};
   struct Special {
     std::string measure;
     std::string units;
   };
   const std::map<std::string, Special> special = {
-      {"Barbecue sauce", {"cup (8 fl oz)", "16"}},      // in tbsp, 16 to the cup
+      {"Barbecue sauce", {"cup (8 fl oz)", "16"}},  // in tbsp, 16 to the cup
       {"Chocolate hazelnut spread", {"serving 2 TBSP", "2"}},
       {"Ice cream, vanilla", {"serving 1/2 cup", "0.5"}},
       {"Pasta sauce, marinara", {"serving 1/2 cup", "0.5"}},
       {"Peanut butter cups", {"package 1.6 oz 2 cups", "2"}},
-      {"Sports drink", {"fl oz", "1"}},                 // "8 fl oz" taken as 1 cup
+      {"Sports drink", {"fl oz", "1"}},  // "8 fl oz" taken as 1 cup
       {"Yogurt, fruit, low fat", {"container (6 oz)", "6"}},
   };
   int checked = 0;
@@ -161,7 +169,8 @@ TEST(UsdaServing, StarterFoodsComputedAgainFromTheirRows) {
     std::vector<std::array<std::string, mw::NutrientCount>> candidates;
     if (auto s = special.find(name); s != special.end()) {
       for (const auto& m : food.measures)
-        if (m.name == s->second.measure) candidates.push_back(mw::usdaValuesPerServing(food, m.grams, size, s->second.units));
+        if (m.name == s->second.measure)
+          candidates.push_back(mw::usdaValuesPerServing(food, m.grams, size, s->second.units));
     } else {
       candidates.push_back(mw::usdaValuesPerServing(food, "1", size, "1"));
       for (const auto& m : food.measures) candidates.push_back(mw::usdaValuesPerServing(food, m.grams, size, m.amount));

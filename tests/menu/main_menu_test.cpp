@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "base/error.h"
+#include "support/temp_folder.h"
 #include "terminal/headless_console.h"
 #include "terminal/keys.h"
-#include "support/temp_folder.h"
 
 namespace {
 
@@ -53,14 +53,14 @@ TEST(MainMenu, ChoicesStartTheirProgramsWithTheRightSelector) {
     std::string program;
     std::string chk;  // "" when chk.s is not written
   };
-  for (const Case& c : {Case{{"1"}, "mwcore", "1,22\r\n"}, Case{{key::Enter}, "mwcore", "1,22\r\n"},
-                        Case{{"2"}, "mwcore", "1,23\r\n"}, Case{{key::Down, key::Enter}, "mwcore", "1,23\r\n"},
-                        Case{{"3"}, "mwinfo", ""}, Case{{"4"}, "mwmore", ""},
-                        Case{{key::Down, key::Down, key::Down, key::Down, key::Enter}, "mwstart", ""},
-                        // The four food-bank choices follow "Change data set".
-                        Case{{key::Up, key::Up, key::Up, key::Up, key::Up, key::Enter}, "mwstart", ""},
-                        Case{{key::End, key::Up, key::Up, key::Up, key::Up, key::Up, key::Enter}, "mwmore", ""},
-                        Case{{key::Down, key::Home, key::Enter}, "mwcore", "1,22\r\n"}}) {
+  for (const Case& c :
+       {Case{{"1"}, "mwcore", "1,22\r\n"}, Case{{key::Enter}, "mwcore", "1,22\r\n"}, Case{{"2"}, "mwcore", "1,23\r\n"},
+        Case{{key::Down, key::Enter}, "mwcore", "1,23\r\n"}, Case{{"3"}, "mwinfo", ""}, Case{{"4"}, "mwmore", ""},
+        Case{{key::Down, key::Down, key::Down, key::Down, key::Enter}, "mwstart", ""},
+        // The four food-bank choices follow "Change data set".
+        Case{{key::Up, key::Up, key::Up, key::Up, key::Up, key::Enter}, "mwstart", ""},
+        Case{{key::End, key::Up, key::Up, key::Up, key::Up, key::Up, key::Enter}, "mwmore", ""},
+        Case{{key::Down, key::Home, key::Enter}, "mwcore", "1,22\r\n"}}) {
     TempFolder tmp;
     Menu m;
     for (const auto& k : c.keys) m.con.press(k);

@@ -1,17 +1,18 @@
 // The main menu and its food-bank screens under long runs of random keys:
 // adding, changing and removing foods, the USDA table, the import and the
 // export in any order keep the food bank parallel and the meal file whole.
+#include "support/random_keys.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "base/error.h"
+#include "menu/food_diary_export.h"
+#include "menu/main_menu.h"
 #include "store/food_bank.h"
 #include "store/handoff.h"
 #include "store/records.h"
-#include "menu/food_diary_export.h"
-#include "menu/main_menu.h"
-#include "support/random_keys.h"
 
 namespace {
 
@@ -58,12 +59,42 @@ void writeDataSet(int foodCount) {
 // Keys that move the menu and the food screens along: the choices, the food
 // bank's keys, field texts for the form, answers. The USDA table (7, F2)
 // is left to chance: loading it takes a while.
-const std::vector<std::string> MenuKeys = {
-    "6",        "6",      "8",      "9",      "1",       "5",      key::Ins,   key::Ins,  key::Enter,
-    key::Enter, key::Del, key::F10, key::F10, key::Tab,  key::Down, key::Up,   key::PgDn, key::End,
-    key::Esc,   "Y",      "y",       "N",      "Kale\r", "Egg\r",   "cup\r",  "2\r",      "150\r",   "-3\r",
-    "apple\r",  "milk",   key::Del + "Y", key::Ins + "Kale\tcup\t1\t40" + key::F10,
-    key::Enter + "Egg\t" + key::F10,   "foods.csv\r", "none.csv\r", "../x\r"};
+const std::vector<std::string> MenuKeys = {"6",
+                                           "6",
+                                           "8",
+                                           "9",
+                                           "1",
+                                           "5",
+                                           key::Ins,
+                                           key::Ins,
+                                           key::Enter,
+                                           key::Enter,
+                                           key::Del,
+                                           key::F10,
+                                           key::F10,
+                                           key::Tab,
+                                           key::Down,
+                                           key::Up,
+                                           key::PgDn,
+                                           key::End,
+                                           key::Esc,
+                                           "Y",
+                                           "y",
+                                           "N",
+                                           "Kale\r",
+                                           "Egg\r",
+                                           "cup\r",
+                                           "2\r",
+                                           "150\r",
+                                           "-3\r",
+                                           "apple\r",
+                                           "milk",
+                                           key::Del + "Y",
+                                           key::Ins + "Kale\tcup\t1\t40" + key::F10,
+                                           key::Enter + "Egg\t" + key::F10,
+                                           "foods.csv\r",
+                                           "none.csv\r",
+                                           "../x\r"};
 
 // Runs the menu again and again until the keys run out, as each program
 // started from it would start it again.

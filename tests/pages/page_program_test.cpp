@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "base/error.h"
+#include "support/temp_folder.h"
 #include "terminal/headless_console.h"
 #include "terminal/keys.h"
-#include "support/temp_folder.h"
 
 namespace {
 
@@ -207,8 +207,7 @@ TEST(PageProgram, MenuThatCannotBeStartedShowsTheErrorScreenOnceAndEndsWithFailu
     int row;
     std::string line;
   };
-  const std::vector<Case> cases = {{53, 14, "    ..... FILE not found!"},
-                                   {75, 16, "The Error number is :  75 "}};
+  const std::vector<Case> cases = {{53, 14, "    ..... FILE not found!"}, {75, 16, "The Error number is :  75 "}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
     mw::HeadlessConsole console;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "terminal/headless_console.h"
 #include "pages/page_set.h"
 #include "pages/viewer.h"
+#include "terminal/headless_console.h"
 
 namespace {
 

@@ -1,13 +1,14 @@
 // mwinfo and mwmore under long runs of random keys: every run ends by
 // starting mwmenu (or waiting for a key), never on the error screen, and a
 // print-out is asked for only after Y and the space bar.
+#include "support/random_keys.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
 
 #include "pages/page_program.h"
-#include "support/random_keys.h"
 
 namespace {
 

@@ -19,10 +19,18 @@ TEST(FileSize, SumsTheOrdinaryFilesThatMatch) {
   TempFolder::write("diet.dsc", std::string(26, 'x'));
   TempFolder::write("a*b", std::string(3, 'x'));
   std::filesystem::create_directory("dir.mfl");
-  struct Case { std::string pattern; std::uint64_t size; } cases[] = {
-      {"diet.mfl", 254},       {"*.mfl", 381},  {"diet.*", 280},
-      {"missing.mfl", 0},      {"", 0},         {std::string(65, '?'), 0},
-      {mw::LiteralPattern("a*b"), 3},           {"a*b", 3},
+  struct Case {
+    std::string pattern;
+    std::uint64_t size;
+  } cases[] = {
+      {"diet.mfl", 254},
+      {"*.mfl", 381},
+      {"diet.*", 280},
+      {"missing.mfl", 0},
+      {"", 0},
+      {std::string(65, '?'), 0},
+      {mw::LiteralPattern("a*b"), 3},
+      {"a*b", 3},
       {mw::LiteralPattern("*.mfl"), 0},
   };
   for (const Case& c : cases) EXPECT_EQ(mw::FileSize(c.pattern), c.size) << c.pattern;

@@ -19,12 +19,11 @@ class FakeSpooler {
   explicit FakeSpooler(const std::string& body = "cat > \"$LP_OUT\"\n") {
     dir_ = folder_.path().string();
     out_ = dir_ + "/job";
-    mwtest::TempFolder::write("lp",
-                              "#!/bin/sh\n" + body +
-                                  "env > \"$LP_OUT.env\"\n"
-                                  "o=$(readlink /proc/$$/fd/1); echo \"$o\" > \"$LP_OUT.stdout\"\n"
-                                  "echo 'request id is fake-1'\n"
-                                  "exit ${LP_EXIT:-0}\n");
+    mwtest::TempFolder::write("lp", "#!/bin/sh\n" + body +
+                                        "env > \"$LP_OUT.env\"\n"
+                                        "o=$(readlink /proc/$$/fd/1); echo \"$o\" > \"$LP_OUT.stdout\"\n"
+                                        "echo 'request id is fake-1'\n"
+                                        "exit ${LP_EXIT:-0}\n");
     ::chmod("lp", 0755);
     const char* path = std::getenv("PATH");
     oldPath_ = path ? path : "";

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "base/error.h"
-#include "terminal/headless_console.h"
 #include "platform/handover.h"
 #include "support/temp_folder.h"
+#include "terminal/headless_console.h"
 
 namespace {
 
@@ -53,8 +53,9 @@ TEST(ProgramStart, ProgramFolderHoldsTheRunningProgram) {
 }
 
 TEST(ProgramStart, BadNamesAreRefusedBeforeAnythingHappens) {
-  for (std::string name : {std::string(), std::string("a/b"), std::string("../bin/test_platform"), std::string("/bin/true"), std::string("."), std::string(".."), std::string("bad\x01name"),
-                           std::string(300, 'a')}) {
+  for (std::string name :
+       {std::string(), std::string("a/b"), std::string("../bin/test_platform"), std::string("/bin/true"),
+        std::string("."), std::string(".."), std::string("bad\x01name"), std::string(300, 'a')}) {
     mw::HeadlessConsole console;
     EXPECT_EQ(startError(console, name), mw::err::BadFileName) << ::testing::PrintToString(name);
     EXPECT_EQ(console.flushes(), 0);
@@ -162,7 +163,8 @@ TEST(ProgramStart, StartedProgramReplacesThisOneAndGetsTheScreen) {
 TEST(ScreenHandOver, EncodedScreenComesBackWhole) {
   mw::Screen screen;
   for (int code = 0; code < 256; ++code) {
-    screen.page(0)[static_cast<std::size_t>(code)] = mw::Cell{static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(255 - code)};
+    screen.page(0)[static_cast<std::size_t>(code)] =
+        mw::Cell{static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(255 - code)};
   }
   mw::handover::ScreenState s;
   ASSERT_TRUE(mw::handover::decodeScreen(mw::handover::encodeScreen(screen.page(0), 25, 80), s));
@@ -179,10 +181,10 @@ TEST(ScreenHandOver, AnythingMalformedIsRefused) {
   const std::string cases[] = {
       "",
       "S1:",
-      good.substr(0, good.size() - 2),                 // one cell short
-      good + "00",                                     // one cell too many
-      badDigit,                                        // not hex
-      "S2:" + good.substr(3),                          // unknown form
+      good.substr(0, good.size() - 2),                    // one cell short
+      good + "00",                                        // one cell too many
+      badDigit,                                           // not hex
+      "S2:" + good.substr(3),                             // unknown form
       mw::handover::encodeScreen(screen.page(0), 26, 1),  // cursor off the screen
       mw::handover::encodeScreen(screen.page(0), 1, 0),
   };

@@ -3,11 +3,11 @@
 #include <set>
 
 #include "base/error.h"
-#include "store/files.h"
-#include "terminal/keys.h"
 #include "start/chooser.h"
 #include "start/list_number_entry.h"
 #include "start_fixture.h"
+#include "store/files.h"
+#include "terminal/keys.h"
 
 namespace {
 
@@ -64,9 +64,8 @@ TEST(ChooserEntryPlace, SixToAColumnUpTo30ThenSevenSoAllStayOnScreen) {
     int number, count, row, col;
   };
   const std::vector<Case> cases = {
-      {1, 3, 16, 5},   {6, 6, 21, 5},   {7, 7, 16, 20},  {13, 30, 16, 35},
-      {25, 30, 16, 65}, {30, 30, 21, 65}, {7, 31, 22, 5}, {8, 31, 16, 20},
-      {31, 31, 18, 65}, {35, 35, 22, 65},
+      {1, 3, 16, 5},    {6, 6, 21, 5},  {7, 7, 16, 20},  {13, 30, 16, 35}, {25, 30, 16, 65},
+      {30, 30, 21, 65}, {7, 31, 22, 5}, {8, 31, 16, 20}, {31, 31, 18, 65}, {35, 35, 22, 65},
   };
   for (const auto& c : cases) {
     auto p = mw::ChooserEntryPlace(c.number, c.count);
@@ -100,11 +99,11 @@ TEST_F(NumberEntryTest, AcceptsOnlyNumbersInRange) {
   };
   const std::vector<Case> cases = {
       {5, 5, {"3"}, 3},
-      {5, 5, {"x", "0", "6", "5"}, 5},        // a letter, 0 and 6 are refused
-      {9, 9, {"9"}, 9},                       // nine entries: one key decides
+      {5, 5, {"x", "0", "6", "5"}, 5},  // a letter, 0 and 6 are refused
+      {9, 9, {"9"}, 9},                 // nine entries: one key decides
       {12, 12, {"7", key::Enter}, 7},
       {12, 12, {"1", "2"}, 12},
-      {12, 12, {"9", "9", "1", "1"}, 11},     // 99 refused
+      {12, 12, {"9", "9", "1", "1"}, 11},  // 99 refused
       {12, 12, {"1", key::Backspace, "3", key::Enter}, 3},
       {13, 12, {"1", "3", "3", key::Enter}, 3},  // the transfer's limit: count - 1
       {5, 5, {key::Enter}, std::nullopt},

@@ -1,9 +1,9 @@
 #include "start/delete_data_set.h"
 
-#include "store/files.h"
-#include "terminal/keys.h"
 #include "start/launcher.h"
 #include "start_fixture.h"
+#include "store/files.h"
+#include "terminal/keys.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "start/launcher.h"
 
 #include "base/error.h"
-#include "store/files.h"
-#include "terminal/keys.h"
 #include "start/chooser.h"
 #include "start/title_screen.h"
 #include "start_fixture.h"
+#include "store/files.h"
+#include "terminal/keys.h"
 
 namespace {
 
@@ -33,14 +33,31 @@ TEST_F(LauncherTest, TitleScreenPaintsBlocksPanelsAndTitleBoxes) {
     int row, col, ch, fg, bg;
   };
   const std::vector<Case> cells = {
-      {1, 1, 219, 5, 7},   {3, 11, 219, 5, 7}, {4, 11, 219, 3, 7}, {10, 30, 219, 3, 7},
-      {10, 31, 219, 5, 7}, {13, 31, 219, 4, 7}, {21, 69, 219, 4, 7}, {21, 70, 219, 5, 7},
-      {22, 31, 219, 5, 7}, {23, 79, 219, 5, 7}, {23, 80, ' ', 7, 5}, {24, 1, ' ', 7, 5},
+      {1, 1, 219, 5, 7},
+      {3, 11, 219, 5, 7},
+      {4, 11, 219, 3, 7},
+      {10, 30, 219, 3, 7},
+      {10, 31, 219, 5, 7},
+      {13, 31, 219, 4, 7},
+      {21, 69, 219, 4, 7},
+      {21, 70, 219, 5, 7},
+      {22, 31, 219, 5, 7},
+      {23, 79, 219, 5, 7},
+      {23, 80, ' ', 7, 5},
+      {24, 1, ' ', 7, 5},
       // "Mealwise!  v2.0" at row 5, column 14: padded by two blanks, its shadow
       // one row lower and one column further right, 19 wide.
-      {5, 14, ' ', 1, 7},  {5, 16, 'M', 1, 7}, {5, 32, ' ', 1, 7},
-      {6, 15, 220, 0, 0},  {6, 33, 220, 0, 0}, {6, 34, 219, 5, 7}, {6, 14, 219, 3, 7},
-      {20, 50, 'C', 1, 7}, {21, 49, 220, 0, 0}, {21, 65, 220, 0, 0}, {21, 66, 219, 4, 7},
+      {5, 14, ' ', 1, 7},
+      {5, 16, 'M', 1, 7},
+      {5, 32, ' ', 1, 7},
+      {6, 15, 220, 0, 0},
+      {6, 33, 220, 0, 0},
+      {6, 34, 219, 5, 7},
+      {6, 14, 219, 3, 7},
+      {20, 50, 'C', 1, 7},
+      {21, 49, 220, 0, 0},
+      {21, 65, 220, 0, 0},
+      {21, 66, 219, 4, 7},
   };
   for (const auto& c : cells) {
     const mw::Cell& cell = s.cell(c.row, c.col);
@@ -152,8 +169,7 @@ TEST_F(LauncherTest, FailuresShowTheErrorScreenAndStartTheMenu) {
     std::vector<std::string> programs;
     if (c.list) mwtest::TempFolder::write(mw::ListFile, c.list);
     if (c.master) mwtest::TempFolder::write("master.dat", c.master);
-    EXPECT_EQ(mw::RunStart(con, StarterFoods, [&](mw::Console&, const std::string& p) { programs.push_back(p); }),
-              0);
+    EXPECT_EQ(mw::RunStart(con, StarterFoods, [&](mw::Console&, const std::string& p) { programs.push_back(p); }), 0);
     EXPECT_EQ(programs, std::vector<std::string>{"mwmenu"});
     EXPECT_EQ(con.text(12, 28, 26), "An ERROR has occurred.....");
     EXPECT_EQ(con.text(c.row, 28, static_cast<int>(c.line.size())), c.line);

@@ -1,9 +1,9 @@
 #include "start/new_data_set.h"
 
-#include "store/files.h"
-#include "terminal/keys.h"
 #include "start/launcher.h"
 #include "start_fixture.h"
+#include "store/files.h"
+#include "terminal/keys.h"
 
 namespace {
 
@@ -83,10 +83,9 @@ TEST_F(NewDataSetTest, NamesAreTakenAsTyped) {
     std::string name;
   };
   const std::vector<Case> cases = {
-      {"Diet", "Diet"},          // another letter case is another name
-      {"   new  ", "new"},       // blanks around the name are dropped
-      {"a b", "a b"},
-      {"x,y\rz", "z"},           // a comma with more after it: typed again
+      {"Diet", "Diet"},                      // another letter case is another name
+      {"   new  ", "new"},                   // blanks around the name are dropped
+      {"a b", "a b"},      {"x,y\rz", "z"},  // a comma with more after it: typed again
       {"\"q,r\"", "q,r"},
   };
   for (const auto& c : cases) {
@@ -202,7 +201,11 @@ TEST_F(NewDataSetTest, TransferFromALongListTakesTwoKeys) {
     std::string keys;
     int source;
   };
-  for (const auto& c : std::vector<Case>{{"3\r", 3}, {"12", 12}, {"99" "1\r", 1}}) {
+  for (const auto& c : std::vector<Case>{{"3\r", 3},
+                                         {"12", 12},
+                                         {"99"
+                                          "1\r",
+                                          1}}) {
     given(names, "d1");
     std::remove("new.hfl");
     console.press(key::Ins).type("new\rY" + c.keys);

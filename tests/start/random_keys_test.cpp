@@ -1,17 +1,18 @@
 // The launcher under long runs of random keys: choosing, adding (with a food
 // bank copied in) and deleting data sets in any order keeps the list file
 // readable, every listed data set whole and master.dat naming one of them.
+#include "support/random_keys.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "base/error.h"
-#include "store/records.h"
 #include "start/current_data_set.h"
 #include "start/data_set_list.h"
 #include "start/launcher.h"
 #include "start_fixture.h"
-#include "support/random_keys.h"
+#include "store/records.h"
 
 namespace {
 
@@ -42,9 +43,9 @@ void writeDataSet(const std::string& name) {
 // Keys that move the launcher along: list numbers, Ins and Del, names to
 // type (a good one, a long one, one that would leave the folder), answers.
 const std::vector<std::string> LauncherKeys = {
-    "1",        "2",       "3",         "4",       key::Ins, key::Ins,  key::Del, key::Del, key::Enter, key::Enter,
-    key::Esc,   "Y",       "y",         "N",       "n",      "new\r",   "diet\r", "x1\r",   "toolongname\r",
-    "../up\r", "a,b\r",   "\"q\"\r",   "1\r",     "12",     key::Backspace};
+    "1",      "2",       "3",   "4",  key::Ins,      key::Ins, key::Del, key::Del, key::Enter,      key::Enter,
+    key::Esc, "Y",       "y",   "N",  "n",           "new\r",  "diet\r", "x1\r",   "toolongname\r", "../up\r",
+    "a,b\r",  "\"q\"\r", "1\r", "12", key::Backspace};
 
 // The folder as a user's session may leave it.
 void expectWholeFolder(const std::string& where) {
@@ -80,7 +81,8 @@ void drive(std::uint32_t seed, std::size_t keyCount) {
   for (int run = 1; con.keysLeft() > 0; ++run) {
     const std::string where = name + " run " + std::to_string(run) + " after " + std::to_string(con.keysRead) + " keys";
     const std::size_t keysBefore = con.keysRead;
-    const RunEnd end = runFlowOnce([&] { mw::RunLauncher(con, starttest::StarterFoods); }, where, unexpectedError(where));
+    const RunEnd end =
+        runFlowOnce([&] { mw::RunLauncher(con, starttest::StarterFoods); }, where, unexpectedError(where));
     if (end == RunEnd::Spun) return;
     const bool exhausted = end == RunEnd::KeysUsedUp;
     expectWholeFolder(where);

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "terminal/headless_console.h"
 #include "start/data_set_list.h"
 #include "start/launcher.h"
 #include "support/temp_folder.h"
+#include "terminal/headless_console.h"
 
 namespace starttest {
 

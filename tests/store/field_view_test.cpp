@@ -17,7 +17,7 @@ TEST(FieldView, ReadsFieldsAndWritesTheBufferBack) {
   view.read(2);
   EXPECT_EQ(view.field(0), "012");
   EXPECT_EQ(view.field(1), "45678");
-  view.assign(0, "X");          // padded with blanks
+  view.assign(0, "X");           // padded with blanks
   view.assign(1, "LONGERTEXT");  // cut to the field
   view.write(1);
   EXPECT_EQ(TempFolder::read("f.dat"), "X  3LONGE90123456789");

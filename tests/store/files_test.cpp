@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "base/error.h"
-#include "support/temp_folder.h"
 #include "support/error_of.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -134,13 +134,13 @@ struct ReadCase {
 TEST(ItemFile, ReaderRules) {
   const ReadCase cases[] = {
       {"1,22\r\n", {"1", "22"}},
-      {"1\r\n22\r\n", {"1", "22"}},                 // the same two items on two lines
-      {" 1 , 22 \n", {"1", "22"}},                   // blanks before skipped, trailing dropped
-      {"\"a, b\",c\r\n", {"a, b", "c"}},             // a comma inside quotes belongs to the text
-      {"  \" lead\"  ,x", {" lead", "x"}},           // the text between quotes is kept as it stands
-      {"\"open\r\nnext", {"open", "next"}},          // an unclosed quote ends at the line end
-      {"a,,b", {"a", "", "b"}},                      // an empty item between commas
-      {"\"diet\"\r\n\x1a", {"diet"}},                // the old end-of-file mark is no item
+      {"1\r\n22\r\n", {"1", "22"}},          // the same two items on two lines
+      {" 1 , 22 \n", {"1", "22"}},           // blanks before skipped, trailing dropped
+      {"\"a, b\",c\r\n", {"a, b", "c"}},     // a comma inside quotes belongs to the text
+      {"  \" lead\"  ,x", {" lead", "x"}},   // the text between quotes is kept as it stands
+      {"\"open\r\nnext", {"open", "next"}},  // an unclosed quote ends at the line end
+      {"a,,b", {"a", "", "b"}},              // an empty item between commas
+      {"\"diet\"\r\n\x1a", {"diet"}},        // the old end-of-file mark is no item
       {"x y z", {"x y z"}},
   };
   for (const auto& c : cases) {
@@ -170,7 +170,7 @@ TEST(WholeFiles, AtomicWriteReplacesContentAndKeepsTheMode) {
   ::chmod("f.lst", 0640);
   mw::writeFileAtomic("f.lst", "new");
   EXPECT_EQ(mw::readWholeFile("f.lst"), "new");
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat("f.lst", &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
   EXPECT_EQ(entriesIn(folder.path()), 1);
@@ -211,7 +211,8 @@ TEST(WholeFiles, DeleteAndRenameErrors) {
 TEST(WholeFiles, RenameAcrossFileSystemsIsError74) {
   TempFolder folder;
   // /dev/shm is a separate file system on Linux; skip where it is not.
-  struct stat here{}, shm{};
+  struct stat here {
+  }, shm{};
   if (::stat(".", &here) != 0 || ::stat("/dev/shm", &shm) != 0 || here.st_dev == shm.st_dev)
     GTEST_SKIP() << "no second file system to rename onto";
   TempFolder::write("a.mfl", "A");
@@ -247,8 +248,8 @@ TEST(WholeFiles, ReplaceAndCopy) {
 
 TEST(WholeFiles, SafeFileNames) {
   const std::pair<const char*, bool> cases[] = {
-      {"diet", true},   {"my diet", true}, {"a.b", true},    {"", false},    {".", false},
-      {"..", false},    {"a/b", false},    {"a\\b", false},  {"a\tb", false}, {"a\x7f", false},
+      {"diet", true},     {"my diet", true}, {"a.b", true},    {"", false},     {".", false},
+      {"..", false},      {"a/b", false},    {"a\\b", false},  {"a\tb", false}, {"a\x7f", false},
       {"\x1b[2J", false}, {"caf\x82", true}, {"ab\"c", false}, {"\"", false},
   };
   for (auto [name, safe] : cases) EXPECT_EQ(mw::isSafeFileName(name), safe) << '"' << name << '"';
@@ -259,7 +260,7 @@ TEST(MemoryArrays, SixtyFourKilobyteLimit) {
     long lower, upper, size;
     int error;
   } cases[] = {
-      {1, 5461, 12, 0},                    // the sort's largest index fits
+      {1, 5461, 12, 0},  // the sort's largest index fits
       {1, 5462, 12, mw::err::IndexOutOfRange},
       {0, 65535, 1, 0},
       {0, 65536, 1, mw::err::IndexOutOfRange},

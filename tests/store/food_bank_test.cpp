@@ -60,15 +60,15 @@ TEST(FoodBankOrder, UpperCasedNamesFirstThenExactBytes) {
     bool before;
   };
   const Case cases[] = {
-      {"apple", "Banana", true},        // case does not decide across letters
+      {"apple", "Banana", true},  // case does not decide across letters
       {"Banana", "apple", false},
-      {"APPLE", "apple", true},         // a tie upper-cased: exact bytes, capitals first
+      {"APPLE", "apple", true},  // a tie upper-cased: exact bytes, capitals first
       {"apple", "APPLE", false},
-      {"Apple", "Apple pie", true},     // a name before its longer forms
-      {"Apple pie", "Apple, raw", true},  // blank (32) before comma (44)
-      {"Zucchini", "[x]", true},        // '[' follows 'Z' in code order
-      {"zucchini", "[x]", true},        // upper-cased too: z counts as Z, not as 122
-      {"_under", "apple", false},       // '_' (95) follows 'A' (65) once apple is upper-cased
+      {"Apple", "Apple pie", true},             // a name before its longer forms
+      {"Apple pie", "Apple, raw", true},        // blank (32) before comma (44)
+      {"Zucchini", "[x]", true},                // '[' follows 'Z' in code order
+      {"zucchini", "[x]", true},                // upper-cased too: z counts as Z, not as 122
+      {"_under", "apple", false},               // '_' (95) follows 'A' (65) once apple is upper-cased
       {std::string("\x82t\xe9"), "Zz", false},  // code page 437 bytes sort after ASCII
   };
   for (const Case& c : cases) {
@@ -191,9 +191,8 @@ TEST(FoodBankSearch, FirstAtOrAfterTheTypedLetters) {
     std::string letters;
     long record;
   };
-  const Case cases[] = {{"", 1},      {"app", 1},   {"APP", 1},      {"apple,", 2}, {"apples", 3},
-                        {"applf", 4}, {"b", 4},     {"br", 5},       {"BREAD", 5},  {"c", 6},
-                        {"cheesecake", 7}, {"d", 7}, {"zzz", 7},     {"0", 1}};
+  const Case cases[] = {{"", 1},   {"app", 1},   {"APP", 1}, {"apple,", 2},     {"apples", 3}, {"applf", 4}, {"b", 4},
+                        {"br", 5}, {"BREAD", 5}, {"c", 6},   {"cheesecake", 7}, {"d", 7},      {"zzz", 7},   {"0", 1}};
   for (const Case& c : cases) EXPECT_EQ(bank.firstAtOrAfter(c.letters), c.record) << "'" << c.letters << "'";
 }
 

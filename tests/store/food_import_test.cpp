@@ -52,9 +52,9 @@ TEST(FoodImport, RowBecomesRecordFieldsByColumnName) {
   EXPECT_EQ(r.get(F::Niacin), " 7  ");
   // Everything else of the record stays blank.
   std::string rest = r.bytes();
-  for (auto f : {F::ItemName, F::ServingUnit, F::ServingSize, F::Calories, F::SatFat, F::Cholesterol,
-                 F::Sodium, F::Carbohydrates, F::Fiber, F::Sugars, F::Protein, F::VitaminA, F::VitaminC,
-                 F::Calcium, F::Iron, F::Thiamin, F::Niacin})
+  for (auto f : {F::ItemName, F::ServingUnit, F::ServingSize, F::Calories, F::SatFat, F::Cholesterol, F::Sodium,
+                 F::Carbohydrates, F::Fiber, F::Sugars, F::Protein, F::VitaminA, F::VitaminC, F::Calcium, F::Iron,
+                 F::Thiamin, F::Niacin})
     rest.replace(f.offset, f.width, std::string(f.width, ' '));
   EXPECT_EQ(rest, std::string(227, ' '));
 }
@@ -83,8 +83,8 @@ TEST(FoodImport, NumbersFillTheirFieldOrAreRefused) {
       {"", " 7 ", "0.5", " 0    ", " 7     ", " 0.5"},
   };
   for (const auto& c : fits) {
-    auto foods = mw::readFoodCsvStrict(Header + "X,g,1," + c.calories + ",0,0," + c.sodium +
-                                       ",0,0,0,0,0,0,0," + c.iron + ",0,0,1\r\n");
+    auto foods = mw::readFoodCsvStrict(Header + "X,g,1," + c.calories + ",0,0," + c.sodium + ",0,0,0,0,0,0,0," +
+                                       c.iron + ",0,0,1\r\n");
     ASSERT_EQ(foods.size(), 1u);
     EXPECT_EQ(foods[0].item.get(mw::FoodItemRecord::Calories), c.wantCalories);
     EXPECT_EQ(foods[0].item.get(mw::FoodItemRecord::Sodium), c.wantSodium);
@@ -103,7 +103,8 @@ TEST(FoodImport, BadRowsAreRefusedWithLineAndReason) {
        "name \"Abcdefghijklmnopqrstuvwxyz\" is longer than 25 characters"},
       {" ,g,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1", "name is empty"},
       {"\"Tab\there\",g,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1", "name holds a control character"},
-      {"Caf\xC3\xA9,g,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1", "name \"Caf\xC3\xA9\" holds a character other than plain ASCII"},
+      {"Caf\xC3\xA9,g,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1",
+       "name \"Caf\xC3\xA9\" holds a character other than plain ASCII"},
       {"X,teaspoon,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1", "serving_unit \"teaspoon\" is longer than 7 characters"},
       {"X,,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1", "serving_unit is empty"},
       {"X,g,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1", "serving_size \"0\" is not more than 0"},
@@ -115,8 +116,7 @@ TEST(FoodImport, BadRowsAreRefusedWithLineAndReason) {
       {"X,g,1,1.2.3,0,0,0,0,0,0,0,0,0,0,0,0,0,1", "calories \"1.2.3\" is not a number"},
       {"X,g,1,1e3,0,0,0,0,0,0,0,0,0,0,0,0,0,1", "calories \"1e3\" is not a number"},
       {"X,g,1,1,-0.5,0,0,0,0,0,0,0,0,0,0,0,0,1", "satfat_g \"-0.5\" is negative"},
-      {"X,g,1,1234567,0,0,0,0,0,0,0,0,0,0,0,0,0,1",
-       "calories \"1234567\" is too wide for its field of 6 characters"},
+      {"X,g,1,1234567,0,0,0,0,0,0,0,0,0,0,0,0,0,1", "calories \"1234567\" is too wide for its field of 6 characters"},
       {"X,g,1,1,0,0,0,0,0,0,0,0,0,0,0,0,12345,1", "niacin_pct \"12345\" is too wide for its field of 4 characters"},
       {"X,g,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0", "the row has 17 fields, the header 18"},
       {"good,g,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1", "the name \"good\" is already on line 2"},

@@ -6,8 +6,8 @@
 
 #include "base/error.h"
 #include "base/numbers.h"
-#include "support/temp_folder.h"
 #include "support/error_of.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ TEST(MasterDat, ReadsWhatTheLauncherWrote) {
 }
 
 TEST(MasterDat, NameThatCouldLeaveTheFolderIsBadFileName) {
-  for (const std::string bytes : {"\"../x\"\r\n", "\"a/b\"\r\n", "\"ab\x01\"\r\n", "\"a\tb\"\r\n", "\"\"\r\n", "\"..\"\r\n"}) {
+  for (const std::string bytes :
+       {"\"../x\"\r\n", "\"a/b\"\r\n", "\"ab\x01\"\r\n", "\"a\tb\"\r\n", "\"\"\r\n", "\"..\"\r\n"}) {
     TempFolder tmp;
     TempFolder::write("master.dat", bytes);
     EXPECT_EQ(errorOf([] { mw::readMasterDat(); }), 64) << bytes;

@@ -4,8 +4,8 @@
 
 #include "base/error.h"
 #include "store/files.h"
-#include "support/temp_folder.h"
 #include "support/error_of.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -37,17 +37,44 @@ TEST(Records, LayoutsMatchTheFiles) {
   using N = mw::FoodNameRecord;
   expectTiling<26>({{N::ItemName, 0}, {N::Spare, 0}}, 0);
   using F = mw::FoodItemRecord;
-  expectTiling<227>({{F::ItemName, 0}, {F::ServingUnit, 10}, {F::ServingSize, 0}, {F::Calories, 12},
-                     {F::SatFat, 16}, {F::Cholesterol, 4}, {F::Sodium, 4}, {F::Carbohydrates, 15},
-                     {F::Fiber, 4}, {F::Sugars, 4}, {F::Protein, 0}, {F::VitaminA, 0}, {F::VitaminC, 0},
-                     {F::Calcium, 0}, {F::Iron, 0}, {F::Thiamin, 4}, {F::Niacin, 4}},
+  expectTiling<227>({{F::ItemName, 0},
+                     {F::ServingUnit, 10},
+                     {F::ServingSize, 0},
+                     {F::Calories, 12},
+                     {F::SatFat, 16},
+                     {F::Cholesterol, 4},
+                     {F::Sodium, 4},
+                     {F::Carbohydrates, 15},
+                     {F::Fiber, 4},
+                     {F::Sugars, 4},
+                     {F::Protein, 0},
+                     {F::VitaminA, 0},
+                     {F::VitaminC, 0},
+                     {F::Calcium, 0},
+                     {F::Iron, 0},
+                     {F::Thiamin, 4},
+                     {F::Niacin, 4}},
                     36);
   using M = mw::MealRecord;
-  expectTiling<127>({{M::MealDate, 0}, {M::ItemName, 0}, {M::ServingUnit, 0}, {M::ServingSize, 0},
-                     {M::Amount, 0}, {M::Calories, 0}, {M::SatFat, 0}, {M::Cholesterol, 0},
-                     {M::Sodium, 0}, {M::Fiber, 0}, {M::Sugars, 0}, {M::Protein, 0},
-                     {M::Carbohydrates, 0}, {M::VitaminA, 0}, {M::VitaminC, 0}, {M::Calcium, 0},
-                     {M::Iron, 0}, {M::Thiamin, 0}, {M::Niacin, 0}},
+  expectTiling<127>({{M::MealDate, 0},
+                     {M::ItemName, 0},
+                     {M::ServingUnit, 0},
+                     {M::ServingSize, 0},
+                     {M::Amount, 0},
+                     {M::Calories, 0},
+                     {M::SatFat, 0},
+                     {M::Cholesterol, 0},
+                     {M::Sodium, 0},
+                     {M::Fiber, 0},
+                     {M::Sugars, 0},
+                     {M::Protein, 0},
+                     {M::Carbohydrates, 0},
+                     {M::VitaminA, 0},
+                     {M::VitaminC, 0},
+                     {M::Calcium, 0},
+                     {M::Iron, 0},
+                     {M::Thiamin, 0},
+                     {M::Niacin, 0}},
                     0);
 }
 
@@ -104,8 +131,8 @@ TEST(Records, WholeNumberField) {
     int width;
     const char* text;  // nullptr: does not fit
   } cases[] = {
-      {120, 6, " 120  "}, {0, 4, " 0  "},     {-5, 4, "-5  "},     {999, 4, " 999"},
-      {1250, 4, "1250"},  {-99, 4, "-99 "},    {-100, 4, "-100"},   {32767, 6, " 32767"},
+      {120, 6, " 120  "},    {0, 4, " 0  "},         {-5, 4, "-5  "},     {999, 4, " 999"},
+      {1250, 4, "1250"},     {-99, 4, "-99 "},       {-100, 4, "-100"},   {32767, 6, " 32767"},
       {-32768, 6, "-32768"}, {-32768, 7, "-32768 "}, {12345, 4, nullptr}, {-1000, 4, nullptr},
   };
   for (const auto& c : cases) {
@@ -123,7 +150,7 @@ TEST(Records, ReadingNumberFields) {
     const char* text;
     double value;
   } cases[] = {
-      {" 1.5    ", 1.5}, {"        ", 0}, {"2 0     ", 20}, {"a1      ", 0},
+      {" 1.5    ", 1.5},  {"        ", 0},  {"2 0     ", 20},  {"a1      ", 0},
       {"  .25   ", 0.25}, {"-3      ", -3}, {"1.5oz   ", 1.5}, {"\t4\r\n    ", 4},
   };
   for (const auto& c : cases) {

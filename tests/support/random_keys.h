@@ -17,9 +17,9 @@
 #include "base/error.h"
 #include "store/files.h"
 #include "store/food_bank.h"
+#include "support/temp_folder.h"
 #include "terminal/headless_console.h"
 #include "terminal/keys.h"
-#include "support/temp_folder.h"
 
 namespace mwtest {
 
@@ -62,8 +62,8 @@ class BudgetConsole : public mw::HeadlessConsole {
 // Tab and the extended keys.
 inline const std::vector<std::string>& extendedKeys() {
   namespace k = mw::key;
-  static const std::vector<std::string> keys = {k::F1,   k::F2, k::F3,   k::F4,   k::F5,    k::F6,  k::F7,
-                                                k::F8,   k::F9, k::F10,  k::Home, k::Up,    k::PgUp, k::Left,
+  static const std::vector<std::string> keys = {k::F1,    k::F2,  k::F3,   k::F4,   k::F5,  k::F6,   k::F7,
+                                                k::F8,    k::F9,  k::F10,  k::Home, k::Up,  k::PgUp, k::Left,
                                                 k::Right, k::End, k::Down, k::PgDn, k::Ins, k::Del};
   return keys;
 }
@@ -84,7 +84,7 @@ class KeyDice {
     const std::uint32_t roll = below(100);
     if (!favoured.empty() && roll < 45) return favoured[below(static_cast<std::uint32_t>(favoured.size()))];
     if (roll < 60) return std::string(1, static_cast<char>('0' + below(10)));
-    if (roll < 72) return std::string(1, static_cast<char>(32 + below(95)));  // printable ASCII
+    if (roll < 72) return std::string(1, static_cast<char>(32 + below(95)));    // printable ASCII
     if (roll < 74) return std::string(1, static_cast<char>(128 + below(128)));  // code page 437 upper half
     if (roll < 79) return k::Enter;
     if (roll < 83) return k::Esc;

@@ -8,18 +8,18 @@
 // MWDEMO_CHAIN=N starts N instances one after the other and logs, per start,
 // the microseconds from the start call to the next instance's first screen
 // in handover.log (the benchmark of the hand-over).
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "base/error.h"
-#include "terminal/keys.h"
 #include "platform/program.h"
 #include "platform/terminal.h"
+#include "terminal/keys.h"
 
 namespace {
 

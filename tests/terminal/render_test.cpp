@@ -78,18 +78,24 @@ class FakeTerminal {
   void sgr(int v) {
     static constexpr int pc[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // ANSI colour to PC colour
     int fg = attr_ & 0x0F, bg = (attr_ >> 4) & 7, blink = attr_ & 0x80;
-    if (v == 0) fg = 7, bg = 0, blink = 0;
-    else if (v == 5) blink = 0x80;
-    else if (v >= 30 && v <= 37) fg = pc[v - 30];
-    else if (v >= 90 && v <= 97) fg = 8 + pc[v - 90];
-    else if (v >= 40 && v <= 47) bg = pc[v - 40];
-    else ADD_FAILURE() << "unexpected SGR " << v;
+    if (v == 0)
+      fg = 7, bg = 0, blink = 0;
+    else if (v == 5)
+      blink = 0x80;
+    else if (v >= 30 && v <= 37)
+      fg = pc[v - 30];
+    else if (v >= 90 && v <= 97)
+      fg = 8 + pc[v - 90];
+    else if (v >= 40 && v <= 47)
+      bg = pc[v - 40];
+    else
+      ADD_FAILURE() << "unexpected SGR " << v;
     attr_ = static_cast<std::uint8_t>(fg | (bg << 4) | blink);
   }
 
   void draw(char32_t cp) {
     // The house glyph of 127 is never typed, so the table does not map it back.
-    auto code = cp == U' '      ? std::optional<std::uint8_t>(' ')
+    auto code = cp == U' '        ? std::optional<std::uint8_t>(' ')
                 : cp == U'\u2302' ? std::optional<std::uint8_t>(127)
                                   : mw::cp437::fromCodePoint(cp);
     ASSERT_TRUE(code.has_value());
@@ -163,16 +169,19 @@ TEST(Renderer, OnlyChangedCellsAreSent) {
 }
 
 TEST(Renderer, ColoursAsSgr) {
-  struct { std::uint8_t attr; const char* sgr; } cases[] = {
-      {0x07, "\x1b[0;37;40m"},  // grey on black
-      {0x17, "\x1b[0;37;44m"},  // 7 on 1: text
-      {0x71, "\x1b[0;34;47m"},  // 1 on 7: input fields
-      {0x47, "\x1b[0;37;41m"},  // 7 on 4: column titles
-      {0x57, "\x1b[0;37;45m"},  // 7 on 5: hints
-      {0x00, "\x1b[0;30;40m"},  // 0 on 0: shadows
-      {0x08, "\x1b[0;90;40m"},  // dark grey
-      {0x0F, "\x1b[0;97;40m"},  // bright white
-      {0x36, "\x1b[0;33;46m"},  // brown on cyan
+  struct {
+    std::uint8_t attr;
+    const char* sgr;
+  } cases[] = {
+      {0x07, "\x1b[0;37;40m"},    // grey on black
+      {0x17, "\x1b[0;37;44m"},    // 7 on 1: text
+      {0x71, "\x1b[0;34;47m"},    // 1 on 7: input fields
+      {0x47, "\x1b[0;37;41m"},    // 7 on 4: column titles
+      {0x57, "\x1b[0;37;45m"},    // 7 on 5: hints
+      {0x00, "\x1b[0;30;40m"},    // 0 on 0: shadows
+      {0x08, "\x1b[0;90;40m"},    // dark grey
+      {0x0F, "\x1b[0;97;40m"},    // bright white
+      {0x36, "\x1b[0;33;46m"},    // brown on cyan
       {0x9F, "\x1b[0;97;44;5m"},  // 31 on 1: blinking bright white
   };
   for (const auto& c : cases) EXPECT_EQ(Renderer::sgr(c.attr), c.sgr) << int(c.attr);

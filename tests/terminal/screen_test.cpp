@@ -27,12 +27,9 @@ TEST(Screen, LineEndAfterAFullLineAdvancesOneRow) {
     bool lineEnd;
     int row, col;
   } cases[] = {
-      {80, true, 4, 1},    // the wrap and the line end are one advance
-      {80, false, 4, 1},   // the text goes on at column 1 of the next row
-      {79, true, 4, 1},
-      {79, false, 3, 80},
-      {81, false, 4, 2},
-      {0, true, 4, 1},
+      {80, true, 4, 1},   // the wrap and the line end are one advance
+      {80, false, 4, 1},  // the text goes on at column 1 of the next row
+      {79, true, 4, 1},  {79, false, 3, 80}, {81, false, 4, 2}, {0, true, 4, 1},
   };
   for (const auto& c : cases) {
     mw::Screen s;

@@ -10,7 +10,8 @@ namespace {
 // A screen with something on every row, including a half-typed input field.
 void fillScreen(mw::Screen& s) {
   for (int r = 1; r <= 25; ++r)
-    for (int c = 1; c <= 80; ++c) s.page(0)[(r - 1) * 80 + (c - 1)] = mw::Cell{static_cast<std::uint8_t>('a' + r % 26), 0x17};
+    for (int c = 1; c <= 80; ++c)
+      s.page(0)[(r - 1) * 80 + (c - 1)] = mw::Cell{static_cast<std::uint8_t>('a' + r % 26), 0x17};
   s.writeAt(12, 30, "12    ", 1, 7);
   s.moveCursor(12, 32);
 }

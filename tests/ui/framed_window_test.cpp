@@ -43,11 +43,10 @@ TEST_P(FramedWindowModes, DrawsTheWindowShadowAndBottomBorder) {
   EXPECT_EQ(s.bg(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, FramedWindowModes,
-    ::testing::Values(Case{1, "\xC8" + rule(63) + "\xBC"},
-                      // The hint stands at columns 57 to 69, two rules before the corner.
-                      Case{2, "\xC8" + rule(48) + " Esc to exit " + rule(2) + "\xBC"}));
+INSTANTIATE_TEST_SUITE_P(Modes, FramedWindowModes,
+                         ::testing::Values(Case{1, "\xC8" + rule(63) + "\xBC"},
+                                           // The hint stands at columns 57 to 69, two rules before the corner.
+                                           Case{2, "\xC8" + rule(48) + " Esc to exit " + rule(2) + "\xBC"}));
 
 TEST(FramedWindow, UnknownModeIsIllegalCall) {
   mw::HeadlessConsole con;
