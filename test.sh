@@ -6,6 +6,8 @@ cd "$(dirname "$0")"
 . scripts/deps.sh
 mw_need_packages cmake g++ make libgtest-dev tmux
 
+scripts/check-platform-edge.sh
+
 mw_build build
 mw_build build-asan -DMW_SANITIZE=ON
 

@@ -15,4 +15,7 @@ namespace mw {
 // The folder of the running program (where its companions live).
 std::string programFolder();
 
+// This process's id (a start keeps it: the next program has the same).
+long processId();
+
 }  // namespace mw
