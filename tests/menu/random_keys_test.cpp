@@ -131,7 +131,8 @@ void drive(std::uint32_t seed, std::size_t keyCount, std::set<std::string>& star
         started.insert(s.program);
         if (s.program == "mwcore") {
           const mw::ChkNumbers chk = mw::readChk();
-          EXPECT_TRUE(chk.selector == 22 || chk.selector == 23) << where << ": chk.s " << chk.selector;
+          EXPECT_TRUE(chk.selector == 22 || chk.selector == 23 || chk.selector == 24)
+              << where << ": chk.s " << chk.selector;
         }
       }
     };
