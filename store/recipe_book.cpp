@@ -111,16 +111,17 @@ long RecipeBook::apply(const Pending& pending) {
   }
   const Recipe* recipe = find(pending.newName);
   if (!recipe) return 0;
+  // The food under its old name, or already under the new one when the
+  // food bank was written before the cut.
   long n = pending.oldName.empty() ? 0 : bank_.findName(pending.oldName);
   if (n == 0) n = bank_.findName(pending.newName);
   return n != 0 ? bank_.replace(n, recipe->food) : bank_.add(recipe->food);
 }
 
 long RecipeBook::save(const Recipe& recipe, const std::string& oldName, const RecipeStepHook& hook) {
-  long n = oldName.empty() ? 0 : bank_.findName(oldName);
-  if (n == 0) n = bank_.findName(recipe.name);
-  // Checked before anything is written: a pending save that could never be
-  // finished would stand in the file for good.
+  // The recipe's own food, if it has one yet; any other food of the name
+  // is refused before anything is written.
+  const long n = oldName.empty() ? 0 : bank_.findName(oldName);
   if (bank_.findName(recipe.name, n) != 0) raise(err::IllegalCall, "food name in use: " + recipe.name);
   const long at = oldName.empty() ? indexOf(recipe.name) : indexOf(oldName);
   if (at >= 0)
