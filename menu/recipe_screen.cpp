@@ -108,9 +108,11 @@ void drawForm(Screen& s, const FormState& st, const FoodBank& bank, long editing
   }
   s.writeAt(8, 36, "1 to 7 characters: serving, bowl, slice ...", 7, 1);
   s.writeAt(9, 36, "the unit above is one of them", 7, 1);
-  std::string title = " Ingredient                 Amount   Unit     Calories";
-  title.resize(78, ' ');
-  s.writeAt(TitleRow, 2, title, 7, 4);
+  s.writeAt(TitleRow, 2, std::string(78, ' '), 7, 4);
+  s.writeAt(TitleRow, 2, "Ingredient", 7, 4);
+  s.writeAt(TitleRow, AmountColumn, "Amount", 7, 4);
+  s.writeAt(TitleRow, UnitColumn, "Unit", 7, 4);
+  s.writeAt(TitleRow, CaloriesColumn - 1, "Calories", 7, 4);
   drawLines(s, st);
   drawServing(s, st, bank, editing, opened);
   drawKeyLine(s, "Ins add  Del take out  Enter amount  \x18\x19 move  F10 save  Esc leave");
