@@ -152,10 +152,11 @@ void CopyMealDate(Console& console, const std::string& dataSet, const SortPlatfo
     tell(console, {"The lines are already on " + from + ":", "give another date."});
   }
 
+  // The limits first: the lines are then shown with totals that fit.
+  checkLimits(console, meals, lines, to);
   writeDateTmp(from);  // the meal-day screen shows the date being copied
   if (!confirmCopy(console, dataSet, lines, to)) return;
   for (MealRecord& r : lines) r.set(MealRecord::MealDate, to);
-  checkLimits(console, meals, lines, to);
 
   // The new lines go after the last whole record, all of them or none.
   std::string content = bytes.substr(0, n * MealRecord::Length);
