@@ -4,13 +4,12 @@
 
 #include "base/error.h"
 #include "base/numbers.h"
+#include "menu/food_message.h"
 #include "menu/food_screen_frame.h"
 #include "menu/recipe.h"
 #include "menu/recipe_ingredient_picker.h"
 #include "store/meal_values.h"
 #include "terminal/keys.h"
-#include "ui/choice.h"
-#include "ui/message_box.h"
 
 namespace mw {
 
@@ -32,15 +31,6 @@ std::string& fieldText(Recipe& r, int field) {
   return field == NameField ? r.name : field == UnitField ? r.unit : r.servings;
 }
 const std::string& fieldText(const Recipe& r, int field) { return fieldText(const_cast<Recipe&>(r), field); }
-
-void showProblem(Screen& s, const std::string& message) {
-  std::string line = message.empty() ? std::string() : " " + message;
-  line.resize(78, ' ');
-  if (message.empty())
-    s.writeAt(ProblemRow, 2, line, 7, 1);
-  else
-    s.writeAt(ProblemRow, 2, line, 7, 4);
-}
 
 // The calories of an ingredient's amount, as a meal line would hold them.
 std::string caloriesOf(const Ingredient& i) {
@@ -116,15 +106,6 @@ void drawForm(Screen& s, const FormState& st, const FoodBank& bank, long editing
   drawLines(s, st);
   drawServing(s, st, bank, editing, opened);
   drawKeyLine(s, "Ins add  Del take out  Enter amount  \x18\x19 move  F10 save  Esc leave");
-}
-
-bool confirmLeave(Console& console) {
-  MessageBox(console);
-  Screen& s = console.screen();
-  s.writeAt(11, 19, "Leave this recipe without saving?", 7, 1);
-  s.writeAt(12, 19, "What you changed here would be lost.", 7, 1);
-  s.writeAt(16, 36, "(Y/N)", 7, 1);
-  return YesNo(console);
 }
 
 bool sameRecipe(const Recipe& a, const Recipe& b) {
@@ -215,7 +196,7 @@ long RecipeScreen(Console& console, FoodBank& bank, RecipeBook& book, const Reci
           if (isIngredientAmount(amount))
             i.amount = stripBlanks(amount);
           else
-            showProblem(s, "Amount: type a number above 0.");
+            showFormProblem(s, ProblemRow, "Amount: type a number above 0.");
         }
         drawLines(s, st);
         drawServing(s, st, bank, editing, opened);
@@ -223,7 +204,9 @@ long RecipeScreen(Console& console, FoodBank& bank, RecipeBook& book, const Reci
       }
     }
     if (k == key::Esc) {
-      if (sameRecipe(st.recipe, first) || confirmLeave(console)) return 0;
+      if (sameRecipe(st.recipe, first) ||
+          confirmLeaveForm(console, "Leave this recipe without saving?", "What you changed here would be lost."))
+        return 0;
       drawForm(s, st, bank, editing, opened);
       continue;
     }
@@ -243,7 +226,7 @@ long RecipeScreen(Console& console, FoodBank& bank, RecipeBook& book, const Reci
     if (k == key::F10) {
       const WorkedRecipe w = workOutRecipe(st.recipe, bank, editing);
       if (!w.problem.ok()) {
-        showProblem(s, w.problem.message);
+        showFormProblem(s, ProblemRow, w.problem.message);
         const auto where = w.problem.where;
         st.focus = where == RecipeProblem::Name       ? NameField
                    : where == RecipeProblem::Unit     ? UnitField
