@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "menu/food_bank_open.h"
 #include "menu/food_bank_screen.h"
 #include "menu/food_form.h"
 #include "store/files.h"
@@ -187,6 +188,47 @@ TEST(RecipeScreen, RemovedRecipeGoesFromBothFilesAndIsNoIngredientOfItself) {
   EXPECT_EQ(bank.findName("Rice bowl"), 0);
   EXPECT_NE(bank.findName("Rice"), 0);
   EXPECT_TRUE(mw::RecipeBook(bank).recipes().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Every screen of the menu opens the food bank through openFoodBank, which
+// finishes a recipe save that was cut short before the screen can change
+// the food bank; an unreadable recipe file does not stop those screens.
+TEST(RecipeScreen, OpeningTheFoodBankFinishesACutSave) {
+  TempFolder tmp;
+  givenBank();
+  {
+    mw::FoodBank bank("diet");
+    mw::RecipeBook book(bank);
+    mw::Recipe r;
+    r.name = "Rice bowl";
+    r.unit = "bowl";
+    r.servings = "1";
+    r.food = food({"Rice bowl", "bowl", "1", "200"});
+    r.ingredients.push_back({"1", bank.item(bank.findName("Rice"))});
+    struct Cut {};
+    try {
+      book.save(r, "", [](mw::RecipeStep) { throw Cut{}; });
+    } catch (const Cut&) {
+    }
+  }
+  EXPECT_EQ(mw::FoodBank("diet").findName("Rice bowl"), 0) << "cut before the food bank was written";
+  HeadlessConsole con;
+  const mw::FoodBank bank = mw::openFoodBank(con, "diet");
+  EXPECT_EQ(field(bank, "Rice bowl", FoodItemRecord::Calories), "200");
+  EXPECT_EQ(TempFolder::read("diet.rcp").find("pending"), std::string::npos);
+
+  TempFolder::write("diet.rcp", "not a recipe\r\n");
+  EXPECT_EQ(mw::openFoodBank(con, "diet").count(), bank.count());
+  HeadlessConsole list;
+  list.press(key::F3);
+  run(list);
+  EXPECT_TRUE(shown(list, "The recipe file cannot be read:"));
+  EXPECT_TRUE(shown(list, "diet.rcp line 1"));
+  EXPECT_EQ(TempFolder::read("diet.rcp"), "not a recipe\r\n");
 }
 
 }  // namespace
