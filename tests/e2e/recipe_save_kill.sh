@@ -26,6 +26,7 @@ for call in pwrite64 fsync fchmod rename; do
     { (cd "$tmp/run" && exec strace -f -qq -o /dev/null -e inject="$call:signal=SIGKILL:when=$n" "$driver" save); } \
       2>/dev/null || status=$?
     [ "$status" = 0 ] && break  # fewer than n such calls: the save ran to its end
+    [ "$status" = 137 ] || { echo "$call #$n: the save ended with status $status, not by the kill"; exit 1; }
     kills=$((kills + 1))
     got=$(cd "$tmp/run" && "$driver" state) || { echo "$call #$n: the files disagree: $got"; exit 1; }
     if [ "$got" = "$old" ]; then
