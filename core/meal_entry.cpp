@@ -1,7 +1,5 @@
 #include "core/meal_entry.h"
 
-#include <cmath>
-
 #include "base/error.h"
 #include "base/numbers.h"
 #include "core/food_picker.h"
@@ -9,6 +7,7 @@
 #include "core/past_entries.h"
 #include "store/files.h"
 #include "store/handoff.h"
+#include "store/meal_values.h"
 #include "terminal/keys.h"
 #include "ui/char_run.h"
 #include "ui/line_input.h"
@@ -44,11 +43,7 @@ void askAmount(Screen& s, const FoodItemRecord& item) {
 }  // namespace
 
 float ServingFactor(const std::string& amount, const std::string& servingSize) {
-  const float size = static_cast<float>(textToNumber(servingSize));
-  if (size == 0) raise(err::DivisionByZero, "serving size 0");
-  const float factor = static_cast<float>(textToNumber(amount)) / size;
-  if (!std::isfinite(factor)) raise(err::Overflow, "amount too large");
-  return factor;
+  return servingFactor(amount, servingSize);
 }
 
 void AddMealLine(Console& console, const std::string& dataSet, int& listRow, float factor, FoodItemRecord& item,
@@ -60,10 +55,7 @@ void AddMealLine(Console& console, const std::string& dataSet, int& listRow, flo
     const Field f = FoodNutrientFields[p];
     if (item.get(f) == ".1% " || item.get(f) == " %  ") item.set(f, "0");
   }
-  std::array<std::int16_t, NutrientCount> values{};
-  for (int i = 0; i < NutrientCount; ++i)
-    values[static_cast<std::size_t>(i)] =
-        toInt16(item.number(FoodNutrientFields[static_cast<std::size_t>(i)]) * static_cast<double>(factor));
+  const std::array<std::int16_t, NutrientCount> values = mealValues(item, factor);
   ShownValues shown{};
   for (std::size_t i = 0; i < shown.size(); ++i) {
     shown[i] = values[i];

@@ -24,6 +24,10 @@ void MealEntryLoop(Console& console, const std::string& dataSet, const SortPlatf
     if (EnterMealDate(console) == "SURE") return;
     MealEntry(console, dataSet);
   } while (ask(console, "Would you like to enter another date?"));
+  OfferMealSort(console, dataSet, platform);
+}
+
+void OfferMealSort(Console& console, const std::string& dataSet, const SortPlatform& platform) {
   if (!ask(console, "Would you like to SORT Files ?")) return;
   MessageBox(console);
   console.screen().writeAt(12, 25, "Please hold on...........     ");

@@ -144,13 +144,13 @@ long FoodBank::insert(FoodNameRecord nameRecord, FoodItemRecord item) {
   return static_cast<long>(index) + 1;
 }
 
-long FoodBank::add(const FoodItemRecord& food) {
+long FoodBank::add(const FoodItemRecord& food, const std::function<void()>& betweenRenames) {
   const std::string name = food.get(FoodItemRecord::ItemName);
   if (findName(name) != 0) raise(err::IllegalCall, "food name in use");
   FoodNameRecord nameRecord;
   nameRecord.set(FoodNameRecord::ItemName, name);
   const long n = insert(nameRecord, food);
-  save();
+  save(betweenRenames);
   return n;
 }
 
@@ -170,7 +170,7 @@ void FoodBank::addAll(const std::vector<FoodItemRecord>& foods) {
   save();
 }
 
-long FoodBank::replace(long n, const FoodItemRecord& food) {
+long FoodBank::replace(long n, const FoodItemRecord& food, const std::function<void()>& betweenRenames) {
   checkNumber(n);
   if (findName(food.get(FoodItemRecord::ItemName), n) != 0) raise(err::IllegalCall, "food name in use");
   FoodItemRecord item = items_[n - 1];
@@ -180,15 +180,15 @@ long FoodBank::replace(long n, const FoodItemRecord& food) {
   items_.erase(items_.begin() + (n - 1));
   names_.erase(names_.begin() + (n - 1));
   const long at = insert(std::move(nameRecord), std::move(item));
-  save();
+  save(betweenRenames);
   return at;
 }
 
-void FoodBank::remove(long n) {
+void FoodBank::remove(long n, const std::function<void()>& betweenRenames) {
   checkNumber(n);
   items_.erase(items_.begin() + (n - 1));
   names_.erase(names_.begin() + (n - 1));
-  save();
+  save(betweenRenames);
 }
 
 void FoodBank::save(const std::function<void()>& betweenRenames) const {

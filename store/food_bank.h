@@ -63,14 +63,15 @@ class FoodBank {
   // food has afterwards.
   // A new food: its reserved stretches are written as the record holds them
   // (blank for a record built from nothing); its .dsc spare byte is blank.
-  long add(const FoodItemRecord& food);
+  // `betweenRenames` is passed on to save().
+  long add(const FoodItemRecord& food, const std::function<void()>& betweenRenames = {});
   // Several new foods written in one rewrite; if any name is in use (or
   // repeats in `foods`) nothing is added.
   void addAll(const std::vector<FoodItemRecord>& foods);
   // Record n gets the name, serving and values of `food`; the reserved
   // stretches and the .dsc spare byte of record n are carried unchanged.
-  long replace(long n, const FoodItemRecord& food);
-  void remove(long n);
+  long replace(long n, const FoodItemRecord& food, const std::function<void()>& betweenRenames = {});
+  void remove(long n, const std::function<void()>& betweenRenames = {});
 
   // Rewrites both files from what is held (also after a failed write).
   void save(const std::function<void()>& betweenRenames = {}) const;
