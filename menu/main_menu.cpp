@@ -10,7 +10,7 @@
 #include "menu/food_usda_screen.h"
 #include "store/handoff.h"
 #include "terminal/keys.h"
-#include "ui/char_run.h"
+#include "ui/box.h"
 
 namespace mw {
 
@@ -68,17 +68,15 @@ void drawMenu(Screen& s, const std::vector<MenuChoice>& choices, int selected) {
   s.writeAt(3, 33, "Your nutrition diary", 7, 1);
 
   const int bottom = boxBottom(choices);
-  const std::string inner(BoxWidth - 2, ' ');
-  s.writeAt(BoxTop, BoxLeft, "\xC9" + charRun(205, BoxWidth - 2) + "\xBB", 7, 1);
   const std::string heading = " Main Menu ";
-  s.writeAt(BoxTop, BoxLeft + (BoxWidth - static_cast<int>(heading.size())) / 2, heading);
-  for (int r = BoxTop + 1; r < bottom; ++r) {
-    s.writeAt(r, BoxLeft - 1, " ", 0, 0);
-    s.writeAt(r, BoxLeft, "\xBA" + inner + "\xBA", 7, 1);
-  }
-  s.writeAt(bottom, BoxLeft - 1, " ", 0, 0);
-  s.writeAt(bottom, BoxLeft, "\xC8" + charRun(205, BoxWidth - 2) + "\xBC", 7, 1);
-  s.writeAt(bottom + 1, BoxLeft - 1, std::string(BoxWidth, ' '), 0, 0);
+  DrawBox(s, {.top = BoxTop,
+              .left = BoxLeft,
+              .bottom = bottom,
+              .innerWidth = BoxWidth - 2,
+              .frame = Frame::Double,
+              .title = heading,
+              .titleOffset = (BoxWidth - static_cast<int>(heading.size())) / 2,
+              .shadowWidth = 1});
   for (int i = 0; i < static_cast<int>(choices.size()); ++i) drawChoice(s, choices, i, i == selected);
 
   const std::string dataSet = currentDataSet();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "terminal/keys.h"
-#include "ui/shadowed_box.h"
+#include "ui/box.h"
 
 namespace mw {
 
@@ -36,7 +36,7 @@ void ConversionChart(Console& console) {
   Screen& s = console.screen();
   s.copyPage(0, 3);
   // Box at rows 4 to 20, columns 12 to 69; dark grey shadow two columns left and one row below.
-  DrawShadowedBox(s, {.top = 4, .left = 12, .bottom = 20, .innerWidth = 56, .shadowWidth = 2, .bg = 4, .shadowFg = 8});
+  DrawBox(s, {.top = 4, .left = 12, .bottom = 20, .innerWidth = 56, .bg = 4, .shadowWidth = 2, .shadowFg = 8});
   for (const ChartLine& line : Lines) s.writeAt(line.row, line.col, line.text);
   while (console.waitKey() != key::Esc) {
   }
