@@ -12,6 +12,7 @@
 #include "terminal/keys.h"
 #include "ui/char_run.h"
 #include "ui/line_input.h"
+#include "ui/saved_screen.h"
 
 namespace mw {
 
@@ -102,7 +103,7 @@ void MealEntry(Console& console, const std::string& dataSet) {
     MealDayHeader(console, dataSet);
     std::string answer;
     CheckPastEntries(console, dataSet, listRow, answer);
-    s.copyPage(0, 1);
+    SavedScreen mealDay(s);
     if (answer == "ESC") return;
     if (answer.empty()) {
       for (;;) {
@@ -121,7 +122,7 @@ void MealEntry(Console& console, const std::string& dataSet) {
         long record = 0;
         FoodPicker(console, dataSet, record, status);
         if (status == "GETOUT") {
-          s.copyPage(1, 0);
+          mealDay.putBack(s);
           break;
         }
         FoodItemRecord item;
@@ -142,9 +143,9 @@ void MealEntry(Console& console, const std::string& dataSet) {
         }
         const float factor = ServingFactor(amount, item.get(FoodItemRecord::ServingSize));
         s.setColours(7, 1);
-        s.copyPage(1, 0);
+        mealDay.putBack(s);
         AddMealLine(console, dataSet, listRow, factor, item, amount);
-        s.copyPage(0, 1);
+        mealDay = SavedScreen(s);
         break;
       }
       // Esc leaves the date, Ins adds another item, PgUp lists again.
