@@ -117,28 +117,27 @@ void MealEntry(Console& console, const std::string& dataSet) {
     bool relist = false;
     while (!relist) {
       // One item: the picker, the amount, the new line.
-      std::string status;
+      PickerStart start = PickerStart::AskLetters;
       for (;;) {
-        long record = 0;
-        FoodPicker(console, dataSet, record, status);
-        if (status == "GETOUT") {
+        const std::optional<long> record = FoodPicker(console, dataSet, start);
+        if (!record) {
           mealDay.putBack(s);
           break;
         }
         FoodItemRecord item;
         {
           RecordFile foods(foodItemFile(dataSet), FoodItemRecord::Length);
-          item = FoodItemRecord(foods.read(record));
+          item = FoodItemRecord(foods.read(*record));
         }
         askAmount(s, item);
-        std::string amount, lineStatus;
+        std::string amount;
+        InputEnd end;
         do {
           amount.clear();
-          lineStatus.clear();
-          LineInput(console, 14, 35, 6, amount, lineStatus);
-        } while (lineStatus != "ESC" && textToNumber(amount) == 0);
-        if (lineStatus == "ESC") {
-          status = "jumped";
+          end = LineInput(console, 14, 35, 6, amount);
+        } while (end != InputEnd::Escaped && textToNumber(amount) == 0);
+        if (end == InputEnd::Escaped) {
+          start = PickerStart::AtFirstRecord;
           continue;
         }
         const float factor = ServingFactor(amount, item.get(FoodItemRecord::ServingSize));

@@ -3,6 +3,7 @@
 #include "menu/food_screen_frame.h"
 #include "terminal/keys.h"
 #include "ui/choice.h"
+#include "ui/list_frame.h"
 #include "ui/message_box.h"
 
 namespace mw {
@@ -26,7 +27,7 @@ void showProblem(Screen& s, const std::string& message) {
 }
 
 void drawForm(Screen& s, const FoodBank& bank, const FoodForm& form, long editing) {
-  drawFoodFrame(s, foodBankTitle(bank.dataSet()), editing != 0 ? "C H A N G E   A   F O O D" : "A D D   A   F O O D");
+  drawListFrame(s, foodBankTitle(bank.dataSet()), editing != 0 ? "C H A N G E   A   F O O D" : "A D D   A   F O O D");
   for (int field = 0; field < FoodForm::FieldCount; ++field) {
     const EditField place = foodFormField(field);
     s.writeAt(place.row, labelColumn(field), FoodForm::label(field), 7, 1);

@@ -83,9 +83,7 @@ TEST(MealEntryBenchmark, DISABLED_PickerAndListing) {
     con.type(letters).press(key::Enter);
     for (int i = 0; i < downs; ++i) con.press(key::Down);
     con.press(key::Enter).press(key::Enter);
-    long record = 0;
-    std::string status;
-    mw::FoodPicker(con, "diet", record, status);
+    mw::FoodPicker(con, "diet");
   };
   const double search = seconds([&] { pick("food 4999", 0); });
   const double start = seconds([&] { pick("", 0); });

@@ -4,11 +4,11 @@
 
 #include "menu/food_form.h"
 #include "menu/food_form_screen.h"
-#include "menu/food_list_cursor.h"
 #include "store/food_bank.h"
 #include "support/temp_folder.h"
 #include "terminal/headless_console.h"
 #include "terminal/keys.h"
+#include "ui/list_cursor.h"
 
 namespace {
 
