@@ -31,8 +31,7 @@ std::string gridLine(int fill, int joint) {
 
 }  // namespace
 
-void MealDayHeader(Console& console, const std::string& dataSet) {
-  const std::string date = readDateTmp();
+void MealDayHeader(Console& console, const std::string& dataSet, const std::string& date) {
   Screen& s = console.screen();
   s.setColours(7, 1);
   s.clear();

@@ -52,10 +52,9 @@ float ServingFactor(const std::string& amount, const std::string& servingSize) {
   return factor;
 }
 
-void AddMealLine(Console& console, const std::string& dataSet, int& listRow, float factor, FoodItemRecord& item,
-                 const std::string& amount) {
-  const std::string date = readDateTmp();
-  DayTotals totals = readTotalTmp();
+void AddMealLine(Console& console, const std::string& dataSet, const std::string& date, int& listRow, float factor,
+                 FoodItemRecord& item, const std::string& amount, DayTotals& dayTotals) {
+  DayTotals totals = dayTotals;
 
   for (Nutrient p : PercentFields) {
     const Field f = FoodNutrientFields[p];
@@ -84,6 +83,7 @@ void AddMealLine(Console& console, const std::string& dataSet, int& listRow, flo
   if (meals.count() >= MaxRecords) raise(err::Overflow, "the meal file holds 32,767 records");
 
   writeTotalTmp(totals);
+  dayTotals = totals;
   if (++listRow == 22) {
     MealDayGrid(console);
     listRow = FirstLineRow;
@@ -94,18 +94,18 @@ void AddMealLine(Console& console, const std::string& dataSet, int& listRow, flo
   meals.append(line.bytes());
 }
 
-void MealEntry(Console& console, const std::string& dataSet) {
+void MealEntry(Console& console, const std::string& dataSet, const std::string& date) {
   Screen& s = console.screen();
-  writeTotalTmp(DayTotals{});
+  DayTotals totals{};
+  writeTotalTmp(totals);
   int listRow = 6;
   for (;;) {
     // The date's stored lines; PgUp after a paged listing comes back here.
-    MealDayHeader(console, dataSet);
-    std::string answer;
-    CheckPastEntries(console, dataSet, listRow, answer);
+    MealDayHeader(console, dataSet, date);
+    const PastEntriesEnd answer = CheckPastEntries(console, dataSet, date, listRow, totals);
     SavedScreen mealDay(s);
-    if (answer == "ESC") return;
-    if (answer.empty()) {
+    if (answer == PastEntriesEnd::Done) return;
+    if (answer == PastEntriesEnd::Listed) {
       for (;;) {
         // Keys are told apart by the code of their last character, so R and I act
         // as Ins and PgUp.
@@ -143,17 +143,17 @@ void MealEntry(Console& console, const std::string& dataSet) {
         const float factor = ServingFactor(amount, item.get(FoodItemRecord::ServingSize));
         s.setColours(7, 1);
         mealDay.putBack(s);
-        AddMealLine(console, dataSet, listRow, factor, item, amount);
+        AddMealLine(console, dataSet, date, listRow, factor, item, amount, totals);
         mealDay = SavedScreen(s);
         break;
       }
       // Esc leaves the date, Ins adds another item, PgUp lists again.
       for (;;) {
-        if (answer == "YES") s.writeAt(4, 41, " PAGE UP to review ", 7, 5);
+        if (answer == PastEntriesEnd::AddPaged) s.writeAt(4, 41, " PAGE UP to review ", 7, 5);
         const int x = key::code(console.waitKey());
         if (x == keycode::Esc) return;
         if (x == keycode::Ins) break;
-        if (x == keycode::PgUp && answer == "YES") {
+        if (x == keycode::PgUp && answer == PastEntriesEnd::AddPaged) {
           relist = true;
           break;
         }

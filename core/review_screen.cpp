@@ -138,9 +138,9 @@ void ReviewScreen(Console& console, const std::string& dataSet) {
           stack.resize(stack.size() - 2);
           break;
         case keycode::Right: {  // the second table of the same page
-          const std::string result = VitaminTable(console, dataSet, page.firstRead);
+          const VitaminTableEnd result = VitaminTable(console, dataSet, page.firstRead);
           stack.pop_back();
-          if (result == "ESC") return;
+          if (result == VitaminTableEnd::LeaveReview) return;
           break;
         }
         case keycode::Down:  // the next page

@@ -16,8 +16,8 @@ namespace mw {
 
 std::vector<MenuChoice> MainMenuChoices() {
   return {
-      {"Meal entry", "mwcore", 22},
-      {"Meal review", "mwcore", 23},
+      {"Meal entry", "mwcore", MealEntrySelector},
+      {"Meal review", "mwcore", MealReviewSelector},
       {"Information", "mwinfo", std::nullopt},
       {"More programs", "mwmore", std::nullopt},
       {"Change data set", "mwstart", std::nullopt},
