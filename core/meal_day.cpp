@@ -1,7 +1,6 @@
 #include "core/meal_day.h"
 
 #include "base/numbers.h"
-#include "store/handoff.h"
 #include "ui/char_run.h"
 
 namespace mw {
