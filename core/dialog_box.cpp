@@ -4,11 +4,11 @@
 
 namespace mw {
 
-void setColourByte(Screen& s, int colour) { s.setColours(colour & 0x0F, (colour >> 4) & 0x07); }
+void setColourByte(Screen& s, int colour) { s.setColours(byteFg(colour), byteBg(colour)); }
 
 SavedScreen DrawDialogBox(Screen& s, int top, const std::string& title, const std::string& message, int colour) {
   SavedScreen under(s, top, DialogLeft, top + DialogHeight, DialogLeft + DialogWidth);
-  const int fg = colour & 0x0F, bg = (colour >> 4) & 0x07;
+  const int fg = byteFg(colour), bg = byteBg(colour);
   DrawBox(s, {.top = top,
               .left = DialogLeft,
               .bottom = top + DialogHeight - 1,

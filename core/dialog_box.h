@@ -12,7 +12,10 @@ namespace mw {
 
 constexpr int DialogLeft = 15, DialogWidth = 50, DialogHeight = 8;
 
-// The colours of a colour byte; its blink bit is dropped.
+// The foreground and background of a colour byte (background * 16 +
+// foreground); its blink bit is dropped.
+constexpr int byteFg(int colour) { return colour & 0x0F; }
+constexpr int byteBg(int colour) { return (colour >> 4) & 0x07; }
 void setColourByte(Screen& s, int colour);
 
 // Draws the box at row `top` with the message cut to 40 characters, and

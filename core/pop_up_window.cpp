@@ -38,8 +38,8 @@ struct OpenedWindow {
                .left = l,
                .bottom = t + h - 1,
                .innerWidth = w - 2,
-               .fg = colour & 0x0F,
-               .bg = (colour >> 4) & 0x07,
+               .fg = byteFg(colour),
+               .bg = byteBg(colour),
                .frame = frameOf(frameStyle),
                .shadeRight = shade};
   }

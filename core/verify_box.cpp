@@ -13,7 +13,7 @@ constexpr int YesLeft = 24, NoLeft = 46, ButtonWidth = 10;
 
 // The selected button is raised: framed, its label in white.
 void drawButton(Screen& s, int top, int left, const std::string& label, bool selected, int colour) {
-  const int fg = colour & 0x0F, bg = (colour >> 4) & 0x07;
+  const int fg = byteFg(colour), bg = byteBg(colour);
   const int pad = ButtonWidth - 2 - static_cast<int>(label.size());
   const std::string face = charRun(' ', pad / 2) + label + charRun(' ', pad - pad / 2);
   DrawBox(s, {.top = top,
