@@ -41,9 +41,9 @@ bool askReviewDate(Console& console, std::string& date) {
   Screen& s = console.screen();
   s.writeAt(12, 29, "Enter Date to View : ");
   s.writeAt(18, 53, " ESC to exit ");
-  const DateParts parts = DateInput(console, 14, 31);
-  if (parts.left()) return false;
-  date = parts.text();
+  const std::optional<DateParts> parts = DateInput(console, 14, 31);
+  if (!parts) return false;
+  date = parts->text();
   return true;
 }
 
