@@ -33,9 +33,9 @@ std::optional<std::string> askDate(Console& console, const std::string& question
   MessageBox(console);
   s.writeAt(12, 40 - static_cast<int>(question.size()) / 2, question);
   s.writeAt(16, 34, "or ESC to exit.");
-  const DateParts date = DateInput(console, 14, 34);
-  if (date.left()) return std::nullopt;
-  return date.text();
+  const std::optional<DateParts> date = DateInput(console, 14, 34);
+  if (!date) return std::nullopt;
+  return date->text();
 }
 
 void tell(Console& console, const std::vector<std::string>& lines) {
@@ -60,10 +60,10 @@ std::vector<MealRecord> linesOf(const std::vector<MealRecord>& meals, const std:
 }
 
 // One page of the lines to copy on the meal-day screen of their date.
-void showPage(Console& console, const std::string& dataSet, const std::vector<MealRecord>& lines, std::size_t first,
-              const std::string& to) {
+void showPage(Console& console, const std::string& dataSet, const std::string& from,
+              const std::vector<MealRecord>& lines, std::size_t first, const std::string& to) {
   Screen& s = console.screen();
-  MealDayHeader(console, dataSet);
+  MealDayHeader(console, dataSet, from);
   s.writeAt(2, 2, charRun(176, 12), 7, 1);
   s.writeAt(2, 67, " ESC: no copy ", 7, 1);
   ShownValues totals{};
@@ -84,11 +84,11 @@ void showPage(Console& console, const std::string& dataSet, const std::vector<Me
 }
 
 // Shows the lines page by page; true for Y, false for N or Esc.
-bool confirmCopy(Console& console, const std::string& dataSet, const std::vector<MealRecord>& lines,
-                 const std::string& to) {
+bool confirmCopy(Console& console, const std::string& dataSet, const std::string& from,
+                 const std::vector<MealRecord>& lines, const std::string& to) {
   std::size_t first = 0;
   for (;;) {
-    showPage(console, dataSet, lines, first, to);
+    showPage(console, dataSet, from, lines, first, to);
     const std::string k = WaitForChoice(
         console, {"Y", "y", "N", "n", std::string(key::Esc), std::string(key::PgDn), std::string(key::PgUp)});
     if (k == "Y" || k == "y") return true;
@@ -155,7 +155,7 @@ void CopyMealDate(Console& console, const std::string& dataSet, const SortPlatfo
   // The limits first: the lines are then shown with totals that fit.
   checkLimits(console, meals, lines, to);
   writeDateTmp(from);  // the meal-day screen shows the date being copied
-  if (!confirmCopy(console, dataSet, lines, to)) return;
+  if (!confirmCopy(console, dataSet, from, lines, to)) return;
   for (MealRecord& r : lines) r.set(MealRecord::MealDate, to);
 
   // The new lines go after the last whole record, all of them or none.

@@ -11,6 +11,7 @@
 #include "terminal/keys.h"
 #include "ui/char_run.h"
 #include "ui/line_input.h"
+#include "ui/saved_screen.h"
 
 namespace mw {
 
@@ -46,10 +47,9 @@ float ServingFactor(const std::string& amount, const std::string& servingSize) {
   return servingFactor(amount, servingSize);
 }
 
-void AddMealLine(Console& console, const std::string& dataSet, int& listRow, float factor, FoodItemRecord& item,
-                 const std::string& amount) {
-  const std::string date = readDateTmp();
-  DayTotals totals = readTotalTmp();
+void AddMealLine(Console& console, const std::string& dataSet, const std::string& date, int& listRow, float factor,
+                 FoodItemRecord& item, const std::string& amount, DayTotals& dayTotals) {
+  DayTotals totals = dayTotals;
 
   for (Nutrient p : PercentFields) {
     const Field f = FoodNutrientFields[p];
@@ -75,6 +75,7 @@ void AddMealLine(Console& console, const std::string& dataSet, int& listRow, flo
   if (meals.count() >= MaxRecords) raise(err::Overflow, "the meal file holds 32,767 records");
 
   writeTotalTmp(totals);
+  dayTotals = totals;
   if (++listRow == 22) {
     MealDayGrid(console);
     listRow = FirstLineRow;
@@ -85,18 +86,18 @@ void AddMealLine(Console& console, const std::string& dataSet, int& listRow, flo
   meals.append(line.bytes());
 }
 
-void MealEntry(Console& console, const std::string& dataSet) {
+void MealEntry(Console& console, const std::string& dataSet, const std::string& date) {
   Screen& s = console.screen();
-  writeTotalTmp(DayTotals{});
+  DayTotals totals{};
+  writeTotalTmp(totals);
   int listRow = 6;
   for (;;) {
     // The date's stored lines; PgUp after a paged listing comes back here.
-    MealDayHeader(console, dataSet);
-    std::string answer;
-    CheckPastEntries(console, dataSet, listRow, answer);
-    s.copyPage(0, 1);
-    if (answer == "ESC") return;
-    if (answer.empty()) {
+    MealDayHeader(console, dataSet, date);
+    const PastEntriesEnd answer = CheckPastEntries(console, dataSet, date, listRow, totals);
+    SavedScreen mealDay(s);
+    if (answer == PastEntriesEnd::Done) return;
+    if (answer == PastEntriesEnd::Listed) {
       for (;;) {
         // Keys are told apart by the code of their last character, so R and I act
         // as Ins and PgUp.
@@ -108,44 +109,43 @@ void MealEntry(Console& console, const std::string& dataSet) {
     bool relist = false;
     while (!relist) {
       // One item: the picker, the amount, the new line.
-      std::string status;
+      PickerStart start = PickerStart::AskLetters;
       for (;;) {
-        long record = 0;
-        FoodPicker(console, dataSet, record, status);
-        if (status == "GETOUT") {
-          s.copyPage(1, 0);
+        const std::optional<long> record = FoodPicker(console, dataSet, start);
+        if (!record) {
+          mealDay.putBack(s);
           break;
         }
         FoodItemRecord item;
         {
           RecordFile foods(foodItemFile(dataSet), FoodItemRecord::Length);
-          item = FoodItemRecord(foods.read(record));
+          item = FoodItemRecord(foods.read(*record));
         }
         askAmount(s, item);
-        std::string amount, lineStatus;
+        std::string amount;
+        InputEnd end;
         do {
           amount.clear();
-          lineStatus.clear();
-          LineInput(console, 14, 35, 6, amount, lineStatus);
-        } while (lineStatus != "ESC" && textToNumber(amount) == 0);
-        if (lineStatus == "ESC") {
-          status = "jumped";
+          end = LineInput(console, 14, 35, 6, amount);
+        } while (end != InputEnd::Escaped && textToNumber(amount) == 0);
+        if (end == InputEnd::Escaped) {
+          start = PickerStart::AtFirstRecord;
           continue;
         }
         const float factor = ServingFactor(amount, item.get(FoodItemRecord::ServingSize));
         s.setColours(7, 1);
-        s.copyPage(1, 0);
-        AddMealLine(console, dataSet, listRow, factor, item, amount);
-        s.copyPage(0, 1);
+        mealDay.putBack(s);
+        AddMealLine(console, dataSet, date, listRow, factor, item, amount, totals);
+        mealDay = SavedScreen(s);
         break;
       }
       // Esc leaves the date, Ins adds another item, PgUp lists again.
       for (;;) {
-        if (answer == "YES") s.writeAt(4, 41, " PAGE UP to review ", 7, 5);
+        if (answer == PastEntriesEnd::AddPaged) s.writeAt(4, 41, " PAGE UP to review ", 7, 5);
         const int x = key::code(console.waitKey());
         if (x == keycode::Esc) return;
         if (x == keycode::Ins) break;
-        if (x == keycode::PgUp && answer == "YES") {
+        if (x == keycode::PgUp && answer == PastEntriesEnd::AddPaged) {
           relist = true;
           break;
         }

@@ -21,8 +21,9 @@ bool ask(Console& console, const std::string& question) {
 
 void MealEntryLoop(Console& console, const std::string& dataSet, const SortPlatform& platform) {
   do {
-    if (EnterMealDate(console) == "SURE") return;
-    MealEntry(console, dataSet);
+    const std::optional<std::string> date = EnterMealDate(console);
+    if (!date) return;
+    MealEntry(console, dataSet, *date);
   } while (ask(console, "Would you like to enter another date?"));
   OfferMealSort(console, dataSet, platform);
 }

@@ -5,7 +5,6 @@
 #include "base/error.h"
 #include "menu/food_bank_open.h"
 #include "menu/food_form_screen.h"
-#include "menu/food_list_cursor.h"
 #include "menu/food_list_page.h"
 #include "menu/food_message.h"
 #include "menu/food_screen_frame.h"
@@ -14,14 +13,17 @@
 #include "store/food_bank.h"
 #include "store/recipe_book.h"
 #include "terminal/keys.h"
+#include "ui/char_run.h"
 #include "ui/choice.h"
+#include "ui/list_frame.h"
+#include "ui/list_widget.h"
 #include "ui/message_box.h"
 
 namespace mw {
 
 namespace {
 
-constexpr int FirstRow = FoodListFirstRow, Rows = FoodListRows;
+constexpr ListLayout Page = FoodListPage;
 constexpr int PanelColumn = 31;
 constexpr int SearchRow = 9;
 constexpr int DetailRow = 19;
@@ -29,14 +31,14 @@ constexpr std::size_t MaxLetters = 25;
 
 struct ListState {
   FoodBank bank;
-  ListCursor cursor;
+  ListWidget list;
   std::string letters;  // typed since the bar last moved
   // The recipes, or why the recipe file could not be read (then recipes
   // cannot be made or opened, and the file is left as it is).
   std::optional<RecipeBook> recipes;
   std::string recipeProblem;
 
-  explicit ListState(FoodBank opened) : bank(std::move(opened)), cursor(bank.count(), Rows) {
+  ListState(Screen& s, FoodBank opened) : bank(std::move(opened)), list(foodListOf(s, bank)) {
     try {
       recipes.emplace(bank);
     } catch (const Error& e) {
@@ -44,23 +46,24 @@ struct ListState {
       recipeProblem = e.detail();
     }
   }
-  ListState(const ListState&) = delete;  // the recipe book holds on to `bank`
+  ListState(const ListState&) = delete;  // the list and the recipe book hold on to `bank`
   ListState& operator=(const ListState&) = delete;
+  const ListCursor& cursor() const { return list.cursor(); }
   const Recipe* recipeUnderBar() const {
-    return recipes && !cursor.empty() ? recipes->find(bank.name(cursor.current())) : nullptr;
+    return recipes && !cursor().empty() ? recipes->find(bank.name(cursor().current())) : nullptr;
   }
   void reopen(long record) {
-    cursor = ListCursor(bank.count(), Rows);
-    cursor.openAt(record);
+    list.recount(bank.count());
+    list.openAt(record);
   }
 };
 
 void drawDetails(Screen& s, const ListState& st) {
   for (int r = DetailRow; r <= DetailRow + 2; ++r) s.writeAt(r, PanelColumn, std::string(48, ' '), 7, 1);
-  if (st.cursor.empty()) {
+  if (st.cursor().empty()) {
     s.writeAt(DetailRow, PanelColumn, "The food bank is empty: <INS> adds a food.", 7, 1);
   } else {
-    const FoodItemRecord& f = st.bank.item(st.cursor.current());
+    const FoodItemRecord& f = st.bank.item(st.cursor().current());
     s.writeAt(DetailRow, PanelColumn,
               "Serving   " + stripBlanks(f.get(FoodItemRecord::ServingSize)) + " " +
                   stripBlanks(f.get(FoodItemRecord::ServingUnit)),
@@ -80,13 +83,14 @@ void drawSearch(Screen& s, const ListState& st) {
 }
 
 void drawPage(Screen& s, const ListState& st) {
-  drawFoodListPage(s, st.bank, st.cursor);
+  st.list.drawPage();
   drawDetails(s, st);
   drawSearch(s, st);
 }
 
 void drawScreen(Screen& s, const ListState& st) {
-  drawFoodFrame(s, foodBankTitle(st.bank.dataSet()), "Use Arrow keys - \x19 \x18   PGUP   PGDN");
+  drawListFrame(s, foodBankTitle(st.bank.dataSet()), ArrowKeysHint);
+  drawFoodListRule(s);
   s.writeAt(7, PanelColumn, "Type the first letters of a food to find it:", 7, 1);
   const char* keys[] = {"<INS>    add a food from its label",           "<ENTER>  change the food under the bar",
                         "<DEL>    remove the food under the bar",       "<F2>     add a food from the USDA table",
@@ -110,18 +114,17 @@ bool confirmRemove(Console& console, const std::string& name, bool recipe) {
 
 void FoodBankScreen(Console& console, const std::string& dataSet) {
   Screen& s = console.screen();
-  ListState st(openFoodBank(console, dataSet));
+  ListState st(s, openFoodBank(console, dataSet));
   drawScreen(s, st);
   for (;;) {
-    s.moveCursor(FirstRow + (st.cursor.empty() ? 0 : st.cursor.barLine()), 2);
+    s.moveCursor(Page.firstRow + (st.cursor().empty() ? 0 : st.cursor().barLine()), 2);
     const std::string k = console.waitKey();
-    if (k == key::Esc) return;
-    if (moveFoodBar(st.cursor, k)) {
-      st.letters.clear();
-      drawPage(s, st);
-      continue;
-    }
-    if (k == key::F3 || (k == key::Enter && st.recipeUnderBar())) {
+    bool moved = false;
+    if (k == key::Esc) {
+      return;
+    } else if (const auto move = pageKeyOf(k)) {
+      moved = st.list.press(*move);
+    } else if (k == key::F3 || (k == key::Enter && st.recipeUnderBar())) {
       long at = 0;
       if (!st.recipes)
         tellInBox(console, {"The recipe file cannot be read:", st.recipeProblem.substr(0, 46), "It is left as it is."});
@@ -131,9 +134,8 @@ void FoodBankScreen(Console& console, const std::string& dataSet) {
       if (at != 0) st.reopen(at);
       drawScreen(s, st);
       continue;
-    }
-    if (k == key::Ins || k == key::F2 || (k == key::Enter && !st.cursor.empty())) {
-      const long editing = k == key::Enter ? st.cursor.current() : 0;
+    } else if (k == key::Ins || k == key::F2 || (k == key::Enter && !st.cursor().empty())) {
+      const long editing = k == key::Enter ? st.cursor().current() : 0;
       const long at = k == key::F2   ? UsdaFoodScreen(console, st.bank)
                       : editing != 0 ? FoodFormScreen(console, st.bank, formFromRecord(st.bank.item(editing)), editing)
                                      : FoodFormScreen(console, st.bank, newFoodForm(), 0);
@@ -141,9 +143,8 @@ void FoodBankScreen(Console& console, const std::string& dataSet) {
       if (at != 0) st.reopen(at);  // the bar on the food just written
       drawScreen(s, st);
       continue;
-    }
-    if (k == key::Del && !st.cursor.empty()) {
-      const long n = st.cursor.current();
+    } else if (k == key::Del && !st.cursor().empty()) {
+      const long n = st.cursor().current();
       const Recipe* recipe = st.recipeUnderBar();
       if (confirmRemove(console, st.bank.name(n), recipe != nullptr)) {
         // A recipe goes with its food, so the two files keep agreeing.
@@ -156,9 +157,15 @@ void FoodBankScreen(Console& console, const std::string& dataSet) {
       st.letters.clear();
       drawScreen(s, st);
       continue;
+    } else if (typeFoodLetters(st.letters, k)) {
+      st.list.openAt(st.bank.firstAtOrAfter(st.letters));
+      drawPage(s, st);
+      continue;
+    } else {
+      continue;
     }
-    if (typeFoodLetters(st.letters, k)) {
-      st.cursor.openAt(st.bank.firstAtOrAfter(st.letters));
+    if (moved) {
+      st.letters.clear();
       drawPage(s, st);
     }
   }

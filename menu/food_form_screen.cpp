@@ -3,6 +3,7 @@
 #include "menu/food_message.h"
 #include "menu/food_screen_frame.h"
 #include "terminal/keys.h"
+#include "ui/list_frame.h"
 
 namespace mw {
 
@@ -16,7 +17,7 @@ constexpr int ValuesPerColumn = 7;
 int labelColumn(int field) { return field >= FoodForm::FirstValue + ValuesPerColumn ? RightLabelColumn : LabelColumn; }
 
 void drawForm(Screen& s, const FoodBank& bank, const FoodForm& form, long editing) {
-  drawFoodFrame(s, foodBankTitle(bank.dataSet()), editing != 0 ? "C H A N G E   A   F O O D" : "A D D   A   F O O D");
+  drawListFrame(s, foodBankTitle(bank.dataSet()), editing != 0 ? "C H A N G E   A   F O O D" : "A D D   A   F O O D");
   for (int field = 0; field < FoodForm::FieldCount; ++field) {
     const EditField place = foodFormField(field);
     s.writeAt(place.row, labelColumn(field), FoodForm::label(field), 7, 1);

@@ -4,26 +4,24 @@
 // 1 on 7, moved by the arrow, page, Home and End keys.
 #include <string>
 
-#include "menu/food_list_cursor.h"
 #include "store/food_bank.h"
-#include "terminal/console.h"
+#include "terminal/screen.h"
+#include "ui/list_widget.h"
 
 namespace mw {
 
-inline constexpr int FoodListFirstRow = 6, FoodListRows = 18;
+inline constexpr ListLayout FoodListPage{.firstRow = 6, .rows = 18, .column = 2, .width = 25, .sideRule = true};
 
-// One line of the page (0 to 17): the name of the record shown there, or
-// blanks below the last record.
-void drawFoodListRow(Screen& screen, const FoodBank& bank, const ListCursor& cursor, int line);
-void drawFoodListPage(Screen& screen, const FoodBank& bank, const ListCursor& cursor);
+// The list widget over the names of a food bank (the bank must outlive it).
+ListWidget foodListOf(Screen& screen, const FoodBank& bank);
 
-// Moves the bar for Up, Down, PgUp, PgDn, Home and End; false for any
-// other key or when nothing moved.
-bool moveFoodBar(ListCursor& cursor, const std::string& key);
+// The line at column 27 beside every row of the page, records or not.
+void drawFoodListRule(Screen& screen);
 
 // The letters typed to find a food: a printable character adds one (up to
-// 25), Backspace takes the last one off. True when the letters changed,
-// for the bar to go to the first food at or after them.
+// 25), Backspace takes the last one off. True when the key was one of these
+// (the letters may be unchanged at 25), for the bar to go to the first food
+// at or after them.
 bool typeFoodLetters(std::string& letters, const std::string& key);
 
 }  // namespace mw

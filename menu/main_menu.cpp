@@ -10,14 +10,14 @@
 #include "menu/food_usda_screen.h"
 #include "store/handoff.h"
 #include "terminal/keys.h"
-#include "ui/char_run.h"
+#include "ui/box.h"
 
 namespace mw {
 
 std::vector<MenuChoice> MainMenuChoices() {
   return {
-      {"Meal entry", "mwcore", 22},
-      {"Meal review", "mwcore", 23},
+      {"Meal entry", "mwcore", MealEntrySelector},
+      {"Meal review", "mwcore", MealReviewSelector},
       {"Information", "mwinfo", std::nullopt},
       {"More programs", "mwmore", std::nullopt},
       {"Change data set", "mwstart", std::nullopt},
@@ -86,18 +86,15 @@ void drawMenu(Screen& s, const std::vector<MenuChoice>& choices, int selected) {
   s.writeAt(3, 33, "Your nutrition diary", 7, 1);
 
   const int bottom = boxBottom(choices);
-  const std::string inner(BoxWidth - 2, ' ');
-  const int top = boxTop(choiceCount(choices));
-  s.writeAt(top, BoxLeft, "\xC9" + charRun(205, BoxWidth - 2) + "\xBB", 7, 1);
   const std::string heading = " Main Menu ";
-  s.writeAt(top, BoxLeft + (BoxWidth - static_cast<int>(heading.size())) / 2, heading);
-  for (int r = top + 1; r < bottom; ++r) {
-    s.writeAt(r, BoxLeft - 1, " ", 0, 0);
-    s.writeAt(r, BoxLeft, "\xBA" + inner + "\xBA", 7, 1);
-  }
-  s.writeAt(bottom, BoxLeft - 1, " ", 0, 0);
-  s.writeAt(bottom, BoxLeft, "\xC8" + charRun(205, BoxWidth - 2) + "\xBC", 7, 1);
-  s.writeAt(bottom + 1, BoxLeft - 1, std::string(BoxWidth, ' '), 0, 0);
+  DrawBox(s, {.top = boxTop(choiceCount(choices)),
+              .left = BoxLeft,
+              .bottom = bottom,
+              .innerWidth = BoxWidth - 2,
+              .frame = Frame::Double,
+              .title = heading,
+              .titleOffset = (BoxWidth - static_cast<int>(heading.size())) / 2,
+              .shadowWidth = 1});
   for (int i = 0; i < static_cast<int>(choices.size()); ++i) drawChoice(s, choices, i, i == selected);
 
   const std::string dataSet = currentDataSet();

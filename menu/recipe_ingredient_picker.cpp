@@ -6,6 +6,7 @@
 #include "menu/recipe.h"
 #include "terminal/keys.h"
 #include "ui/line_input.h"
+#include "ui/list_frame.h"
 
 namespace mw {
 
@@ -19,8 +20,10 @@ void panelLine(Screen& s, int row, const std::string& text, int fg = 7, int bg =
   s.writeAt(row, PanelColumn, line, fg, bg);
 }
 
-void drawPicker(Screen& s, const FoodBank& bank, const ListCursor& cursor, const std::string& letters) {
-  drawFoodFrame(s, foodBankTitle(bank.dataSet()), "Use Arrow keys - \x19 \x18   PGUP   PGDN");
+void drawPicker(Screen& s, const FoodBank& bank, const ListWidget& list, const std::string& letters) {
+  const ListCursor& cursor = list.cursor();
+  drawListFrame(s, foodBankTitle(bank.dataSet()), ArrowKeysHint);
+  drawFoodListRule(s);
   s.writeAt(7, PanelColumn, "An ingredient: type the first letters of a food:", 7, 1);
   std::string shown = letters;
   shown.resize(26, ' ');
@@ -36,7 +39,7 @@ void drawPicker(Screen& s, const FoodBank& bank, const ListCursor& cursor, const
                   stripBlanks(f.get(FoodItemRecord::ServingUnit)));
   }
   drawKeyLine(s, "Letters find a food   Enter use it   Esc back to the recipe");
-  drawFoodListPage(s, bank, cursor);
+  list.drawPage();
 }
 
 // The amount of the food under the bar, asked as meal entry asks it; false
@@ -51,9 +54,8 @@ bool askAmount(Console& console, const FoodItemRecord& food, std::string& amount
   panelLine(s, AmountField, "");
   s.writeAt(AmountField, PanelColumn, std::string(8, ' '), 1, 7);
   for (;;) {
-    std::string typed, status;
-    LineInput(console, AmountField, PanelColumn + 1, 6, typed, status);
-    if (status == "ESC") return false;
+    std::string typed;
+    if (LineInput(console, AmountField, PanelColumn + 1, 6, typed) == InputEnd::Escaped) return false;
     if (isIngredientAmount(typed)) {
       amount = stripBlanks(typed);
       return true;
@@ -66,11 +68,12 @@ bool askAmount(Console& console, const FoodItemRecord& food, std::string& amount
 
 long PickIngredient(Console& console, const FoodBank& bank, const std::string& recipeName, std::string& amount) {
   Screen& s = console.screen();
-  ListCursor cursor(bank.count(), FoodListRows);
+  ListWidget list = foodListOf(s, bank);
+  const ListCursor& cursor = list.cursor();
   std::string letters;
-  drawPicker(s, bank, cursor, letters);
+  drawPicker(s, bank, list, letters);
   for (;;) {
-    s.moveCursor(FoodListFirstRow + (cursor.empty() ? 0 : cursor.barLine()), 2);
+    s.moveCursor(FoodListPage.firstRow + (cursor.empty() ? 0 : cursor.barLine()), 2);
     const std::string k = console.waitKey();
     if (k == key::Esc) return 0;
     if (k == key::Enter && !cursor.empty()) {
@@ -80,13 +83,14 @@ long PickIngredient(Console& console, const FoodBank& bank, const std::string& r
         continue;
       }
       if (askAmount(console, bank.item(n), amount)) return n;
-      drawPicker(s, bank, cursor, letters);
+      drawPicker(s, bank, list, letters);
       continue;
     }
-    const bool moved = moveFoodBar(cursor, k);
+    const auto move = pageKeyOf(k);
+    const bool moved = move && list.press(*move);
     if (moved) letters.clear();
-    if (!moved && typeFoodLetters(letters, k)) cursor.openAt(bank.firstAtOrAfter(letters));
-    if (moved || k.size() == 1 || k == key::Backspace) drawPicker(s, bank, cursor, letters);
+    if (!moved && typeFoodLetters(letters, k)) list.openAt(bank.firstAtOrAfter(letters));
+    if (moved || k.size() == 1 || k == key::Backspace) drawPicker(s, bank, list, letters);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "menu/recipe_ingredient_picker.h"
 #include "store/meal_values.h"
 #include "terminal/keys.h"
+#include "ui/list_frame.h"
 
 namespace mw {
 
@@ -89,7 +90,7 @@ void drawServing(Screen& s, const FormState& st, const FoodBank& bank, long edit
 }
 
 void drawForm(Screen& s, const FormState& st, const FoodBank& bank, long editing, const Recipe* opened) {
-  drawFoodFrame(s, foodBankTitle(bank.dataSet()), opened ? "C H A N G E   A   R E C I P E" : "A   N E W   R E C I P E");
+  drawListFrame(s, foodBankTitle(bank.dataSet()), opened ? "C H A N G E   A   R E C I P E" : "A   N E W   R E C I P E");
   const char* labels[] = {"Recipe name", "Unit", "Servings it makes"};
   for (int field = NameField; field <= ServingsField; ++field) {
     const EditField place = recipeField(field);

@@ -50,6 +50,16 @@ std::string upperLetters(std::string_view text) {
   return up;
 }
 
+bool nameAtOrAfter(std::string_view name, std::string_view upperKey) {
+  const std::size_t n = std::min(name.size(), upperKey.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    char c = name[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c != upperKey[i]) return static_cast<unsigned char>(c) > static_cast<unsigned char>(upperKey[i]);
+  }
+  return name.size() >= upperKey.size();
+}
+
 bool foodNameBefore(std::string_view a, std::string_view b) {
   const std::string ua = upperLetters(a), ub = upperLetters(b);
   if (ua != ub) return ua < ub;  // std::string compares bytes as unsigned
@@ -126,10 +136,8 @@ long FoodBank::findName(std::string_view name, long except) const {
 
 long FoodBank::firstAtOrAfter(std::string_view letters) const {
   const std::string key = upperLetters(letters);
-  for (long n = 1; n <= count(); ++n) {
-    const std::string prefix = upperLetters(items_[n - 1].get(FoodItemRecord::ItemName).substr(0, key.size()));
-    if (prefix >= key) return n;
-  }
+  for (long n = 1; n <= count(); ++n)
+    if (nameAtOrAfter(items_[n - 1].get(FoodItemRecord::ItemName), key)) return n;
   return count() + 1;
 }
 

@@ -21,6 +21,12 @@ namespace mw {
 // Upper case as the picker makes it: only a to z change.
 std::string upperLetters(std::string_view text);
 
+// The letter search's rule, the picker's and the food bank's: the first L
+// characters of `name` upper-cased (fewer when the name is shorter) are at
+// or after `upperKey`, as texts, L being the key's length. The key is
+// already upper-cased.
+bool nameAtOrAfter(std::string_view name, std::string_view upperKey);
+
 // The food bank order on two ItemName fields (25 blank-padded characters).
 bool foodNameBefore(std::string_view a, std::string_view b);
 
