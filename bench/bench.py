@@ -283,6 +283,8 @@ class Program:
         if expect:
             self.wait_for(expect, m)
         t1 = self.quiet()
+        if self.mark() == m:
+            raise RuntimeError("nothing came after the key %r; the screen:\n%s" % (key, self.screen.text()))
         return (self.cpu_ns() - c0) / 1e9, t1 - t0
 
     def close(self):
@@ -478,7 +480,7 @@ def main():
     p.wait_for("Enter Date to View", m)
     p.quiet()
     to_meal_day(p, "051591")
-    for _ in range(args.repeat):
+    for i in range(args.repeat):
         p.quiet()
         m = p.mark()
         p.send("Ins")
@@ -488,8 +490,10 @@ def main():
         p.send("2")
         p.wait_for("Choose Number to Edit", m)
         p.quiet()
-        p.send("1")  # eleven lines take two digits, or one and Enter
-        _, wall = p.key_cpu("Enter")
+        if 11 - i >= 10:
+            p.send("0")  # ten lines or more take two digits
+            p.quiet()
+        _, wall = p.key_cpu("1")
         times.append(wall)
     rep.row("delete a line in the meal-day editor", statistics.median(times), meal_copy, "meal copy", "keep")
     p.close()

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "terminal/console.h"
 
@@ -18,24 +19,23 @@ struct SortPlatform {
   std::function<std::string()> findRamDisk;
   std::function<bool(const std::string& a, const std::string& b)> sameFileSystem;
   std::function<int()> mouseReset;
-  std::function<void(const std::string& from, const std::string& to)> copy;
+  // Writes the sorted file as a complete new file that replaces the old one.
+  std::function<void(const std::string& name, std::string_view content)> writeWhole;
   // The operations of this system.
   static SortPlatform system();
 };
 
-// The temporary copy's name: the name upper-cased up to and including its
-// first "." followed by "TMP" (diet.mfl gives DIET.TMP), or the upper-cased
-// name and ".TMP"; the folder part, if any, is kept as it is.
-std::string SortTempName(const std::string& fileName);
-
 // Sorts `fileName` in ascending order of bytes keyStart .. keyStart +
-// keyLength - 1 (from 1) of its records of `recordLength` bytes. In memory
-// when an index of the keys fits 65,536 bytes and there is room for the
-// temporary copy, otherwise on disk after "Unable to sort in Memory, use
-// Disk" is answered Yes (through a memory-backed folder when there is one).
-// The meal file is only ever replaced whole: the sorted records are written
-// to a complete new file that is renamed over it. `sorted` is -1 when a sort
-// ran to its end, else 0. Bytes after the last whole record stay last.
+// keyLength - 1 (from 1) of its records of `recordLength` bytes. The memory
+// way when an index of the keys fits 65,536 bytes and there is room for a
+// copy of the file, otherwise the disk way after "Unable to sort in Memory,
+// use Disk" is answered Yes (in the window of a memory-backed folder when
+// there is one). Both ways run the same gap sort on the keys in memory and
+// leave exactly the bytes the record-by-record steps leave; the memory way
+// compares at most 10 key bytes. The file is read once and replaced whole:
+// the sorted records are written to a complete new file that is renamed
+// over it. `sorted` is -1 when a sort ran to its end, else 0. Bytes after
+// the last whole record stay last.
 void SORTFILE(Console& console, const std::string& fileName, int keyStart, int keyLength, int recordLength, int& sorted,
               const SortPlatform& platform = SortPlatform::system());
 
