@@ -191,7 +191,7 @@ Step KeyDecoder::decode(std::string_view b) {
 
 void KeyDecoder::feed(std::uint8_t byte, std::int64_t nowMs) {
   bytes_ += static_cast<char>(byte);
-  times_.push_back(nowMs);
+  lastByteMs_ = nowMs;
 }
 
 void KeyDecoder::feed(std::string_view bytes, std::int64_t nowMs) {
@@ -201,7 +201,6 @@ void KeyDecoder::feed(std::string_view bytes, std::int64_t nowMs) {
 void KeyDecoder::drop(std::size_t n) {
   n = std::min(n, bytes_.size());
   bytes_.erase(0, n);
-  times_.erase(times_.begin(), times_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 std::string KeyDecoder::next(std::int64_t nowMs) {
@@ -215,8 +214,8 @@ std::string KeyDecoder::next(std::int64_t nowMs) {
       drop(s.length);
       continue;
     }
-    // Incomplete: wait for the rest until the time is up.
-    if (nowMs - times_.front() < EscWaitMs) return {};
+    // Incomplete: wait for the next byte until the time is up.
+    if (nowMs - lastByteMs_ < EscWaitMs) return {};
     if (bytes_.size() == 1 && bytes_[0] == '\x1b') {
       drop(1);
       return key::Esc;
@@ -231,7 +230,7 @@ std::string KeyDecoder::next(std::int64_t nowMs) {
 int KeyDecoder::waitMs(std::int64_t nowMs) const {
   if (bytes_.empty()) return -1;
   if (decode(bytes_).kind != Step::Incomplete) return 0;
-  std::int64_t left = EscWaitMs - (nowMs - times_.front());
+  std::int64_t left = EscWaitMs - (nowMs - lastByteMs_);
   return static_cast<int>(std::max<std::int64_t>(left, 0));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// Turns the bytes a terminal sends into the key texts of common/keys.h. Pure:
-// the caller feeds bytes with the time they arrived and asks for keys, so the
-// lone-Esc rule (an Esc with nothing after it for 50 ms is the Esc key) can be
-// tested with exact times.
+// Turns the bytes a terminal sends into the key texts of terminal/keys.h.
+// Pure: the caller feeds bytes with the time they arrived and asks for keys,
+// so the lone-Esc rule (an Esc with nothing after it for EscWaitMs is the Esc
+// key) can be tested with exact times.
 //
 // Understood: the sequences of xterm-compatible terminals (CSI and SS3 forms,
 // modifier parameters ignored), the Linux console, tmux and screen, and rxvt;
@@ -18,8 +18,13 @@ namespace mw {
 
 class KeyDecoder {
  public:
-  // How long a lone Esc waits for the rest of a sequence.
-  static constexpr int EscWaitMs = 50;
+  // How long an unfinished sequence (a lone Esc above all) waits for its next
+  // byte. Terminals send a key's sequence in one write, so a gap inside one
+  // comes only from a read that split it, and lasts what the scheduler takes:
+  // well under a millisecond, 1 to 2 ms on a loaded machine. On a clock
+  // counting whole milliseconds a gap of 2 ms reads as at most 2, so 3 joins
+  // every such split and still decides the Esc key within 3 to 4 ms.
+  static constexpr int EscWaitMs = 3;
 
   void feed(std::uint8_t byte, std::int64_t nowMs);
   void feed(std::string_view bytes, std::int64_t nowMs);
@@ -27,8 +32,9 @@ class KeyDecoder {
   // The next complete key's text, or "" when no key is complete at this time.
   std::string next(std::int64_t nowMs);
 
-  // Milliseconds until a pending incomplete sequence must be decided (0 when a
-  // key is ready, -1 when nothing is pending and the caller may wait forever).
+  // Milliseconds until a pending incomplete sequence must be decided, counted
+  // from its last byte (0 when a key is ready, -1 when nothing is pending and
+  // the caller may wait forever).
   int waitMs(std::int64_t nowMs) const;
 
   bool empty() const { return bytes_.empty(); }
@@ -47,7 +53,7 @@ class KeyDecoder {
   void drop(std::size_t n);
 
   std::string bytes_;
-  std::vector<std::int64_t> times_;  // arrival time of each byte
+  std::int64_t lastByteMs_ = 0;  // arrival time of the newest byte
 };
 
 }  // namespace mw

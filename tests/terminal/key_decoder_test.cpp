@@ -190,52 +190,66 @@ TEST(KeyDecoder, UnknownAndUnwantedInputIsSwallowedWhole) {
   EXPECT_EQ(keysOf("\x1b[1;\x1b[A"), std::vector<std::string>{key::Up});
 }
 
-TEST(KeyDecoder, LoneEscIsTheEscKeyAfterFiftyMilliseconds) {
+// A terminal's reading, millisecond by millisecond: a wait that runs out
+// takes what is decided by then, then the bytes that arrive are fed and
+// every key complete with them is taken.
+struct Arrival {
+  std::int64_t ms;
+  std::string bytes;
+};
+struct Decided {
+  std::string key;
+  std::int64_t ms;
+  bool operator==(const Decided&) const = default;
+  friend void PrintTo(const Decided& d, std::ostream* os) { *os << ::testing::PrintToString(d.key) << "@" << d.ms; }
+};
+std::vector<Decided> keysOverTime(const std::vector<Arrival>& arrivals) {
+  KeyDecoder d;
+  std::vector<Decided> keys;
+  for (std::int64_t t = 0; t <= 100; ++t) {
+    for (std::string k; !(k = d.next(t)).empty();) keys.push_back({k, t});
+    for (const Arrival& a : arrivals)
+      if (a.ms == t) d.feed(a.bytes, t);
+    for (std::string k; !(k = d.next(t)).empty();) keys.push_back({k, t});
+  }
+  return keys;
+}
+
+TEST(KeyDecoder, UnfinishedSequencesWaitThreeMillisecondsForTheirNextByte) {
+  static_assert(KeyDecoder::EscWaitMs == 3);
+  struct Row {
+    const char* name;
+    std::vector<Arrival> arrivals;
+    std::vector<Decided> keys;
+  } rows[] = {
+      {"a lone Esc is the Esc key within the bound", {{10, "\x1b"}}, {{key::Esc, 13}}},
+      {"split after Esc with a 1 ms gap: one key", {{10, "\x1b"}, {11, "[A"}}, {{key::Up, 11}}},
+      {"split after Esc with a 2 ms gap: one key", {{10, "\x1b"}, {12, "[A"}}, {{key::Up, 12}}},
+      {"split inside the parameters with a 2 ms gap", {{10, "\x1b[1"}, {12, ";5A"}}, {{key::Up, 12}}},
+      {"three pieces 2 ms apart: the gap counts from the last byte",
+       {{10, "\x1b"}, {12, "["}, {14, "A"}},
+       {{key::Up, 14}}},
+      {"the rest 3 ms late: Esc, then its bytes as keys",
+       {{10, "\x1b"}, {13, "[A"}},
+       {{key::Esc, 13}, {"[", 13}, {"A", 13}}},
+      {"a key, then a lone Esc in the same read", {{10, "a\x1b"}}, {{"a", 10}, {key::Esc, 13}}},
+      {"Esc pressed twice", {{10, "\x1b\x1b"}}, {{key::Esc, 10}, {key::Esc, 13}}},
+      {"a broken-off sequence is dropped when the time is up", {{10, "\x1b[1;"}, {20, "x"}}, {{"x", 20}}},
+  };
+  for (const Row& r : rows) EXPECT_EQ(keysOverTime(r.arrivals), r.keys) << r.name;
+}
+
+TEST(KeyDecoder, WaitCountsDownFromTheLastByte) {
   KeyDecoder d;
   d.feed(0x1b, 1000);
-  EXPECT_EQ(d.next(1000), "");
-  EXPECT_EQ(d.waitMs(1000), 50);
-  EXPECT_EQ(d.next(1049), "");
-  EXPECT_EQ(d.waitMs(1049), 1);
-  EXPECT_EQ(d.next(1050), key::Esc);
-  EXPECT_EQ(d.waitMs(1050), -1);
-}
-
-TEST(KeyDecoder, EscFollowedInTimeIsPartOfTheSequence) {
-  KeyDecoder d;
-  d.feed(0x1b, 0);
-  EXPECT_EQ(d.next(30), "");
-  d.feed("[A", 49);
-  EXPECT_EQ(d.next(49), key::Up);
-  EXPECT_EQ(d.next(500), "");
-}
-
-TEST(KeyDecoder, EscFollowedTooLateIsEscThenTheKeys) {
-  KeyDecoder d;
-  d.feed(0x1b, 0);
-  EXPECT_EQ(d.next(50), key::Esc);
-  d.feed("[A", 60);
-  EXPECT_EQ(d.next(60), "[");
-  EXPECT_EQ(d.next(60), "A");
-}
-
-TEST(KeyDecoder, TwoEscsAreTwoKeys) {
-  KeyDecoder d;
-  d.feed("\x1b\x1b", 0);
-  EXPECT_EQ(d.next(0), key::Esc);
-  EXPECT_EQ(d.next(10), "");
-  EXPECT_EQ(d.next(50), key::Esc);
-}
-
-TEST(KeyDecoder, BrokenOffSequenceIsDroppedWhenTheTimeIsUp) {
-  KeyDecoder d;
-  d.feed("\x1b[1;", 0);
-  EXPECT_EQ(d.next(10), "");
-  EXPECT_EQ(d.waitMs(10), 40);
-  EXPECT_EQ(d.next(50), "");
-  EXPECT_TRUE(d.empty());
-  d.feed("x", 60);
-  EXPECT_EQ(d.next(60), "x");
+  EXPECT_EQ(d.waitMs(1000), 3);
+  EXPECT_EQ(d.next(1002), "");
+  EXPECT_EQ(d.waitMs(1002), 1);
+  d.feed('[', 1002);
+  EXPECT_EQ(d.waitMs(1002), 3);
+  EXPECT_EQ(d.waitMs(1010), 0);  // overdue: decide at once
+  EXPECT_EQ(d.next(1010), "");   // a broken Esc [ is dropped whole
+  EXPECT_EQ(d.waitMs(1010), -1);
 }
 
 TEST(KeyDecoder, NothingPendingMeansWaitForEver) {
