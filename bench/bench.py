@@ -245,6 +245,21 @@ class Program:
                 raise RuntimeError("%r did not come; the screen:\n%s" % (text, self.screen.text()))
             self.pump(0.05)
 
+    def first_output(self, since, timeout=60.0):
+        """The arrival time of the first output after the mark."""
+        end = time.perf_counter() + timeout
+        while len(self.out) <= since:
+            if time.perf_counter() > end:
+                raise RuntimeError("no output came")
+            self.pump(0.05)
+        return next(at for start, at in self.chunks if start >= since)
+
+    def chunk_times_around(self, pos):
+        """The arrival time of the read holding byte `pos`, and of the next read."""
+        i = max(k for k, (start, _) in enumerate(self.chunks) if start <= pos)
+        after = self.chunks[i + 1][1] if i + 1 < len(self.chunks) else None
+        return self.chunks[i][1], after
+
     def quiet(self, timeout=120.0):
         """Reads until nothing more comes for QUIET seconds; returns the last byte's time."""
         end = time.perf_counter() + timeout
@@ -321,12 +336,12 @@ def to_meal_day(p, date6):
     p.wait_for(" Meal Entry for ", m)
 
 
-def bench_sort(args, rep, work, rng, lines, label, goal, base, base_name):
+def bench_sort(args, rep, work_folder, rng, lines, label, goal, base, base_name):
     """Meal entry, Esc, N, Y to the sort (and Yes to the disk way): the time
     from the last answer to the message the worker writes after the sort."""
-    times = []
+    times, work = [], []
     for _ in range(args.repeat_sort):
-        folder = os.path.join(work, "sort")
+        folder = os.path.join(work_folder, "sort")
         make_folder(folder, meal_lines(lines, rng, ordered=False), foods=10)
         p = start(os.path.join(args.bin, "mwcore"), folder, 22)
         p.wait_for("Enter date as MM/DD/YY", 0)
@@ -349,6 +364,12 @@ def bench_sort(args, rep, work, rng, lines, label, goal, base, base_name):
             t0 = p.send("Y")
         t1 = p.wait_for("Loading Main Module", m)
         times.append(t1 - t0)
+        # With a memory-backed file system the sort runs while its window
+        # stands: from the window's text to the first step of its closing.
+        pos = p.out.find("Sorting file on Ramdisk".encode(), m)
+        if pos >= 0:
+            shown, closing = p.chunk_times_around(pos)
+            work.append(closing - shown)
         p.close()
         with open(os.path.join(folder, "diet.mfl"), "rb") as f:
             data = f.read()
@@ -356,6 +377,9 @@ def bench_sort(args, rep, work, rng, lines, label, goal, base, base_name):
         if keys != sorted(keys) or len(data) != lines * 127:
             raise RuntimeError("the meal file was not sorted")
     rep.row(label, statistics.median(times), base, base_name, goal)
+    if work:
+        rep.row("  of which the work while the ram-disk window stands", statistics.median(work), base, base_name,
+                "the rest is the window's animation")
 
 
 def main():
@@ -407,9 +431,11 @@ def main():
     p.quiet()
     m = p.mark()
     t0 = p.send("Esc")
+    first = p.first_output(m)
     p.wait_for("Main Menu", m)
     t1 = p.quiet()
     rep.row("lone Esc: mwcore (review) to the complete mwmenu screen", t1 - t0, meal_copy, "meal copy", "<= 5 ms")
+    print("%-58s %9.2f ms" % ("  of which: the key to mwcore's first byte", (first - t0) * 1e3))
 
     # Idle at the menu's prompt.
     p.quiet()

@@ -128,6 +128,7 @@ void sortOnDisk(Console& console, const std::string& fileName, int keyStart, int
   if (ram) {
     OpenWindow(console, 18, 26, 5, 28, 112, 3, 4, 1);
     WriteAt(console, 20, 28, "Sorting file on Ramdisk", 112);
+    console.flush();  // the whole window stands while the sort runs
   }
   sortRecords(fileName, keyStart, keyLength, recordLength, platform);
   if (ram) CloseWindow(console, 1);

@@ -385,6 +385,15 @@ TEST(Sortfile, FailedWriteLeavesTheFileWhole) {
   }
 }
 
+// A console that keeps row 20 of the window as the terminal was last sent it.
+struct ShownConsole : HeadlessConsole {
+  std::string shownRow20;
+  void flush() override {
+    HeadlessConsole::flush();
+    shownRow20 = text(20, 28, 23);
+  }
+};
+
 TEST(Sortfile, RamDiskWindowStandsWhileTheSortedFileIsWritten) {
   TempFolder tf;
   fs::create_directory("ram");
@@ -392,7 +401,7 @@ TEST(Sortfile, RamDiskWindowStandsWhileTheSortedFileIsWritten) {
   auto records = randomRecords(300, 4);
   TempFolder::write("diet.mfl", join(records));
   mw::SortPlatform p = diskWay(withRamFolder(ram));
-  HeadlessConsole con;
+  ShownConsole con;
   con.screen().setColours(7, 1);
   con.screen().clear();
   con.screen().writeAt(12, 25, "Please hold on...........     ");
@@ -400,7 +409,7 @@ TEST(Sortfile, RamDiskWindowStandsWhileTheSortedFileIsWritten) {
   std::string shownDuringSort;
   auto write = p.writeWhole;
   p.writeWhole = [&](const std::string& name, std::string_view bytes) {
-    shownDuringSort = con.text(20, 28, 23);
+    shownDuringSort = con.shownRow20;  // on the terminal, not only in the screen model
     write(name, bytes);
   };
   con.type("Y");
