@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -136,9 +137,9 @@ void installSignals() {
   ::sigaction(SIGTSTP, &stop, nullptr);
 }
 
-std::int64_t nowMs() {
+std::int64_t nowUs() {
   using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 // The device number of our controlling terminal, so settings saved for one
@@ -251,31 +252,31 @@ class TerminalConsole : public Console {
   std::string readKeyNow() override {
     if (!ready_.empty()) return pop();
     pump(0);
-    return decoder_.next(nowMs());
+    return decoder_.next(nowUs());
   }
 
   std::string waitKeyBlocking() override {
     if (!ready_.empty()) return pop();
     for (;;) {
-      std::string k = decoder_.next(nowMs());
+      std::string k = decoder_.next(nowUs());
       if (!k.empty()) return k;
-      pump(decoder_.waitMs(nowMs()));
+      pump(decoder_.waitUs(nowUs()));
     }
   }
 
   void pauseBlocking(double seconds) override {
     if (!ready_.empty()) return;
-    std::int64_t deadline = nowMs() + static_cast<std::int64_t>(seconds * 1000.0 + 0.5);
+    std::int64_t deadline = nowUs() + static_cast<std::int64_t>(seconds * 1e6 + 0.5);
     for (;;) {
-      std::int64_t now = nowMs();
+      std::int64_t now = nowUs();
       std::string k = decoder_.next(now);
       if (!k.empty()) {
         ready_.push_back(k);  // the key stays waiting for the next read
         return;
       }
       if (now >= deadline) return;
-      int wait = static_cast<int>(deadline - now);
-      int esc = decoder_.waitMs(now);
+      std::int64_t wait = deadline - now;
+      std::int64_t esc = decoder_.waitUs(now);
       if (esc >= 0 && esc < wait) wait = esc;
       pump(wait);
     }
@@ -288,17 +289,21 @@ class TerminalConsole : public Console {
     return k;
   }
 
-  // Waits up to timeoutMs (-1: for ever) for input or a signal; reads what came.
-  void pump(int timeoutMs) {
+  // Waits up to timeoutUs (-1: for ever) for input or a signal; reads what
+  // came. To the microsecond, as the wait for a lone Esc is a millisecond.
+  void pump(std::int64_t timeoutUs) {
     struct pollfd fds[2] = {{gTty, POLLIN, 0}, {gWake[0], POLLIN, 0}};
-    int n = ::poll(fds, 2, timeoutMs);
+    struct timespec timeout {
+      static_cast<time_t>(timeoutUs / 1000000), static_cast<long>(timeoutUs % 1000000 * 1000)
+    };
+    int n = ::ppoll(fds, 2, timeoutUs < 0 ? nullptr : &timeout, nullptr);
     if (n < 0) return;  // interrupted: the caller looks again
     if (fds[1].revents & POLLIN) handleWake();
     if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
       char buf[4096];
       ssize_t got = ::read(gTty, buf, sizeof buf);
       if (got > 0) {
-        decoder_.feed(std::string_view(buf, static_cast<std::size_t>(got)), nowMs());
+        decoder_.feed(std::string_view(buf, static_cast<std::size_t>(got)), nowUs());
       } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
         // The terminal has gone away: end as a hang-up would.
         ::raise(SIGHUP);
@@ -385,7 +390,7 @@ class TerminalConsole : public Console {
         ready_.push_back(keys.substr(i, 1));
       }
     }
-    decoder_.feed(bytes, nowMs());
+    decoder_.feed(bytes, nowUs());
   }
 
   static std::string handOverKeys() {
