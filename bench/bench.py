@@ -388,6 +388,7 @@ def main():
     ap.add_argument("--work", default=None, help="folder for the generated files (on the disk to measure)")
     ap.add_argument("--repeat", type=int, default=5)
     ap.add_argument("--repeat-sort", type=int, default=3)
+    ap.add_argument("--repeat-handover", type=int, default=9)
     args = ap.parse_args()
     args.bin = os.path.abspath(args.bin)
     work = os.path.abspath(args.work or os.path.join(args.bin, "..", "bench-data"))
@@ -427,15 +428,25 @@ def main():
     rep.row("F8 overall averages on the review's last page", statistics.median(cpu), meal_copy, "meal copy",
             "<= 1 ms a key", "CPU")
 
-    # Esc from the review: mwcore hands over to mwmenu.
-    p.quiet()
-    m = p.mark()
-    t0 = p.send("Esc")
-    first = p.first_output(m)
-    p.wait_for("Main Menu", m)
-    t1 = p.quiet()
-    rep.row("lone Esc: mwcore (review) to the complete mwmenu screen", t1 - t0, meal_copy, "meal copy", "<= 5 ms")
-    print("%-58s %9.2f ms" % ("  of which: the key to mwcore's first byte", (first - t0) * 1e3))
+    # Esc from the review: mwcore hands over to mwmenu. A few hand-overs, as
+    # a busy machine delays some of them.
+    total, first = [], []
+    for i in range(args.repeat_handover):
+        if i:
+            p.close()
+            p = start(os.path.join(args.bin, "mwcore"), folder, 23)
+            p.wait_for(" Intake Average for ", 0)
+        p.quiet()
+        m = p.mark()
+        t0 = p.send("Esc")
+        first.append(p.first_output(m) - t0)
+        p.wait_for("Main Menu", m)
+        total.append(p.quiet() - t0)
+    rep.row("lone Esc: mwcore (review) to the complete mwmenu screen", statistics.median(total), meal_copy,
+            "meal copy", "<= 5 ms")
+    print("%-58s %9.2f ms (fastest of %d: %.2f ms, first byte %.2f ms)" %
+          ("  of which: the key to mwcore's first byte", statistics.median(first) * 1e3, len(total),
+           min(total) * 1e3, min(first) * 1e3))
 
     # Idle at the menu's prompt.
     p.quiet()
