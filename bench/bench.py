@@ -389,7 +389,13 @@ def main():
     ap.add_argument("--repeat", type=int, default=5)
     ap.add_argument("--repeat-sort", type=int, default=3)
     ap.add_argument("--repeat-handover", type=int, default=9)
+    ap.add_argument("--only", default="", help="comma-separated groups: sort,review,entry,delete,food,transfer")
     args = ap.parse_args()
+    only = set(filter(None, args.only.split(",")))
+
+    def want(group):
+        return not only or group in only
+
     args.bin = os.path.abspath(args.bin)
     work = os.path.abspath(args.work or os.path.join(args.bin, "..", "bench-data"))
     os.makedirs(work, exist_ok=True)
@@ -409,184 +415,192 @@ def main():
           (meal_copy * 1e3, MEMORY_LINES, small_copy * 1e3, food_copy * 1e3))
     print("%-58s %12s %8s" % ("what", "time", "ratio"))
 
-    bench_sort(args, rep, work, rng, MEAL_LINES, "sort by the disk way, %d lines" % MEAL_LINES, "<= 3x", meal_copy,
-               "meal copy")
-    bench_sort(args, rep, work, rng, MEMORY_LINES, "sort by the memory way, %d lines" % MEMORY_LINES, "<= 2x",
-               small_copy, "its copy")
+    if want("sort"):
+        bench_sort(args, rep, work, rng, MEAL_LINES, "sort by the disk way, %d lines" % MEAL_LINES, "<= 3x", meal_copy,
+                   "meal copy")
+        bench_sort(args, rep, work, rng, MEMORY_LINES, "sort by the memory way, %d lines" % MEMORY_LINES, "<= 2x",
+                   small_copy, "its copy")
 
-    # The review: Down to the last page, then F8 (and Esc back) a few times.
-    p = start(os.path.join(args.bin, "mwcore"), folder, 23)
-    p.wait_for(" Intake Average for ", 0)
-    p.quiet()
-    p.send(b"\x1b[B" * (DATES // 14 + 20))
-    p.quiet()
-    cpu = []
-    for _ in range(args.repeat):
-        c, _ = p.key_cpu("F8", "Overall Daily Intake Averages")
-        cpu.append(c)
-        p.key_cpu("Esc")
-    rep.row("F8 overall averages on the review's last page", statistics.median(cpu), meal_copy, "meal copy",
-            "<= 1 ms a key", "CPU")
-
-    # Esc from the review: mwcore hands over to mwmenu. A few hand-overs, as
-    # a busy machine delays some of them.
-    total, first = [], []
-    for i in range(args.repeat_handover):
-        if i:
-            p.close()
-            p = start(os.path.join(args.bin, "mwcore"), folder, 23)
-            p.wait_for(" Intake Average for ", 0)
+    if want("review"):
+        # The review: Down to the last page, then F8 (and Esc back) a few times.
+        p = start(os.path.join(args.bin, "mwcore"), folder, 23)
+        p.wait_for(" Intake Average for ", 0)
         p.quiet()
-        m = p.mark()
-        t0 = p.send("Esc")
-        first.append(p.first_output(m) - t0)
-        p.wait_for("Main Menu", m)
-        total.append(p.quiet() - t0)
-    rep.row("lone Esc: mwcore (review) to the complete mwmenu screen", statistics.median(total), meal_copy,
-            "meal copy", "<= 5 ms")
-    print("%-58s %9.2f ms (fastest of %d: %.2f ms, first byte %.2f ms)" %
-          ("  of which: the key to mwcore's first byte", statistics.median(first) * 1e3, len(total),
-           min(total) * 1e3, min(first) * 1e3))
-
-    # Idle at the menu's prompt.
-    p.quiet()
-    c0, w0 = p.cpu_ns(), p.wakeups()
-    time.sleep(2.0)
-    c1, w1 = p.cpu_ns(), p.wakeups()
-    print("%-58s %9.2f ms CPU, %d wake-ups in 2 s (goal 0, 0)" % ("idle at a prompt (mwmenu)", (c1 - c0) / 1e6,
-                                                                   w1 - w0), flush=True)
-    p.close()
-
-    # Meal entry: the last digit of a date lists its past entries.
-    p = start(os.path.join(args.bin, "mwcore"), folder, 22)
-    cpu = []
-    for i in range(args.repeat):
-        m = p.mark()
-        p.wait_for("Enter date as MM/DD/YY", 0 if i == 0 else m0)
+        p.send(b"\x1b[B" * (DATES // 14 + 20))
         p.quiet()
-        p.send(*"03150")
-        p.quiet()
-        c, _ = p.key_cpu("%d" % (i + 1), " Meal Entry for ")
-        cpu.append(c)
-        if i + 1 < args.repeat:
+        cpu = []
+        for _ in range(args.repeat):
+            c, _ = p.key_cpu("F8", "Overall Daily Intake Averages")
+            cpu.append(c)
+            p.key_cpu("Esc")
+        rep.row("F8 overall averages on the review's last page", statistics.median(cpu), meal_copy, "meal copy",
+                "<= 1 ms a key", "CPU")
+
+        # Esc from the review: mwcore hands over to mwmenu. A few hand-overs, as
+        # a busy machine delays some of them.
+        total, first = [], []
+        for i in range(args.repeat_handover):
+            if i:
+                p.close()
+                p = start(os.path.join(args.bin, "mwcore"), folder, 23)
+                p.wait_for(" Intake Average for ", 0)
+            p.quiet()
             m = p.mark()
-            p.send("Esc")
-            p.wait_for("Would you like to enter another date?", m)
-            p.quiet()
-            m0 = p.mark()
-            p.send("Y")
-    rep.row("last digit of a meal-entry date (past-entry listing)", statistics.median(cpu), meal_copy, "meal copy",
-            "<= 1 ms", "CPU")
+            t0 = p.send("Esc")
+            first.append(p.first_output(m) - t0)
+            p.wait_for("Main Menu", m)
+            total.append(p.quiet() - t0)
+        rep.row("lone Esc: mwcore (review) to the complete mwmenu screen", statistics.median(total), meal_copy,
+                "meal copy", "<= 5 ms")
+        print("%-58s %9.2f ms (fastest of %d: %.2f ms, first byte %.2f ms)" %
+              ("  of which: the key to mwcore's first byte", statistics.median(first) * 1e3, len(total),
+               min(total) * 1e3, min(first) * 1e3))
 
-    # The picker: Ins, letters, Enter lists the foods from those letters.
-    cpu = []
-    m = p.mark()
-    p.send("Ins")
-    for _ in range(args.repeat):
-        p.wait_for("Enter first few letters of ITEM", m)
+        # Idle at the menu's prompt.
         p.quiet()
-        p.send("M")
-        p.quiet()
-        c, _ = p.key_cpu("Enter", "Place Cursor Bar over ITEM")
-        cpu.append(c)
-        m = p.mark()
-        p.send("Esc")  # back to the letters
-    rep.row("picker: Enter after the letters, %d names" % FOODS, statistics.median(cpu), food_copy, "food copy",
-            "<= 1 ms", "CPU")
-    p.close()
-
-    # Review: delete a whole date, then a line in the editor.
-    p = start(os.path.join(args.bin, "mwcore"), folder, 23)
-    p.wait_for(" Intake Average for ", 0)
-    times = []
-    for i in range(args.repeat):
-        p.quiet()
-        m = p.mark()
-        p.send("Del")
-        p.wait_for("Enter date to delete", m)
-        p.quiet()
-        p.send(*"04/%02d/9" % (i + 1))
-        p.quiet()
-        _, wall = p.key_cpu("1", "complete")
-        times.append(wall)
-    rep.row("delete a date (11 lines) from the review", statistics.median(times), meal_copy, "meal copy", "keep")
-    times = []
-    p.quiet()
-    m = p.mark()
-    p.send("F1")
-    p.wait_for("Enter Date to View", m)
-    p.quiet()
-    to_meal_day(p, "051591")
-    for i in range(args.repeat):
-        p.quiet()
-        m = p.mark()
-        p.send("Ins")
-        p.wait_for("Do you wish to", m)
-        p.quiet()
-        m = p.mark()
-        p.send("2")
-        p.wait_for("Choose Number to Edit", m)
-        p.quiet()
-        if 11 - i >= 10:
-            p.send("0")  # ten lines or more take two digits
-            p.quiet()
-        _, wall = p.key_cpu("1")
-        times.append(wall)
-    rep.row("delete a line in the meal-day editor", statistics.median(times), meal_copy, "meal copy", "keep")
-    p.close()
-
-    # The food bank: add a food from its label, remove one.
-    p = start(os.path.join(args.bin, "mwmenu"), folder)
-    p.wait_for("Main Menu", 0)
-    p.quiet()
-    m = p.mark()
-    p.send("6")
-    p.wait_for("F O O D    B A N K", m)
-    add, remove = [], []
-    for i in range(args.repeat):
-        p.quiet()
-        m = p.mark()
-        p.send("Ins")
-        p.wait_for("A D D   A   F O O D", m)
-        p.send("ZZ bench food %d" % i, "Enter", "each", "Enter", "1")
-        for v in (190, 1, 0, 95, 2, 12, 4, 29, 0, 0, 2, 6, 8, 4):
-            p.send("Enter", str(v))
-        p.quiet()
-        _, wall = p.key_cpu("F10")
-        add.append(wall)
-        m = p.mark()
-        p.send("Del")
-        p.wait_for("Remove this food from the food bank?", m)
-        p.quiet()
-        _, wall = p.key_cpu("y")
-        remove.append(wall)
-    rep.row("food bank: add a food", statistics.median(add), food_copy, "food copy", "keep")
-    rep.row("food bank: remove a food", statistics.median(remove), food_copy, "food copy", "keep")
-    p.close()
-
-    # mwstart: a new data set with the food bank transferred from the big one.
-    times = []
-    for i in range(args.repeat_sort):
-        p = start(os.path.join(args.bin, "mwstart"), folder)
-        p.wait_for("File is now open for", 0)
-        p.quiet()
-        m = p.mark()
-        p.send("Ins")
-        p.wait_for("Enter New File Name", m)
-        p.send("new%d" % i, "Enter")
-        p.wait_for("Transfer", m)
-        p.quiet()
-        m = p.mark()
-        p.send("Y")
-        p.wait_for("Transfer Information from which file", m)
-        p.quiet()
-        m = p.mark()
-        t0 = p.send("1")
-        p.wait_for("Main Menu", m)
-        times.append(p.quiet() - t0)
+        c0, w0 = p.cpu_ns(), p.wakeups()
+        time.sleep(2.0)
+        c1, w1 = p.cpu_ns(), p.wakeups()
+        print("%-58s %9.2f ms CPU, %d wake-ups in 2 s (goal 0, 0)" % ("idle at a prompt (mwmenu)", (c1 - c0) / 1e6,
+                                                                       w1 - w0), flush=True)
         p.close()
-    rep.row("transfer a food bank of %d foods (mwstart to mwmenu)" % FOODS, statistics.median(times), food_copy,
-            "food copy", "keep")
+
+    if want("entry"):
+        # Meal entry: the last digit of a date lists its past entries.
+        p = start(os.path.join(args.bin, "mwcore"), folder, 22)
+        cpu = []
+        for i in range(args.repeat):
+            m = p.mark()
+            p.wait_for("Enter date as MM/DD/YY", 0 if i == 0 else m0)
+            p.quiet()
+            p.send(*"03150")
+            p.quiet()
+            c, _ = p.key_cpu("%d" % (i + 1), " Meal Entry for ")
+            cpu.append(c)
+            if i + 1 < args.repeat:
+                m = p.mark()
+                p.send("Esc")
+                p.wait_for("Would you like to enter another date?", m)
+                p.quiet()
+                m0 = p.mark()
+                p.send("Y")
+        rep.row("last digit of a meal-entry date (past-entry listing)", statistics.median(cpu), meal_copy, "meal copy",
+                "<= 1 ms", "CPU")
+
+        # The picker: Ins, letters, Enter lists the foods from those letters.
+        cpu = []
+        m = p.mark()
+        p.send("Ins")
+        for _ in range(args.repeat):
+            p.wait_for("Enter first few letters of ITEM", m)
+            p.quiet()
+            p.send("M")
+            p.quiet()
+            c, _ = p.key_cpu("Enter", "Place Cursor Bar over ITEM")
+            cpu.append(c)
+            m = p.mark()
+            p.send("Esc")  # back to the letters
+        rep.row("picker: Enter after the letters, %d names" % FOODS, statistics.median(cpu), food_copy, "food copy",
+                "<= 1 ms", "CPU")
+        p.close()
+
+    if want("delete"):
+        # Review: delete a whole date, then a line in the editor.
+        p = start(os.path.join(args.bin, "mwcore"), folder, 23)
+        p.wait_for(" Intake Average for ", 0)
+        times = []
+        for i in range(args.repeat):
+            p.quiet()
+            m = p.mark()
+            p.send("Del")
+            p.wait_for("Enter date to delete", m)
+            p.quiet()
+            p.send(*"04/%02d/9" % (i + 1))
+            p.quiet()
+            _, wall = p.key_cpu("1", "complete")
+            times.append(wall)
+        rep.row("delete a date (11 lines) from the review", statistics.median(times), meal_copy, "meal copy", "keep")
+        times = []
+        p.quiet()
+        m = p.mark()
+        p.send("F1")
+        p.wait_for("Enter Date to View", m)
+        p.quiet()
+        to_meal_day(p, "051591")
+        for i in range(args.repeat):
+            p.quiet()
+            m = p.mark()
+            p.send("Ins")
+            p.wait_for("Do you wish to", m)
+            p.quiet()
+            m = p.mark()
+            p.send("2")
+            p.wait_for("Choose Number to Edit", m)
+            p.quiet()
+            if 11 - i >= 10:
+                p.send("0")  # ten lines or more take two digits
+                p.quiet()
+            _, wall = p.key_cpu("1")
+            times.append(wall)
+        rep.row("delete a line in the meal-day editor", statistics.median(times), meal_copy, "meal copy", "keep")
+        p.close()
+
+    if want("food"):
+        # The food bank: add a food from its label, remove one.
+        p = start(os.path.join(args.bin, "mwmenu"), folder)
+        p.wait_for("Main Menu", 0)
+        p.quiet()
+        m = p.mark()
+        p.send("6")
+        p.wait_for("F O O D    B A N K", m)
+        add, remove = [], []
+        for i in range(args.repeat):
+            p.quiet()
+            m = p.mark()
+            p.send("Ins")
+            p.wait_for("A D D   A   F O O D", m)
+            p.send("ZZ bench food %d" % i, "Enter", "each", "Enter", "1")
+            for v in (190, 1, 0, 95, 2, 12, 4, 29, 0, 0, 2, 6, 8, 4):
+                p.send("Enter", str(v))
+            p.quiet()
+            _, wall = p.key_cpu("F10")
+            add.append(wall)
+            m = p.mark()
+            p.send("Del")
+            p.wait_for("Remove this food from the food bank?", m)
+            p.quiet()
+            _, wall = p.key_cpu("y")
+            remove.append(wall)
+        rep.row("food bank: add a food", statistics.median(add), food_copy, "food copy", "keep")
+        rep.row("food bank: remove a food", statistics.median(remove), food_copy, "food copy", "keep")
+        p.close()
+
+    if want("transfer"):
+        # mwstart: a new data set with the food bank transferred from the big one.
+        times = []
+        for i in range(args.repeat_sort):
+            p = start(os.path.join(args.bin, "mwstart"), folder)
+            p.wait_for("File is now open for", 0)
+            p.quiet()
+            m = p.mark()
+            p.send("Ins")
+            p.wait_for("Enter New File Name", m)
+            p.send("new%d" % i, "Enter")
+            p.wait_for("Transfer", m)
+            p.quiet()
+            m = p.mark()
+            p.send("Y")
+            p.wait_for("Transfer Information from which file", m)
+            p.quiet()
+            m = p.mark()
+            t0 = p.send("1")
+            p.wait_for("Main Menu", m)
+            times.append(p.quiet() - t0)
+            p.close()
+        rep.row("transfer a food bank of %d foods (mwstart to mwmenu)" % FOODS, statistics.median(times), food_copy,
+                "food copy", "keep")
+
+
 
 
 if __name__ == "__main__":
