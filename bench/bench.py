@@ -318,10 +318,11 @@ class Report:
     def __init__(self):
         self.rows = []
 
-    def row(self, what, seconds, base, base_name, goal, kind="wall"):
-        self.rows.append((what, seconds, base, base_name, goal, kind))
-        print("%-58s %9.2f ms %7.2fx %-10s (%s; goal %s)" % (what, seconds * 1e3, seconds / base, base_name,
-                                                             kind, goal), flush=True)
+    def row(self, what, seconds, base, base_name, goal, kind="wall", ratio=None):
+        ratio = seconds / base if ratio is None else ratio
+        self.rows.append((what, seconds, ratio, base_name, goal, kind))
+        print("%-58s %9.2f ms %7.2fx %-10s (%s; goal %s)" % (what, seconds * 1e3, ratio, base_name, kind, goal),
+              flush=True)
 
 
 def start(binary, folder, selector=None):
@@ -336,13 +337,16 @@ def to_meal_day(p, date6):
     p.wait_for(" Meal Entry for ", m)
 
 
-def bench_sort(args, rep, work_folder, rng, lines, label, goal, base, base_name):
+def bench_sort(args, rep, work_folder, rng, lines, label, goal, base_name):
     """Meal entry, Esc, N, Y to the sort (and Yes to the disk way): the time
-    from the last answer to the message the worker writes after the sort."""
-    times, work = [], []
+    from the last answer to the message the worker writes after the sort.
+    Each sort is set against a flushed copy of its file made just before it,
+    as the disk of a busy machine is slower at some moments than at others."""
+    times, work, copies = [], [], []
     for _ in range(args.repeat_sort):
         folder = os.path.join(work_folder, "sort")
         make_folder(folder, meal_lines(lines, rng, ordered=False), foods=10)
+        copies.append(flushed_copy(os.path.join(folder, "diet.mfl"), 3))
         p = start(os.path.join(args.bin, "mwcore"), folder, 22)
         p.wait_for("Enter date as MM/DD/YY", 0)
         to_meal_day(p, "123199")
@@ -376,10 +380,12 @@ def bench_sort(args, rep, work_folder, rng, lines, label, goal, base, base_name)
         keys = [data[i:i + 8] for i in range(0, len(data), 127)]
         if keys != sorted(keys) or len(data) != lines * 127:
             raise RuntimeError("the meal file was not sorted")
-    rep.row(label, statistics.median(times), base, base_name, goal)
+    rep.row(label, statistics.median(times), 0, base_name, goal,
+            ratio=statistics.median(t / c for t, c in zip(times, copies)))
     if work:
-        rep.row("  of which the work while the ram-disk window stands", statistics.median(work), base, base_name,
-                "the rest is the window's animation")
+        rep.row("  of which the work while the ram-disk window stands", statistics.median(work), 0, base_name,
+                "the rest is the window's animation", ratio=statistics.median(w / c for w, c in zip(work, copies)))
+    print("%-58s %9.2f ms" % ("  (the flushed copies beside them, median)", statistics.median(copies) * 1e3))
 
 
 def main():
@@ -387,7 +393,7 @@ def main():
     ap.add_argument("--bin", required=True, help="folder of the built programs (a Release build)")
     ap.add_argument("--work", default=None, help="folder for the generated files (on the disk to measure)")
     ap.add_argument("--repeat", type=int, default=5)
-    ap.add_argument("--repeat-sort", type=int, default=3)
+    ap.add_argument("--repeat-sort", type=int, default=5)
     ap.add_argument("--repeat-handover", type=int, default=9)
     ap.add_argument("--only", default="", help="comma-separated groups: sort,review,entry,delete,food,transfer")
     args = ap.parse_args()
@@ -416,10 +422,10 @@ def main():
     print("%-58s %12s %8s" % ("what", "time", "ratio"))
 
     if want("sort"):
-        bench_sort(args, rep, work, rng, MEAL_LINES, "sort by the disk way, %d lines" % MEAL_LINES, "<= 3x", meal_copy,
-                   "meal copy")
+        bench_sort(args, rep, work, rng, MEAL_LINES, "sort by the disk way, %d lines" % MEAL_LINES, "<= 3x",
+                   "its copy")
         bench_sort(args, rep, work, rng, MEMORY_LINES, "sort by the memory way, %d lines" % MEMORY_LINES, "<= 2x",
-                   small_copy, "its copy")
+                   "its copy")
 
     if want("review"):
         # The review: Down to the last page, then F8 (and Esc back) a few times.
