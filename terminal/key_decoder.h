@@ -7,12 +7,14 @@
 // Understood: the sequences of xterm-compatible terminals (CSI and SS3 forms,
 // modifier parameters ignored), the Linux console, tmux and screen, and rxvt;
 // the keypad in application mode; Backspace as 8 or 127; Enter as CR or LF;
-// UTF-8 characters that have a code page 437 code. Unknown sequences are
-// swallowed whole.
+// UTF-8 characters that have a code page 437 code, or in a legacy codeset its
+// single-byte characters that have one. Unknown sequences are swallowed whole.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "terminal/codeset.h"
 
 namespace mw {
 
@@ -20,6 +22,9 @@ class KeyDecoder {
  public:
   // How long a lone Esc waits for the rest of a sequence.
   static constexpr int EscWaitMs = 50;
+
+  // The codeset the terminal types in (UTF-8 unless set).
+  void setCodeset(Codeset set) { codeset_ = set; }
 
   void feed(std::uint8_t byte, std::int64_t nowMs);
   void feed(std::string_view bytes, std::int64_t nowMs);
@@ -41,13 +46,14 @@ class KeyDecoder {
     std::string key;
   };
   // Decodes the front of `bytes` (exposed for the terminal's own checks).
-  static Step decode(std::string_view bytes);
+  static Step decode(std::string_view bytes, Codeset set = Codeset::Utf8);
 
  private:
   void drop(std::size_t n);
 
   std::string bytes_;
   std::vector<std::int64_t> times_;  // arrival time of each byte
+  Codeset codeset_ = Codeset::Utf8;
 };
 
 }  // namespace mw
