@@ -10,6 +10,8 @@ cd "$(dirname "$0")"
 mw_need_packages cmake g++ make libgtest-dev tmux dpkg-dev file groff-base man-db \
   cups cups-client printer-driver-cups-pdf poppler-utils ghostscript python3-fonttools fontconfig fonts-dejavu-core
 
+scripts/check-platform-edge.sh
+
 mw_build build
 mw_build build-asan -DMW_SANITIZE=ON
 

@@ -72,6 +72,8 @@ bool hasName(const char* entry, const char* name) {
 
 }  // namespace
 
+long processId() { return static_cast<long>(::getpid()); }
+
 std::string programFolder() {
   char buf[PATH_MAX];
   ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);

@@ -20,4 +20,7 @@ std::string programFolder();
 // lie in lib/mealwise). The path beside the programs when neither exists.
 std::string dataFilePath(const std::string& name);
 
+// This process's id (a start keeps it: the next program has the same).
+long processId();
+
 }  // namespace mw

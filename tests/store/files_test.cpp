@@ -1,12 +1,13 @@
 #include "store/files.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <limits>
+#include <random>
 
 #include "base/error.h"
+#include "platform/disk.h"
 #include "support/error_of.h"
 #include "support/temp_folder.h"
 
@@ -167,12 +168,10 @@ TEST(ItemFile, NumbersAndMissingFiles) {
 TEST(WholeFiles, AtomicWriteReplacesContentAndKeepsTheMode) {
   TempFolder folder;
   TempFolder::write("f.lst", "old content that is longer");
-  ::chmod("f.lst", 0640);
+  std::filesystem::permissions("f.lst", std::filesystem::perms(0640));
   mw::writeFileAtomic("f.lst", "new");
   EXPECT_EQ(mw::readWholeFile("f.lst"), "new");
-  struct stat st {};
-  ASSERT_EQ(::stat("f.lst", &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(std::filesystem::status("f.lst").permissions() & std::filesystem::perms::all, std::filesystem::perms(0640));
   EXPECT_EQ(entriesIn(folder.path()), 1);
   EXPECT_EQ(errorOf([] { mw::writeFileAtomic("missing/f.lst", "x"); }), mw::err::PathNotFound);
   EXPECT_EQ(errorOf([] { mw::readWholeFile("none.dat"); }), mw::err::FileNotFound);
@@ -211,15 +210,13 @@ TEST(WholeFiles, DeleteAndRenameErrors) {
 TEST(WholeFiles, RenameAcrossFileSystemsIsError74) {
   TempFolder folder;
   // /dev/shm is a separate file system on Linux; skip where it is not.
-  struct stat here {
-  }, shm{};
-  if (::stat(".", &here) != 0 || ::stat("/dev/shm", &shm) != 0 || here.st_dev == shm.st_dev)
+  if (!std::filesystem::is_directory("/dev/shm") || mw::SameFileSystem(".", "/dev/shm"))
     GTEST_SKIP() << "no second file system to rename onto";
   TempFolder::write("a.mfl", "A");
-  std::string target = "/dev/shm/mwtest-rename-" + std::to_string(::getpid());
+  std::string target = "/dev/shm/mwtest-rename-" + std::to_string(std::random_device{}());
   EXPECT_EQ(errorOf([&] { mw::renameFile("a.mfl", target); }), mw::err::RenameAcrossDisks);
   EXPECT_TRUE(mw::fileExists("a.mfl"));
-  ::unlink(target.c_str());
+  std::filesystem::remove(target);
 }
 
 TEST(WholeFiles, ReplaceAndCopy) {

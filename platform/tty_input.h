@@ -1,0 +1,18 @@
+#pragma once
+// The one wait of a full-screen program: for bytes from the terminal or a
+// poke from a signal handler, with no timeout unless one is asked for, so an
+// idle program costs nothing.
+#include <string>
+
+namespace mw::tty {
+
+struct Input {
+  std::string bytes;  // what the terminal sent, as read
+  bool woke = false;  // a signal handler poked the wait
+};
+
+// Waits up to timeoutMs (-1: for ever; 0: only looks) and reads what came.
+// A terminal that has gone away ends the program as a hang-up.
+Input waitInput(int timeoutMs);
+
+}  // namespace mw::tty
