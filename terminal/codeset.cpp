@@ -80,7 +80,10 @@ std::uint8_t legacyByte(Codeset set, char32_t cp) {
 struct Entry {
   std::string bytes;
   bool lineDrawing = false;
+  bool solid = false;
 };
+
+constexpr std::uint8_t kFullBlock = 219;
 using Table = std::array<Entry, 256>;
 
 Table tableFor(Codeset set) {
@@ -92,6 +95,9 @@ Table tableFor(Codeset set) {
       e.bytes = std::string(cp437::glyph(code));
     } else if (code == 0 || code == 255) {
       e.bytes = " ";
+    } else if (code == kFullBlock) {
+      e.bytes = " ";
+      e.solid = true;
     } else if (std::uint8_t b = legacyByte(set, cp437::codePoint(code)); b != 0) {
       e.bytes = std::string(1, static_cast<char>(b));
     } else if (char l = lineDrawingLetter(code); l != 0) {
@@ -130,7 +136,7 @@ Codeset codesetNamed(std::string_view name) {
 
 GlyphBytes glyphIn(Codeset set, std::uint8_t code) {
   const Entry& e = table(set)[code];
-  return {e.bytes, e.lineDrawing};
+  return {e.bytes, e.lineDrawing, e.solid};
 }
 
 std::optional<std::uint8_t> fromLegacyByte(Codeset set, std::uint8_t byte) {

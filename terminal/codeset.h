@@ -5,7 +5,8 @@
 // In UTF-8 every glyph is shown as it is. In a legacy codeset a glyph the
 // set has goes out as its byte; a line, corner or shade it lacks goes out
 // through the terminal's line-drawing set (the VT100 special graphics, the
-// double lines drawn single); anything else becomes a plain ASCII stand-in.
+// double lines drawn single); the full block becomes a blank in the block's
+// colour; anything else becomes a plain ASCII stand-in.
 // Every glyph stays one column wide, so no layout shifts.
 #include <cstdint>
 #include <optional>
@@ -23,6 +24,7 @@ Codeset codesetNamed(std::string_view name);
 struct GlyphBytes {
   std::string_view bytes;    // what to send: one column on the terminal
   bool lineDrawing = false;  // send with the line-drawing set selected
+  bool solid = false;        // a blank to be shown in the foreground colour
 };
 
 // How code `code` is shown in `set`.

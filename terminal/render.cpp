@@ -37,6 +37,17 @@ std::string Renderer::monoSgr(std::uint8_t attr) {
   return s + 'm';
 }
 
+std::string Renderer::solidSgr(std::uint8_t attr, bool colour) {
+  if (!colour) return "\x1b[0;7m";
+  Cell c{' ', attr};
+  int fg = c.fg();
+  // The foreground as background: bright ones through the aixterm codes.
+  std::string s = "\x1b[0;" + std::to_string(30 + kAnsi[c.bg()]) + ";";
+  s += std::to_string(fg < 8 ? 40 + kAnsi[fg] : 100 + kAnsi[fg - 8]);
+  if (c.blink()) s += ";5";
+  return s + 'm';
+}
+
 void Renderer::assume(const Screen::Page& shown, int row, int col) {
   shown_ = shown;
   known_ = true;
@@ -68,14 +79,14 @@ void Renderer::selectLineDrawing(std::string& out, bool on) {
 
 void Renderer::put(std::string& out, int row, int col, const Cell& cell) {
   moveTo(out, row, col);
-  std::string s = colour_ ? sgr(cell.attr) : monoSgr(cell.attr);
+  // Without colour a character in its own background colour must stay as
+  // unseen as it is in colour.
+  GlyphBytes g = glyphIn(codeset_, !colour_ && cell.fg() == cell.bg() ? std::uint8_t{' '} : cell.ch);
+  std::string s = g.solid ? solidSgr(cell.attr, colour_) : colour_ ? sgr(cell.attr) : monoSgr(cell.attr);
   if (sgr_ != s) {
     out += s;
     sgr_ = std::move(s);
   }
-  // Without colour a character in its own background colour must stay as
-  // unseen as it is in colour.
-  GlyphBytes g = glyphIn(codeset_, !colour_ && cell.fg() == cell.bg() ? std::uint8_t{' '} : cell.ch);
   selectLineDrawing(out, g.lineDrawing);
   out += g.bytes;
   // At the last column the terminal's cursor stays put or waits to wrap,

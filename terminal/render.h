@@ -43,6 +43,9 @@ class Renderer {
   // video on the light backgrounds (the cursor bar, input fields and
   // highlights), bold for the bright foregrounds, blink kept.
   static std::string monoSgr(std::uint8_t attr);
+  // The SGR that shows a blank as a full block of the attribute's foreground
+  // (with or without colour), for codesets without the block.
+  static std::string solidSgr(std::uint8_t attr, bool colour);
 
  private:
   void moveTo(std::string& out, int row, int col);

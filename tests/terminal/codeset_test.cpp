@@ -42,7 +42,7 @@ TEST(Codeset, EachGlyphAsTheCodesetShowsIt) {
       {Codeset::Ascii, 194, "w", true},      {Codeset::Ascii, 193, "v", true},  // tees
       {Codeset::Ascii, 195, "t", true},      {Codeset::Ascii, 180, "u", true},
       {Codeset::Ascii, 197, "n", true},      {Codeset::Latin1, 176, "a", true},      // shade
-      {Codeset::Latin1, 219, "#", false},    {Codeset::Latin1, 223, "=", false},     // blocks
+      {Codeset::Latin1, 220, "#", false},    {Codeset::Latin1, 223, "=", false},     // half blocks
       {Codeset::Latin1, 16, ">", false},     {Codeset::Latin1, 17, "<", false},      // triangles, never controls
       {Codeset::Latin1, 24, "^", false},     {Codeset::Latin1, 25, "v", false},      // arrows
       {Codeset::Latin1, 240, "=", false},    {Codeset::Latin1, 225, "\xdf", false},  // ≡, ß
@@ -53,7 +53,15 @@ TEST(Codeset, EachGlyphAsTheCodesetShowsIt) {
     mw::GlyphBytes g = mw::glyphIn(c.set, static_cast<std::uint8_t>(c.code));
     EXPECT_EQ(g.bytes, c.bytes) << "code " << c.code << " set " << int(c.set);
     EXPECT_EQ(g.lineDrawing, c.lineDrawing) << "code " << c.code << " set " << int(c.set);
+    EXPECT_FALSE(g.solid) << "code " << c.code;
   }
+  // The full block is a blank in the block's colour where the set lacks it.
+  for (Codeset set : {Codeset::Latin1, Codeset::Latin9, Codeset::Ascii}) {
+    mw::GlyphBytes block = mw::glyphIn(set, 219);
+    EXPECT_EQ(block.bytes, " ");
+    EXPECT_TRUE(block.solid);
+  }
+  EXPECT_FALSE(mw::glyphIn(Codeset::Utf8, 219).solid);
 }
 
 TEST(Codeset, LegacyGlyphsAreOneShowableByteAndTheSetsOwnWhereItHasThem) {

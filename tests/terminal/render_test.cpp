@@ -113,6 +113,8 @@ class FakeTerminal {
       fg = 8 + pc[v - 90];
     else if (v >= 40 && v <= 47)
       bg = pc[v - 40];
+    else if (v >= 100 && v <= 107 && set_ != mw::Codeset::Utf8)
+      bg = pc[v - 100];  // a bright background: only a full block in a legacy codeset uses one
     else
       ADD_FAILURE() << "unexpected SGR " << v;
     // (Reverse video and bold come only from a renderer without colour.)
@@ -279,6 +281,19 @@ TEST(Renderer, LegacyBoxIsDrawnThroughTheLineDrawingSet) {
   EXPECT_EQ(r.update(page, 1, 1), "\x1b[2H\x1b(0m\x1b(BA\x1b[1H") << "only the changed cells, the set put back";
   Renderer utf8;
   EXPECT_EQ(utf8.update(page, 1, 1).find("\x1b("), std::string::npos) << "UTF-8 needs no set switch";
+}
+
+TEST(Renderer, LegacyFullBlockIsABlankInTheBlocksColour) {
+  Screen::Page page;
+  page.fill(Cell{' ', 0x17});
+  page[0] = Cell{219, 0x15};  // magenta block on blue
+  page[1] = Cell{219, 0x0D};  // bright magenta block on black
+  Renderer r(mw::Codeset::Ascii);
+  std::string out = r.update(page, 1, 1);
+  EXPECT_NE(out.find("\x1b[0;34;45m \x1b[0;30;105m \x1b[0;37;44m "), std::string::npos)
+      << ::testing::PrintToString(out);
+  Renderer mono(mw::Codeset::Ascii, false);
+  EXPECT_NE(mono.update(page, 1, 1).find("\x1b[0;7m  \x1b[0m "), std::string::npos);
 }
 
 TEST(Renderer, WithoutColourReverseVideoMarksBarsAndFields) {
