@@ -11,7 +11,10 @@ std::string versionLine(const std::string& name) { return name + " (Mealwise) " 
 std::string usageText(const ProgramUsage& usage) {
   std::string t = "Usage: " + usage.name + " [--help] [--version]\n" + usage.summary + "\n";
   if (!usage.details.empty()) t += "\n" + usage.details;
-  t += "\n  --help     show this text and exit\n  --version  show the version and exit\n";
+  t += "\nIt works in the current folder, which holds the data sets and the files\n"
+       "the programs hand to one another. The suite is started with the mealwise\n"
+       "command, which chooses the data folder.\n"
+       "\n  --help     show this text and exit\n  --version  show the version and exit\n";
   return t;
 }
 

@@ -11,9 +11,10 @@
 namespace mw {
 
 struct ProgramUsage {
-  std::string name;     // "mwcore"
-  std::string summary;  // one line: what the program is
-  std::string details;  // further paragraphs of the usage, "" for none
+  std::string name;          // "mwcore"
+  std::string summary;       // one line: what the program is
+  std::string details = {};  // further paragraphs of the usage, "" for none
+  // (every usage also says that the program works in the current folder)
 };
 
 // "<name> (Mealwise) <version>".

@@ -6,10 +6,7 @@
 #include "platform/program.h"
 
 int main(int argc, char** argv) {
-  const mw::ProgramUsage usage{"mwcore", "Meal entry and meal review of Mealwise, started by its main menu (mwmenu).",
-                               "It works in the current folder, which holds the data sets and the files\n"
-                               "the programs hand to one another. The suite is started with the mealwise\n"
-                               "command, which chooses the data folder.\n"};
+  const mw::ProgramUsage usage{"mwcore", "Meal entry and meal review of Mealwise, started by its main menu (mwmenu)."};
   return mw::runOnTerminal(argc, argv, usage,
                            [](mw::Console& c) { return mw::RunProgram(c, mw::WorkerFrame(mw::startProgram)); });
 }

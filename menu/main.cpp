@@ -9,10 +9,7 @@
 #include "store/files.h"
 
 int main(int argc, char** argv) {
-  const mw::ProgramUsage usage{"mwmenu", "The main menu of Mealwise, to which every program of the suite comes back.",
-                               "It works in the current folder, which holds the data sets and the files\n"
-                               "the programs hand to one another. The suite is started with the mealwise\n"
-                               "command, which chooses the data folder.\n"};
+  const mw::ProgramUsage usage{"mwmenu", "The main menu of Mealwise, to which every program of the suite comes back."};
   return mw::runOnTerminal(argc, argv, usage, [](mw::Console& console) {
     try {
       // Keys typed before the menu is up were meant for the screen before it

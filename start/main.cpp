@@ -5,10 +5,7 @@
 #include "start/launcher.h"
 
 int main(int argc, char** argv) {
-  const mw::ProgramUsage usage{"mwstart", "The title screen of Mealwise: choose, create and delete data sets.",
-                               "It works in the current folder, which holds the data sets and the files\n"
-                               "the programs hand to one another. The suite is started with the mealwise\n"
-                               "command, which chooses the data folder.\n"};
+  const mw::ProgramUsage usage{"mwstart", "The title screen of Mealwise: choose, create and delete data sets."};
   return mw::runOnTerminal(argc, argv, usage, [](mw::Console& c) {
     return mw::RunStart(c, mw::dataFilePath("starter-foods.csv"), mw::startProgram);
   });

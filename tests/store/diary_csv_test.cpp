@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/meal_fixture.h"
 #include "store/csv.h"
 #include "store/records.h"
 #include "support/temp_folder.h"
@@ -10,16 +11,10 @@ namespace {
 
 using mwtest::TempFolder;
 
-// A meal line with the fields in record order after the date: item, unit,
-// amount and the fourteen values.
+// A meal line: the date, item, unit, amount and the fourteen values.
 std::string meal(const std::string& date, const std::string& item, const std::string& unit, const std::string& amount,
                  const std::vector<std::string>& values) {
-  mw::MealRecord r;
-  r.set(mw::MealRecord::MealDate, date);
-  r.set(mw::MealRecord::ItemName, item);
-  r.set(mw::MealRecord::ServingUnit, unit);
-  r.set(mw::MealRecord::ServingSize, " 1");
-  r.set(mw::MealRecord::Amount, amount);
+  mw::MealRecord r = mwtest::mealLine(date, item, {}, amount, unit);
   for (std::size_t k = 0; k < values.size(); ++k) r.set(mw::MealNutrientFields[k], values[k]);
   return r.bytes();
 }
