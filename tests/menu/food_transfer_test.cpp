@@ -175,6 +175,9 @@ TEST(FoodImport, TheScreenAsksForTheFileAndReports) {
   } catch (const mw::ScriptExhausted&) {
   }
   EXPECT_TRUE(screenHas(wrong, "There is no file nothere.csv here."));
+  // The prompt tells a newcomer where the columns are described.
+  EXPECT_EQ(wrong.rowText(11).substr(18, 43), "The columns are those of starter-foods.csv,");
+  EXPECT_EQ(wrong.rowText(12).substr(18, 41), "described in man mealwise and the README.");
   HeadlessConsole unsafe;
   unsafe.type("../mine.csv").press(key::Enter);
   try {
