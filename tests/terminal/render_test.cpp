@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <regex>
 #include <string>
 
 #include "terminal/cp437.h"
@@ -317,9 +316,15 @@ TEST(Renderer, WithoutColourReverseVideoMarksBarsAndFields) {
   page[1] = Cell{'Y', 0x71};
   Renderer r(mw::Codeset::Utf8, false);
   std::string out = r.update(page, 1, 1);
-  const std::regex sgr("\x1b\\[([0-9;]*)m");
-  for (auto it = std::sregex_iterator(out.begin(), out.end(), sgr); it != std::sregex_iterator(); ++it)
-    EXPECT_TRUE(std::regex_match((*it)[1].str(), std::regex("0(;[157])*"))) << "a colour in " << (*it)[1].str();
+  // Every SGR sent is one of reset, reverse, bold and blink.
+  for (std::size_t at = out.find("\x1b["); at != std::string::npos; at = out.find("\x1b[", at + 1)) {
+    std::size_t end = out.find_first_not_of("0123456789;", at + 2);
+    ASSERT_NE(end, std::string::npos);
+    if (out[end] != 'm') continue;
+    const std::string params = out.substr(at + 2, end - at - 2);
+    EXPECT_TRUE(params.rfind("0", 0) == 0 && params.find_first_not_of("0;157") == std::string::npos)
+        << "a colour in " << params;
+  }
   EXPECT_EQ(out.find('X'), std::string::npos) << "a character in its background colour stays unseen";
   EXPECT_NE(out.find("\x1b[0;7mY"), std::string::npos) << ::testing::PrintToString(out);
 }
