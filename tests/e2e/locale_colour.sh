@@ -28,7 +28,7 @@ grep -qF $'\e[0;7m' "$stream" || fail "nothing was shown in reverse video"
 t capture-pane -p -e -t mw | grep -F "Meal entry" | grep -qF $'\e[7m' || fail "the bar is not in reverse video"
 keys Escape
 wait_for "SHELL-BACK 0"
-t kill-server
+t kill-server 2>/dev/null || true
 
 : >"$stream"
 start "LC_ALL=C LANG=C NO_COLOR="

@@ -137,7 +137,7 @@ for set in "mwinfo:Would you like this message printed ?:58" "mwmore:Would you l
   [ "$got" = "$want" ] || fail "the $program PDF differs from its job:
 job: $want
 pdf: $got"
-  t kill-server
+  t kill-server 2>/dev/null || true
 done
 
 # A queue that does not exist: the spooler refuses, the error screen says so.
