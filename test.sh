@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 # tmux drives the end-to-end tests; dpkg-dev and file let CPack work out the
 # package's dependencies; groff and man check the man page; cups,
 # cups-pdf, poppler, Ghostscript and fontTools print and read back a real job.
-mw_need_packages cmake g++ make libgtest-dev tmux dpkg-dev file groff-base man-db \
+mw_need_packages cmake g++ make libgtest-dev tmux strace dpkg-dev file groff-base man-db \
   cups cups-client printer-driver-cups-pdf poppler-utils ghostscript python3-fonttools fontconfig fonts-dejavu-core
 
 scripts/check-platform-edge.sh

@@ -120,13 +120,13 @@ class DateField {
 
 }  // namespace
 
-DateParts DateInput(Console& console, int row, int column) {
+std::optional<DateParts> DateInput(Console& console, int row, int column) {
   DateField field(console, row, column);
   DateParts out;
   for (;;) {
     switch (field.pass(out)) {
       case Pass::Done: return out;
-      case Pass::Left: return DateParts{{}, {}, {}, "Y"};
+      case Pass::Left: return std::nullopt;
       case Pass::Restart: break;
     }
   }

@@ -54,7 +54,7 @@ bool waitAtFullPage(Console& console, Next& next) {
 // Lists the date's lines and waits; says what the user chose.
 Next listLines(Console& console, const std::string& dataSet, const std::string& date, EditorList& list) {
   Screen& s = console.screen();
-  DrawEditorHeader(console, dataSet);
+  DrawEditorHeader(console, dataSet, date);
   s.writeAt(2, 2, " INS to Edit ", 7, 4);
   s.setColours(7, 1);
   list = EditorList{};
@@ -90,8 +90,7 @@ Next listLines(Console& console, const std::string& dataSet, const std::string& 
 
 }  // namespace
 
-void DrawEditorHeader(Console& console, const std::string& dataSet) {
-  const std::string date = readDateTmp();
+void DrawEditorHeader(Console& console, const std::string& dataSet, const std::string& date) {
   DrawShadedTop(console);
   Screen& s = console.screen();
   s.writeAt(2, 27, " Meal Entry for : " + dataSet + " ");
@@ -171,7 +170,7 @@ void MealDayEditor(Console& console, const std::string& dataSet, const std::stri
     const std::string choice = WaitForChoice(console, {key::Esc, "1", "2", "3"});
     if (choice == key::Esc) break;
     if (choice == "1") {
-      MealEntry(console, dataSet);
+      MealEntry(console, dataSet, date);
       added = true;
       continue;
     }

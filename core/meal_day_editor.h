@@ -12,8 +12,8 @@ namespace mw {
 // Runs the editor for the date (8 characters, as stored) until ESC.
 void MealDayEditor(Console& console, const std::string& dataSet, const std::string& date);
 
-// Clears the screen and draws the header, with the date read from date.tmp.
-void DrawEditorHeader(Console& console, const std::string& dataSet);
+// Clears the screen and draws the header with the date.
+void DrawEditorHeader(Console& console, const std::string& dataSet, const std::string& date);
 
 // One list line at the cursor's row; the cursor then goes to the next row.
 struct EditorLineValues {

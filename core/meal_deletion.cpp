@@ -55,9 +55,7 @@ void DeleteDate(Console& console, const std::string& dataSet) {
     MessageBox(console);
     s.writeAt(12, 20, "Enter date to delete : ***\xB3        \xB3***");
     entry.clear();
-    std::string status = "eight";
-    LineInput(console, 12, 47, 8, entry, status);
-    if (status == "ESC") return;
+    if (LineInput(console, 12, 47, 8, entry, InputLimit::EightCharacters) == InputEnd::Escaped) return;
     if (entry.size() >= 6 && entry[2] == '/' && entry[5] == '/') break;
     MessageBox(console);
     s.writeAt(12, 20, "Please enter as ##/##/##");

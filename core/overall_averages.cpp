@@ -6,6 +6,7 @@
 #include "terminal/keys.h"
 #include "ui/framed_window.h"
 #include "ui/message_box.h"
+#include "ui/saved_screen.h"
 
 namespace mw {
 
@@ -53,7 +54,7 @@ DailyAverages computeDailyAverages(const RecordFile& meals, long p) {
 
 void OverallAverages(Console& console, const std::string& dataSet, long p) {
   Screen& s = console.screen();
-  s.copyPage(0, 1);
+  const SavedScreen review(s);
   MessageBox(console);
   s.writeAt(12, 25, "Calculating Overall");
   s.writeAt(14, 25, "              Daily Averages........");
@@ -74,7 +75,7 @@ void OverallAverages(Console& console, const std::string& dataSet, long p) {
   }
   while (console.waitKey() != key::Esc) {
   }
-  s.copyPage(1, 0);
+  review.putBack(s);
 }
 
 }  // namespace mw

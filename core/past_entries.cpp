@@ -1,5 +1,7 @@
 #include "core/past_entries.h"
 
+#include <optional>
+
 #include "base/numbers.h"
 #include "core/meal_day.h"
 #include "store/files.h"
@@ -38,8 +40,8 @@ class PastEntries {
         listRow_(listRow) {}
 
   // Steps through the date's lines from the first record of the file.
-  Listing list(std::string& answer) {
-    MealDayHeader(console_, dataSet_);
+  Listing list(PastEntriesEnd& answer) {
+    MealDayHeader(console_, dataSet_, date_);
     listRow_ = 6;
     totals_ = {};
     const long n = file_.count();
@@ -58,6 +60,7 @@ class PastEntries {
     s_.setColours(7, 1);
     WriteDayTotals(console_, totals_);
     writeTotalTmp(totals_);
+    written_ = totals_;
     if (!paged_) return Listing::Done;
     s_.writeAt(4, 41, PgUpHint, 7, 5);
     for (;;) {
@@ -69,7 +72,7 @@ class PastEntries {
       if (x == keycode::PgUp) return again();
       if (x == keycode::Ins) {
         s_.writeAt(4, 20, shade(60), 7, 1);
-        answer = "YES";
+        answer = PastEntriesEnd::AddPaged;
         return Listing::Left;
       }
     }
@@ -77,7 +80,7 @@ class PastEntries {
 
  private:
   // A page holds 15 lines: the totals so far, then PgDn for the next page.
-  Listing pagePrompt(std::string& answer) {
+  Listing pagePrompt(PastEntriesEnd& answer) {
     s_.setColours(7, 1);
     WriteDayTotals(console_, totals_);
     s_.writeAt(4, 20, PgDnHint, 7, 5);
@@ -104,8 +107,8 @@ class PastEntries {
     }
   }
 
-  static Listing leave(std::string& answer) {
-    answer = "ESC";
+  static Listing leave(PastEntriesEnd& answer) {
+    answer = PastEntriesEnd::Done;
     return Listing::Left;
   }
 
@@ -116,7 +119,7 @@ class PastEntries {
   }
 
   void nextPage() {
-    MealDayHeader(console_, dataSet_);
+    MealDayHeader(console_, dataSet_, date_);
     listRow_ = FirstLineRow;
   }
 
@@ -128,6 +131,11 @@ class PastEntries {
   int& listRow_;
   ShownValues totals_{};
   bool paged_ = false;
+  std::optional<ShownValues> written_;
+
+ public:
+  // The day totals last written to total.tmp, if a listing reached its end.
+  const std::optional<ShownValues>& totals() const { return written_; }
 };
 
 bool hasLineOf(const RecordFile& file, const std::string& date) {
@@ -139,19 +147,22 @@ bool hasLineOf(const RecordFile& file, const std::string& date) {
 
 }  // namespace
 
-void CheckPastEntries(Console& console, const std::string& dataSet, int& listRow, std::string& answer) {
+PastEntriesEnd CheckPastEntries(Console& console, const std::string& dataSet, const std::string& date, int& listRow,
+                                DayTotals& totals) {
   MessageBox(console);
   console.screen().writeAt(12, 20, "Checking past files.............");
   console.flush();
-  const std::string date = readDateTmp();
   RecordFile file(mealFile(dataSet), MealRecord::Length);
   if (!hasLineOf(file, date)) {
-    MealDayHeader(console, dataSet);
-    return;
+    MealDayHeader(console, dataSet, date);
+    return PastEntriesEnd::Listed;
   }
   PastEntries entries(console, dataSet, date, file, listRow);
+  PastEntriesEnd answer = PastEntriesEnd::Listed;
   while (entries.list(answer) == Listing::Again) {
   }
+  if (const auto reached = entries.totals()) totals = *reached;
+  return answer;
 }
 
 }  // namespace mw

@@ -41,9 +41,9 @@ bool askReviewDate(Console& console, std::string& date) {
   Screen& s = console.screen();
   s.writeAt(12, 29, "Enter Date to View : ");
   s.writeAt(18, 53, " ESC to exit ");
-  const DateParts parts = DateInput(console, 14, 31);
-  if (parts.left()) return false;
-  date = parts.text();
+  const std::optional<DateParts> parts = DateInput(console, 14, 31);
+  if (!parts) return false;
+  date = parts->text();
   return true;
 }
 
@@ -138,9 +138,9 @@ void ReviewScreen(Console& console, const std::string& dataSet) {
           stack.resize(stack.size() - 2);
           break;
         case keycode::Right: {  // the second table of the same page
-          const std::string result = VitaminTable(console, dataSet, page.firstRead);
+          const VitaminTableEnd result = VitaminTable(console, dataSet, page.firstRead);
           stack.pop_back();
-          if (result == "ESC") return;
+          if (result == VitaminTableEnd::LeaveReview) return;
           break;
         }
         case keycode::Down:  // the next page

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "base/error.h"
-#include "core/dialogs.h"
+#include "core/error_box.h"
+#include "core/mouse.h"
+#include "core/pop_up_window.h"
+#include "core/verify_box.h"
 #include "platform/disk.h"
 #include "store/field_view.h"
 #include "store/files.h"
@@ -223,7 +226,7 @@ void SORTFILE(Console& console, const std::string& fileName, int keyStart, int k
     sortInMemory(fileName, keyStart, keyLength, recordLength, n, size, sorted, platform);
     return;
   }
-  if (VerifyBox(console, 1, 9, "Unable to sort in Memory, use Disk", 0, mouse) == -1)
+  if (VerifyBox(console, 1, 9, "Unable to sort in Memory, use Disk", 0, mouse))
     sortOnDisk(console, fileName, keyStart, keyLength, recordLength, size, sorted, platform);
 }
 

@@ -24,7 +24,7 @@ void ShowVitaminLine(Console& console, int row, const std::string& date, const L
   writeDateLine(console.screen(), row, date, totals, VitaminColumns);
 }
 
-std::string VitaminTable(Console& console, const std::string& dataSet, long start) {
+VitaminTableEnd VitaminTable(Console& console, const std::string& dataSet, long start) {
   Screen& s = console.screen();
   DrawVitaminFrame(console, dataSet);
   s.writeAt(3, 3, " \x11\xC4 more", 7, 5);
@@ -40,9 +40,9 @@ std::string VitaminTable(Console& console, const std::string& dataSet, long star
   }
   for (;;) {
     const std::string k = console.waitKey();
-    if (k == key::Esc) return "ESC";
+    if (k == key::Esc) return VitaminTableEnd::LeaveReview;
     switch (key::code(k)) {
-      case keycode::Left: return "LEFT";
+      case keycode::Left: return VitaminTableEnd::BackToTotals;
       case keycode::F8: OverallAverages(console, dataSet, page.full() ? page.stop : 0); break;
       default: break;
     }

@@ -1,5 +1,6 @@
 #include "core/worker.h"
 
+#include "core/copy_meal_date.h"
 #include "core/meal_entry_loop.h"
 #include "core/review_screen.h"
 #include "store/handoff.h"
@@ -15,8 +16,9 @@ WorkerState StartUp() {
 }
 
 void Dispatch(Console& console, WorkerState& state) {
-  if (state.selector == 22) return MealEntryLoop(console, state.dataSet);
-  if (state.selector == 23) return ReviewScreen(console, state.dataSet);
+  if (state.selector == MealEntrySelector) return MealEntryLoop(console, state.dataSet);
+  if (state.selector == MealReviewSelector) return ReviewScreen(console, state.dataSet);
+  if (state.selector == CopyMealDateSelector) return CopyMealDate(console, state.dataSet);
   // Every other selector runs nothing: the return step follows at once.
 }
 

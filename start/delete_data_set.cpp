@@ -36,7 +36,7 @@ DeleteOutcome DeleteDataSet(Console& console, const DataSetList& list, std::stri
     current = kept.count() > 0 ? kept.entry(1) : std::string{};
     writeCurrentDataSet(current);
   }
-  for (const char* extension : {".dsc", ".hfl", ".mfl"}) {
+  for (const char* extension : {".dsc", ".hfl", ".mfl", ".rcp"}) {
     const std::string file = dataSetFile(name, extension);
     if (fileExists(file)) deleteFile(file);
   }

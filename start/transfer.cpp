@@ -76,6 +76,10 @@ void TransferFoodItems(Console& console, const DataSetList& list) {
   s.writeAt(12, 27, "Transferring data.......");
   copyRecords(dataSetFile(from, ".hfl"), dataSetFile(to, ".hfl"), FoodItemRecord::Length);
   copyRecords(dataSetFile(from, ".dsc"), dataSetFile(to, ".dsc"), FoodNameRecord::Length);
+  // The recipes of the copied food bank come along, so they can be opened
+  // and worked out again in the new data set.
+  const std::string recipes = dataSetFile(from, ".rcp");
+  if (fileExists(recipes)) writeFileAtomic(dataSetFile(to, ".rcp"), readWholeFile(recipes));
 }
 
 }  // namespace mw

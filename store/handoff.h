@@ -23,7 +23,11 @@ std::string readMasterDat();
 void writeMasterDat(const std::string& dataSet);
 
 // chk.s: two numbers, separated by a comma or a line end, read as single
-// precision. The second is the selector (22 meal entry, 23 meal review).
+// precision. The second is the selector: what mwcore runs.
+inline constexpr double MealEntrySelector = 22;
+inline constexpr double MealReviewSelector = 23;
+inline constexpr double CopyMealDateSelector = 24;
+
 struct ChkNumbers {
   double first = 0;
   double selector = 0;

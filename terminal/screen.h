@@ -49,6 +49,9 @@ class Screen {
 
   // Copies characters and colours of one page onto another; the cursor stays.
   void copyPage(int source, int destination);
+  // Copies the cells of rows top to bottom, columns left to right of `from`
+  // onto page 0, whatever the print window; the cursor and colours stay.
+  void putRect(const Page& from, int top, int left, int bottom, int right);
 
   // Writes code page 437 bytes at the cursor in the current colours; after
   // column 80 the text goes on at column 1 of the next row. Filling column 80

@@ -61,14 +61,13 @@ TEST(DateInput, KeysGiveTheDateTextOrLeave) {
     SCOPED_TRACE(c.name);
     HeadlessConsole con;
     for (const auto& k : c.keys) con.press(k);
-    mw::DateParts got = mw::DateInput(con, 14, 34);
+    const std::optional<mw::DateParts> got = mw::DateInput(con, 14, 34);
     EXPECT_EQ(con.keysLeft(), 0u);
     if (std::string(c.expected).empty()) {
-      EXPECT_EQ(got.exitFlag, "Y");
-      EXPECT_TRUE(got.month.empty() && got.day.empty() && got.year.empty());
+      EXPECT_FALSE(got.has_value()) << "Esc gives no date";
     } else {
-      EXPECT_EQ(got.exitFlag, "");
-      EXPECT_EQ(got.text(), c.expected);
+      ASSERT_TRUE(got.has_value());
+      EXPECT_EQ(got->text(), c.expected);
     }
   }
 }

@@ -57,9 +57,11 @@ TEST(MainMenu, ChoicesStartTheirProgramsWithTheRightSelector) {
        {Case{{"1"}, "mwcore", "1,22\r\n"}, Case{{key::Enter}, "mwcore", "1,22\r\n"}, Case{{"2"}, "mwcore", "1,23\r\n"},
         Case{{key::Down, key::Enter}, "mwcore", "1,23\r\n"}, Case{{"3"}, "mwinfo", ""}, Case{{"4"}, "mwmore", ""},
         Case{{key::Down, key::Down, key::Down, key::Down, key::Enter}, "mwstart", ""},
-        // The four food-bank choices follow "Change data set".
-        Case{{key::Up, key::Up, key::Up, key::Up, key::Up, key::Enter}, "mwstart", ""},
-        Case{{key::End, key::Up, key::Up, key::Up, key::Up, key::Up, key::Enter}, "mwmore", ""},
+        // The four food-bank choices and the copy of a date's meals follow
+        // "Change data set".
+        Case{{key::Up, key::Up, key::Up, key::Up, key::Up, key::Up, key::Enter}, "mwstart", ""},
+        Case{{key::End, key::Up, key::Up, key::Up, key::Up, key::Up, key::Up, key::Enter}, "mwmore", ""},
+        Case{{key::End, key::Enter}, "mwcore", "1,24\r\n"},
         Case{{key::Down, key::Home, key::Enter}, "mwcore", "1,22\r\n"}}) {
     TempFolder tmp;
     Menu m;
@@ -139,3 +141,34 @@ TEST(MainMenu, EscLeavesWithoutStartingAnything) {
 }
 
 }  // namespace
+
+// Choices after the ninth are picked by letters in order, in either case,
+// and the hint row names them.
+TEST(MainMenu, ChoicesAfterTheNinthTakeLettersInOrder) {
+  const auto choices = mw::MainMenuChoices();
+  ASSERT_GT(choices.size(), 9u);
+  int copy = -1;
+  for (std::size_t i = 0; i < choices.size(); ++i)
+    if (choices[i].label == "Copy a date's meals") copy = static_cast<int>(i);
+  ASSERT_GE(copy, 9);
+  const char letter = static_cast<char>('A' + (copy - 9));
+  const char last = static_cast<char>('A' + (static_cast<int>(choices.size()) - 10));
+  for (const std::string& typed : {std::string(1, letter), std::string(1, static_cast<char>(letter - 'A' + 'a'))}) {
+    TempFolder tmp;
+    Menu m;
+    m.con.type(typed);
+    EXPECT_EQ(m.run(), "mwcore") << typed;
+    EXPECT_EQ(TempFolder::read("chk.s"), "1,24\r\n") << typed;
+    bool shown = false;
+    for (int r = 1; r <= 24; ++r) shown = shown || rowHas(m.con, r, std::string(1, letter) + "   Copy a date's meals");
+    EXPECT_TRUE(shown);
+    const std::string range = last == 'A' ? "1-9,A choose" : std::string("1-9,A-") + last + " choose";
+    EXPECT_TRUE(rowHas(m.con, 25, range)) << m.con.rowText(25);
+  }
+  // A letter past the last choice, and a digit 0, pick nothing.
+  TempFolder tmp;
+  Menu m;
+  m.con.type(std::string(1, static_cast<char>(last + 1))).type("0").press(key::Esc);
+  EXPECT_EQ(m.run(), "");
+  EXPECT_TRUE(m.attempts.empty());
+}

@@ -1,6 +1,7 @@
 // The main menu and its food-bank screens under long runs of random keys:
-// adding, changing and removing foods, the USDA table, the import and the
-// export in any order keep the food bank parallel and the meal file whole.
+// adding, changing and removing foods and recipes, the USDA table, the
+// import and the export in any order keep the food bank parallel, the
+// recipes in agreement with it and the meal file whole.
 #include "support/random_keys.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,10 @@
 #include "base/error.h"
 #include "menu/diary_export_screen.h"
 #include "menu/main_menu.h"
+#include "store/files.h"
 #include "store/food_bank.h"
 #include "store/handoff.h"
+#include "store/recipe_book.h"
 #include "store/records.h"
 
 namespace {
@@ -94,7 +97,25 @@ const std::vector<std::string> MenuKeys = {"6",
                                            key::Enter + "Egg\t" + key::F10,
                                            "foods.csv\r",
                                            "none.csv\r",
-                                           "../x\r"};
+                                           "../x\r",
+                                           "A",
+                                           key::F3,
+                                           key::F3 + "Stew\rbowl\r2\r" + key::Ins + "ap\r2\r" + key::F10,
+                                           key::Ins + "mi\r1\r"};
+
+// Every recipe is a food of the food bank with the values the recipe file
+// gives it, and no change is left pending.
+void expectRecipesAgree(const std::string& where) {
+  if (!mw::fileExists("diet.rcp")) return;
+  EXPECT_EQ(TempFolder::read("diet.rcp").find("pending"), std::string::npos) << where;
+  mw::FoodBank bank("diet");
+  mw::RecipeBook book(bank);
+  for (const mw::Recipe& r : book.recipes()) {
+    const long n = bank.findName(r.name);
+    ASSERT_NE(n, 0) << where << ": " << r.name;
+    for (mw::Field f : mw::FoodNutrientFields) EXPECT_EQ(bank.item(n).get(f), r.food.get(f)) << where << ": " << r.name;
+  }
+}
 
 // Runs the menu again and again until the keys run out, as each program
 // started from it would start it again.
@@ -131,7 +152,8 @@ void drive(std::uint32_t seed, std::size_t keyCount, std::set<std::string>& star
         started.insert(s.program);
         if (s.program == "mwcore") {
           const mw::ChkNumbers chk = mw::readChk();
-          EXPECT_TRUE(chk.selector == 22 || chk.selector == 23) << where << ": chk.s " << chk.selector;
+          EXPECT_TRUE(chk.selector == 22 || chk.selector == 23 || chk.selector == 24)
+              << where << ": chk.s " << chk.selector;
         }
       }
     };
@@ -139,6 +161,7 @@ void drive(std::uint32_t seed, std::size_t keyCount, std::set<std::string>& star
     if (end == RunEnd::Spun) return;
     const bool exhausted = end == RunEnd::KeysUsedUp;
     expectParallelFoodBank("diet", where);
+    expectRecipesAgree(where);
     expectWellFormedMealFile("diet.mfl", where);
     expectNoScratchLeft(where);
     // A run that reads no key (no meal data yet) ends the same way every time.

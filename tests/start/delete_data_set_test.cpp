@@ -44,6 +44,19 @@ TEST_F(DeleteDataSetTest, DeletesTheEntryAndItsFilesAndRenumbers) {
   EXPECT_EQ(console.pictures().back()[17].substr(4, 8), " 2. test");
 }
 
+// A data set's recipe file goes with it; another data set's stays.
+TEST_F(DeleteDataSetTest, DeletesTheRecipeFileToo) {
+  given({"diet", "family"}, "diet");
+  makeFiles("family");
+  mwtest::TempFolder::write("family.rcp", "recipes");
+  mwtest::TempFolder::write("diet.rcp", "recipes of diet");
+  console.press(key::Del).type("2Y").press(key::Enter);
+  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_FALSE(anyFile("family"));
+  EXPECT_FALSE(mw::fileExists("family.rcp"));
+  EXPECT_EQ(read("diet.rcp"), "recipes of diet");
+}
+
 TEST_F(DeleteDataSetTest, CancelledOrDeclinedChangesNothing) {
   const std::vector<std::vector<std::string>> scripts = {
       {key::Enter},

@@ -179,6 +179,26 @@ TEST_F(NewDataSetTest, TransferOverwritesOnlyTheRecordsItCopies) {
   EXPECT_EQ(read("new.mfl"), "meals");
 }
 
+// The recipes of the copied food bank come with it, replacing a leftover
+// recipe file of the new name; a source without recipes leaves none.
+TEST_F(NewDataSetTest, TransferCopiesTheRecipeFileWithTheFoodBank) {
+  given({"a", "b"}, "a");
+  mwtest::TempFolder::write("a.hfl", records('A', 1, 227));
+  mwtest::TempFolder::write("a.rcp", "recipe rows of a\r\n");
+  mwtest::TempFolder::write("new.rcp", "left over");
+  console.press(key::Ins).type("new\ry1");
+  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(read("new.rcp"), "recipe rows of a\r\n");
+  EXPECT_EQ(read("a.rcp"), "recipe rows of a\r\n");
+
+  given({"a", "b"}, "a");
+  mwtest::TempFolder::write("b.hfl", records('B', 1, 227));
+  console.press(key::Ins).type("other\ry2");
+  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(read("other.hfl"), records('B', 1, 227));
+  EXPECT_FALSE(mw::fileExists("other.rcp"));
+}
+
 TEST_F(NewDataSetTest, TransferCancelledCopiesNothing) {
   for (const std::string& k : {key::Enter, key::Esc}) {
     given({"a"}, "a");

@@ -1,7 +1,8 @@
-#include "core/dialogs.h"
-
 #include <gtest/gtest.h>
 
+#include "core/error_box.h"
+#include "core/pop_up_window.h"
+#include "core/verify_box.h"
 #include "terminal/headless_console.h"
 #include "terminal/keys.h"
 
@@ -26,17 +27,17 @@ TEST(VerifyBox, KeysAnswerYesOrNo) {
     const char* name;
     int preselected;
     std::vector<std::string> keys;
-    int answer;
+    bool yes;
   } cases[] = {
-      {"Enter takes the preselected Yes", 1, {key::Enter}, -1},
-      {"Enter takes No when it is preselected", 0, {key::Enter}, 0},
-      {"Tab moves to No", 1, {key::Tab, key::Enter}, 0},
-      {"Tab twice comes back to Yes", 1, {key::Tab, key::Tab, key::Enter}, -1},
-      {"y answers Yes at once", 0, {"y"}, -1},
-      {"Y answers Yes at once", 0, {"Y"}, -1},
-      {"n answers No at once", 1, {"n"}, 0},
-      {"N answers No at once", 1, {"N"}, 0},
-      {"other keys are ignored", 1, {key::Esc, "x", key::Down, " ", "N"}, 0},
+      {"Enter takes the preselected Yes", 1, {key::Enter}, true},
+      {"Enter takes No when it is preselected", 0, {key::Enter}, false},
+      {"Tab moves to No", 1, {key::Tab, key::Enter}, false},
+      {"Tab twice comes back to Yes", 1, {key::Tab, key::Tab, key::Enter}, true},
+      {"y answers Yes at once", 0, {"y"}, true},
+      {"Y answers Yes at once", 0, {"Y"}, true},
+      {"n answers No at once", 1, {"n"}, false},
+      {"N answers No at once", 1, {"N"}, false},
+      {"other keys are ignored", 1, {key::Esc, "x", key::Down, " ", "N"}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -44,7 +45,7 @@ TEST(VerifyBox, KeysAnswerYesOrNo) {
     fillScreen(con);
     const auto before = con.screen().page(0);
     for (const auto& k : c.keys) con.press(k);
-    EXPECT_EQ(mw::VerifyBox(con, c.preselected, 9, "Unable to sort in Memory, use Disk", 0, 0), c.answer);
+    EXPECT_EQ(mw::VerifyBox(con, c.preselected, 9, "Unable to sort in Memory, use Disk", 0, false), c.yes);
     EXPECT_EQ(con.keysLeft(), 0u);
     EXPECT_TRUE(con.screen().page(0) == before);
     EXPECT_EQ(con.screen().row(), 3);
@@ -56,7 +57,7 @@ TEST(VerifyBox, ShowsTheMessageAndTheSelectedButtonRaised) {
   HeadlessConsole con;
   fillScreen(con);
   con.press(key::Tab);
-  EXPECT_THROW(mw::VerifyBox(con, 1, 9, "Unable to sort in Memory, use Disk", 0, 0), mw::ScriptExhausted);
+  EXPECT_THROW(mw::VerifyBox(con, 1, 9, "Unable to sort in Memory, use Disk", 0, false), mw::ScriptExhausted);
   const mw::Screen& s = con.screen();
   EXPECT_EQ(s.cell(9, 15).ch, 201);
   EXPECT_EQ(s.cell(9, 64).ch, 187);
@@ -87,7 +88,7 @@ TEST(ErrorBox, OnlyEnterClosesItAndTheScreenComesBack) {
   fillScreen(con);
   const auto before = con.screen().page(0);
   con.type("yn ").press(key::Esc).press(key::Tab);
-  EXPECT_THROW(mw::ErrorBox(con, 9, "File not found!", 0, 0), mw::ScriptExhausted);
+  EXPECT_THROW(mw::ErrorBox(con, 9, "File not found!", 0, false), mw::ScriptExhausted);
   EXPECT_EQ(con.text(11, 20, 15), "File not found!");
   EXPECT_NE(con.rowText(10).find("Error"), std::string::npos);
   EXPECT_NE(con.rowText(14).find("Okay"), std::string::npos);
@@ -97,14 +98,14 @@ TEST(ErrorBox, OnlyEnterClosesItAndTheScreenComesBack) {
   HeadlessConsole again;
   fillScreen(again);
   again.type("yn ").press(key::Esc).press(key::Enter);
-  mw::ErrorBox(again, 9, "A message longer than forty characters is cut", 0, 0);
+  mw::ErrorBox(again, 9, "A message longer than forty characters is cut", 0, false);
   EXPECT_EQ(again.keysLeft(), 0u);
   EXPECT_TRUE(again.screen().page(0) == before);
 }
 
 TEST(ErrorBox, LongMessageIsCutAtFortyCharacters) {
   HeadlessConsole con;
-  EXPECT_THROW(mw::ErrorBox(con, 9, std::string(45, 'x'), 0, 0), mw::ScriptExhausted);
+  EXPECT_THROW(mw::ErrorBox(con, 9, std::string(45, 'x'), 0, false), mw::ScriptExhausted);
   EXPECT_EQ(con.text(11, 20, 41), std::string(40, 'x') + " ");
 }
 

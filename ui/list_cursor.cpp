@@ -1,4 +1,4 @@
-#include "menu/food_list_cursor.h"
+#include "ui/list_cursor.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The cursor bar of a list page, moved the way the meal-entry picker moves
-// it: a page of `rows` lines opened at a record, Up and Down by one (the page
+// it (every list screen moves it so): a page of `rows` lines opened at a record, Up and Down by one (the page
 // follows the bar), PgUp back by rows - 1 with the bar on the first row, PgDn
 // a new page from the bar's record with the bar on the last record shown;
 // Home and End to the first and the last record.
