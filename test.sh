@@ -4,7 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/deps.sh
-mw_need_packages cmake g++ make libgtest-dev tmux strace
+# tmux drives the end-to-end tests; dpkg-dev and file let CPack work out the
+# package's dependencies; groff and man check the man page; cups,
+# cups-pdf, poppler, Ghostscript and fontTools print and read back a real job.
+mw_need_packages cmake g++ make libgtest-dev tmux strace dpkg-dev file groff-base man-db \
+  cups cups-client printer-driver-cups-pdf poppler-utils ghostscript python3-fonttools fontconfig fonts-dejavu-core
 
 scripts/check-platform-edge.sh
 

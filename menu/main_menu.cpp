@@ -4,9 +4,9 @@
 
 #include "app/error_screen.h"
 #include "base/error.h"
+#include "menu/diary_export_screen.h"
 #include "menu/food_bank_screen.h"
 #include "menu/food_csv_import.h"
-#include "menu/food_diary_export.h"
 #include "menu/food_usda_screen.h"
 #include "store/handoff.h"
 #include "terminal/keys.h"

@@ -84,6 +84,14 @@ std::string programFolder() {
   return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
+std::string dataFilePath(const std::string& name) {
+  const std::string folder = programFolder();
+  const std::string beside = folder + "/" + name;
+  if (::access(beside.c_str(), F_OK) == 0) return beside;
+  const std::string installed = folder + "/../../share/mealwise/" + name;
+  return ::access(installed.c_str(), F_OK) == 0 ? installed : beside;
+}
+
 void startProgram(Console& console, const std::string& name) {
   if (!isGoodName(name)) raise(err::BadFileName, "program name");
   std::string path = programFolder() + "/" + name;

@@ -10,6 +10,7 @@
 
 #include "base/error.h"
 #include "platform/handover.h"
+#include "platform/standard_streams.h"
 #include "platform/tty_input.h"
 #include "platform/tty_mode.h"
 #include "platform/tty_output.h"
@@ -36,6 +37,9 @@ TerminalConsole* gConsole = nullptr;
 class TerminalConsole : public Console {
  public:
   TerminalConsole() {
+    // Glyphs and typed characters in the locale's codeset; colour unless NO_COLOR.
+    decoder_.setCodeset(localeCodeset());
+    renderer_ = Renderer(localeCodeset(), colourWanted());
     tty::open();
     try {
       tty::openWake();

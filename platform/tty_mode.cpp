@@ -18,8 +18,9 @@ namespace mw::tty {
 
 namespace {
 
-// Leaves everything the suite changed: colours, autowrap, cursor, alternate screen.
-constexpr char kLeave[] = "\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
+// Leaves everything the suite changed: colours, the character set, autowrap,
+// cursor, alternate screen.
+constexpr char kLeave[] = "\x1b[0m\x1b(B\x1b[?7h\x1b[?25h\x1b[?1049l";
 // Alternate screen, no autowrap (a glyph in column 80 must never scroll).
 constexpr char kEnter[] = "\x1b[?1049h\x1b[?7l\x1b[0m\x1b[2J";
 

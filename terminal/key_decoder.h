@@ -7,12 +7,14 @@
 // Understood: the sequences of xterm-compatible terminals (CSI and SS3 forms,
 // modifier parameters ignored), the Linux console, tmux and screen, and rxvt;
 // the keypad in application mode; Backspace as 8 or 127; Enter as CR or LF;
-// UTF-8 characters that have a code page 437 code. Unknown sequences are
-// swallowed whole.
+// UTF-8 characters that have a code page 437 code, or in a legacy codeset its
+// single-byte characters that have one. Unknown sequences are swallowed whole.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "terminal/codeset.h"
 
 namespace mw {
 
@@ -31,6 +33,9 @@ class KeyDecoder {
   // split of 2 ms with room for a late wake-up.
   static constexpr std::int64_t LoneEscWaitUs = 1000;
   static constexpr std::int64_t SplitWaitUs = 3000;
+
+  // The codeset the terminal types in (UTF-8 unless set).
+  void setCodeset(Codeset set) { codeset_ = set; }
 
   void feed(std::uint8_t byte, std::int64_t nowUs);
   void feed(std::string_view bytes, std::int64_t nowUs);
@@ -53,7 +58,7 @@ class KeyDecoder {
     std::string key;
   };
   // Decodes the front of `bytes` (exposed for the terminal's own checks).
-  static Step decode(std::string_view bytes);
+  static Step decode(std::string_view bytes, Codeset set = Codeset::Utf8);
 
  private:
   void drop(std::size_t n);
@@ -61,6 +66,7 @@ class KeyDecoder {
 
   std::string bytes_;
   std::int64_t lastByteUs_ = 0;  // arrival time of the newest byte
+  Codeset codeset_ = Codeset::Utf8;
 };
 
 }  // namespace mw

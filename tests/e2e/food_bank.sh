@@ -177,8 +177,8 @@ cmp "$expected" "$data/diet.dsc" || fail "diet.dsc is not as expected"
 cmp "$expected" "$data/diet.mfl" || fail "diet.mfl is not as expected"
 {
   printf 'date,item,amount,unit,calories,satfat_g,cholesterol_mg,sodium_mg,fiber_g,sugars_g,protein_g,carbohydrates_g,vitamin_a_pct,vitamin_c_pct,calcium_pct,iron_pct,thiamin_pct,niacin_pct\r\n'
-  printf '03/01/95,Granola bar,2,bar,380,2,0,190,4,24,8,58,0,0,4,12,16,8\r\n'
-  printf '03/01/95,Granola bar,1,bar,200,1,0,95,2,12,4,29,0,0,2,6,8,4\r\n'
+  printf '1995-03-01,Granola bar,2,bar,380,2,0,190,4,24,8,58,0,0,4,12,16,8\r\n'
+  printf '1995-03-01,Granola bar,1,bar,200,1,0,95,2,12,4,29,0,0,2,6,8,4\r\n'
 } >"$expected"
 cmp "$expected" "$data/diet-diary.csv" || fail "diet-diary.csv is not as expected"
 ls "$data" | grep -q '\.new$' && fail "a new file was left behind"

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "base/error.h"
-#include "menu/food_diary_export.h"
+#include "menu/diary_export_screen.h"
 #include "menu/main_menu.h"
 #include "store/files.h"
 #include "store/food_bank.h"

@@ -272,3 +272,19 @@ TEST(KeyDecoder, NothingPendingMeansWaitForEver) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KeyDecoder, LegacyCodesetKeysMapToCodePage437) {
+  KeyDecoder d;
+  d.setCodeset(mw::Codeset::Latin1);
+  // é, a C1 byte (dropped), Alt+é (dropped), ü, an arrow, plain a.
+  d.feed(std::string("\xe9\x85\x1b\xe9\xfc\x1b[Aa"), 0);
+  std::vector<std::string> keys;
+  for (std::string k; !(k = d.next(1000)).empty();) keys.push_back(k);
+  EXPECT_EQ(keys, (std::vector<std::string>{"\x82", "\x81", key::Up, "a"}));
+  // The same bytes are not UTF-8: a lone é byte there is no key at all.
+  EXPECT_TRUE(keysOf("\xe9").empty());
+}
+
+}  // namespace

@@ -1,12 +1,12 @@
-#include "menu/food_diary_export.h"
+#include "store/diary_csv.h"
 
-#include <filesystem>
+#include <cctype>
 
 #include "base/numbers.h"
-#include "menu/food_bank_open.h"
 #include "store/csv.h"
 #include "store/files.h"
 #include "store/records.h"
+#include "terminal/cp437.h"
 
 namespace mw {
 
@@ -22,9 +22,27 @@ std::string valueText(const std::string& field) {
   return t;
 }
 
+// A text field of code page 437 as UTF-8, without its padding.
+std::string utf8Text(const std::string& field) {
+  std::string out;
+  for (char c : stripBlanks(field)) out += cp437::glyph(static_cast<std::uint8_t>(c));
+  return out;
+}
+
+bool digits(const std::string& s, std::size_t at) {
+  return std::isdigit(static_cast<unsigned char>(s[at])) && std::isdigit(static_cast<unsigned char>(s[at + 1]));
+}
+
 }  // namespace
 
 std::string diaryFileName(const std::string& dataSet) { return dataSet + "-diary.csv"; }
+
+std::string isoDate(const std::string& mealDate) {
+  const std::string d = stripBlanks(mealDate);
+  if (d.size() != 8 || d[2] != '/' || d[5] != '/' || !digits(d, 0) || !digits(d, 3) || !digits(d, 6)) return d;
+  const std::string century = d[6] <= '6' ? "20" : "19";
+  return century + d.substr(6, 2) + "-" + d.substr(0, 2) + "-" + d.substr(3, 2);
+}
 
 std::string diaryCsv(const std::string& mealFileBytes) {
   std::string out = csvLine({"date", "item", "amount", "unit", "calories", "satfat_g", "cholesterol_mg", "sodium_mg",
@@ -33,26 +51,20 @@ std::string diaryCsv(const std::string& mealFileBytes) {
   const std::size_t count = mealFileBytes.size() / MealRecord::Length;
   for (std::size_t i = 0; i < count; ++i) {
     const MealRecord line(mealFileBytes.substr(i * MealRecord::Length, MealRecord::Length));
-    std::vector<std::string> fields{line.get(MealRecord::MealDate), stripBlanks(line.get(MealRecord::ItemName)),
-                                    stripBlanks(line.get(MealRecord::Amount)),
-                                    stripBlanks(line.get(MealRecord::ServingUnit))};
+    std::vector<std::string> fields{isoDate(line.get(MealRecord::MealDate)), utf8Text(line.get(MealRecord::ItemName)),
+                                    valueText(line.get(MealRecord::Amount)),
+                                    utf8Text(line.get(MealRecord::ServingUnit))};
     for (Field f : MealNutrientFields) fields.push_back(valueText(line.get(f)));
     out += csvLine(fields);
   }
   return out;
 }
 
-void ExportDiaryScreen(Console& console, const std::string& dataSet) {
+std::size_t writeDiary(const std::string& dataSet) {
   const std::string meals = mealFile(dataSet);
   const std::string bytes = fileExists(meals) ? readWholeFile(meals) : std::string();
-  const std::string name = diaryFileName(dataSet);
-  writeFileAtomic(name, diaryCsv(bytes));
-  const std::size_t lines = bytes.size() / MealRecord::Length;
-  std::string folder = std::filesystem::current_path().string();
-  if (folder.size() > 46) folder = "..." + folder.substr(folder.size() - 43);
-  tellInBox(console, {"The diary has been exported:",
-                      std::to_string(lines) + (lines == 1 ? " meal line" : " meal lines") + " written to " + name,
-                      "in the folder", folder});
+  writeFileAtomic(diaryFileName(dataSet), diaryCsv(bytes));
+  return bytes.size() / MealRecord::Length;
 }
 
 }  // namespace mw
