@@ -21,6 +21,7 @@ struct DateParts {
 // (month and day only) gets a leading "0". A date that fails the checks
 // (month 1 to 12, day 1 to 31 and at most 29 in February; any year 00 to 99)
 // puts the empty mask back and starts again at the month.
-DateParts DateInput(Console& console, int row, int column);
+// With a `defaultDate` ("MM/DD/YY"), Enter as the very first key takes it.
+DateParts DateInput(Console& console, int row, int column, const std::string& defaultDate = {});
 
 }  // namespace mw

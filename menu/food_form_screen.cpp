@@ -42,7 +42,8 @@ void drawForm(Screen& s, const FoodBank& bank, const FoodForm& form, long editin
   drawKeyLine(s, "Enter or \x19 next field   \x18 field before   F10 save   Esc leave without saving");
 }
 
-// Esc on a form the user has typed in: what was typed goes only on a Y.
+}  // namespace
+
 bool confirmLeave(Console& console) {
   MessageBox(console);
   Screen& s = console.screen();
@@ -51,8 +52,6 @@ bool confirmLeave(Console& console) {
   s.writeAt(16, 36, "(Y/N)", 7, 1);
   return YesNo(console);
 }
-
-}  // namespace
 
 EditField foodFormField(int field) {
   switch (field) {

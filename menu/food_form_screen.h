@@ -17,6 +17,9 @@ namespace mw {
 // something was typed, only after a Y to "Leave this form without saving?").
 long FoodFormScreen(Console& console, FoodBank& bank, FoodForm form, long editing);
 
+// Esc on a form the user has typed in: what was typed goes only on a Y.
+bool confirmLeave(Console& console);
+
 // Where each field stands on the form (tests type into them by number).
 EditField foodFormField(int field);
 

@@ -1,5 +1,6 @@
 #include "menu/main_menu.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/error_screen.h"
@@ -8,6 +9,9 @@
 #include "menu/food_csv_import.h"
 #include "menu/food_diary_export.h"
 #include "menu/food_usda_screen.h"
+#include "menu/goal_progress_screen.h"
+#include "menu/goals_form_screen.h"
+#include "menu/trend_screen.h"
 #include "store/handoff.h"
 #include "terminal/keys.h"
 #include "ui/char_run.h"
@@ -25,6 +29,9 @@ std::vector<MenuChoice> MainMenuChoices() {
       {"Add from USDA table", "", std::nullopt, [](Console& c) { AddFromUsdaScreen(c, readMasterDat()); }},
       {"Import foods from CSV", "", std::nullopt, [](Console& c) { ImportFoodsScreen(c, readMasterDat()); }},
       {"Export diary to CSV", "", std::nullopt, [](Console& c) { ExportDiaryScreen(c, readMasterDat()); }},
+      {"Daily goals", "", std::nullopt, [](Console& c) { GoalsFormScreen(c, readMasterDat()); }},
+      {"A date against the goals", "", std::nullopt, [](Console& c) { GoalProgressScreen(c, readMasterDat()); }},
+      {"Trends", "", std::nullopt, [](Console& c) { TrendScreen(c, readMasterDat()); }},
   };
 }
 
@@ -35,9 +42,35 @@ constexpr double FromMainMenu = 1;
 
 constexpr int BoxLeft = 22;   // column of the left border
 constexpr int BoxWidth = 38;  // border to border
-constexpr int BoxTop = 6;     // row of the top border
+constexpr int BoxTop = 5;     // row of the top border
 constexpr int FirstChoice = BoxTop + 2;
 constexpr int NoticeRow = 22;
+constexpr int DataSetRow = 23;
+
+// Choices after the ninth take the letters A, B, C, ...
+std::string choiceKey(int i) { return i < 9 ? std::to_string(i + 1) : std::string(1, static_cast<char>('A' + i - 9)); }
+
+// The choice a number or letter key picks, or -1.
+int choiceOfKey(const std::string& k, int count) {
+  if (k.size() != 1) return -1;
+  const char c = k[0];
+  int i = -1;
+  if (c >= '1' && c <= '9')
+    i = c - '1';
+  else if (c >= 'A' && c <= 'Z')
+    i = 9 + c - 'A';
+  else if (c >= 'a' && c <= 'z')
+    i = 9 + c - 'a';
+  return i < count ? i : -1;
+}
+
+// "1-9,A-C": the keys that pick a choice.
+std::string choiceKeys(int count) {
+  std::string keys = "1-" + choiceKey(std::min(count, 9) - 1);
+  if (count > 10) keys += ",A-" + choiceKey(count - 1);
+  if (count == 10) keys += ",A";
+  return keys;
+}
 
 std::string currentDataSet() {
   try {
@@ -50,7 +83,7 @@ std::string currentDataSet() {
 int boxBottom(const std::vector<MenuChoice>& choices) { return FirstChoice + static_cast<int>(choices.size()) + 1; }
 
 void drawChoice(Screen& s, const std::vector<MenuChoice>& choices, int i, bool selected) {
-  std::string line = "  " + std::to_string(i + 1) + "   " + choices[i].label;
+  std::string line = "  " + choiceKey(i) + "   " + choices[i].label;
   line.resize(BoxWidth - 4, ' ');
   if (selected)
     s.writeAt(FirstChoice + i, BoxLeft + 2, line, 1, 7);
@@ -82,10 +115,10 @@ void drawMenu(Screen& s, const std::vector<MenuChoice>& choices, int selected) {
   for (int i = 0; i < static_cast<int>(choices.size()); ++i) drawChoice(s, choices, i, i == selected);
 
   const std::string dataSet = currentDataSet();
-  if (!dataSet.empty()) s.writeAt(bottom + 3, BoxLeft, "Data set: " + dataSet, 7, 1);
+  if (!dataSet.empty()) s.writeAt(DataSetRow, BoxLeft, "Data set: " + dataSet, 7, 1);
 
-  std::string hint =
-      " \x18\x19 move   Enter choose   1-" + std::to_string(choices.size()) + " choose   Esc leave Mealwise";
+  std::string hint = " \x18\x19 move   Enter choose   " + choiceKeys(static_cast<int>(choices.size())) +
+                     " choose   Esc leave Mealwise";
   hint.resize(Screen::Cols, ' ');
   s.writeAt(25, 1, hint, 7, 5);
   s.moveCursor(FirstChoice + selected, BoxLeft + 4);
@@ -146,8 +179,8 @@ void RunMainMenu(Console& console, const std::vector<MenuChoice>& choices, const
       next = 0;
     else if (k == key::End)
       next = count - 1;
-    else if (k.size() == 1 && k[0] >= '1' && k[0] - '1' < count) {
-      next = k[0] - '1';
+    else if (choiceOfKey(k, count) >= 0) {
+      next = choiceOfKey(k, count);
       drawChoice(s, choices, selected, false);
       drawChoice(s, choices, next, true);
       selected = next;
