@@ -26,9 +26,9 @@ std::size_t lastFirst(const TrendSeries& s) {
 
 std::string figure(double v) { return stripBlanks(formatNumber("##,###", v)); }
 
-// "11/12/26", or "the week of 11/09/26".
+// " on 11/12/26", or ", week of 11/09/26".
 std::string when(const TrendSeries& s, std::size_t c) {
-  return s.daysPerColumn == 7 ? "the week of " + dateText(s.dayOf(c)) : dateText(s.dayOf(c));
+  return (s.daysPerColumn == 7 ? ", week of " : " on ") + dateText(s.dayOf(c));
 }
 
 }  // namespace
@@ -98,8 +98,8 @@ void drawTrend(Screen& s, const std::string& dataSet, const GoalData& data, cons
   s.writeAt(RangeRow, 2, range, 7, 1);
   std::string figures = "No meals on these dates.";
   if (view.mean)
-    figures = "Mean " + figure(*view.mean) + "   least " + figure(*view.value[view.least]) + " on " +
-              when(series, view.first + view.least) + "   most " + figure(*view.value[view.most]) + " on " +
+    figures = "Mean " + figure(*view.mean) + "   least " + figure(*view.value[view.least]) +
+              when(series, view.first + view.least) + "   most " + figure(*view.value[view.most]) +
               when(series, view.first + view.most);
   figures.resize(78, ' ');
   s.writeAt(FiguresRow, 2, figures, 15, 1);

@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "start/list_number_entry.h"
 #include "store/files.h"
+#include "store/goals.h"
 #include "store/records.h"
 #include "ui/message_box.h"
 
@@ -76,6 +77,9 @@ void TransferFoodItems(Console& console, const DataSetList& list) {
   s.writeAt(12, 27, "Transferring data.......");
   copyRecords(dataSetFile(from, ".hfl"), dataSetFile(to, ".hfl"), FoodItemRecord::Length);
   copyRecords(dataSetFile(from, ".dsc"), dataSetFile(to, ".dsc"), FoodNameRecord::Length);
+  // The goals go with the food bank: a new data set starts from the same plan.
+  const std::string goals = dataSetFile(from, GoalsExtension);
+  if (fileExists(goals)) writeFileAtomic(dataSetFile(to, GoalsExtension), readWholeFile(goals));
 }
 
 }  // namespace mw

@@ -87,8 +87,6 @@ Goals defaultGoals() {
   return g;
 }
 
-std::string goalsFileName(const std::string& dataSet) { return dataSet + ".gol"; }
-
 std::string goalAmountText(double amount) {
   std::string t = numberText(amount, 7);
   if (!t.empty() && t[0] == ' ') t.erase(0, 1);

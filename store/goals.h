@@ -31,7 +31,8 @@ struct Goals {
 // The daily values of food labels for a 2,000-calorie diet; sugars no goal.
 Goals defaultGoals();
 
-std::string goalsFileName(const std::string& dataSet);
+inline const std::string GoalsExtension = ".gol";
+inline std::string goalsFileName(const std::string& dataSet) { return dataSet + GoalsExtension; }
 
 // An amount as the file and the form show it: "2000", "0.5".
 std::string goalAmountText(double amount);
