@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/deps.sh
-mw_need_packages cmake g++ make libgtest-dev tmux
+mw_need_packages cmake g++ make libgtest-dev tmux strace
 
 mw_build build
 mw_build build-asan -DMW_SANITIZE=ON
