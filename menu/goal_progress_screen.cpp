@@ -26,9 +26,6 @@ int barColour(GoalState state) {
   return 15;
 }
 
-// Where a date stands among the days: by day number, then text.
-bool before(long dayA, const std::string& a, const DiaryDay& b) { return dayA != b.day ? dayA < b.day : a < b.date; }
-
 long dayOf(const std::string& date) {
   const auto when = calendarDate(date);
   return when ? dayNumber(*when) : 0;
@@ -101,23 +98,16 @@ void GoalProgressScreen(Console& console, const std::string& dataSet) {
   for (;;) {
     drawGoalProgress(s, dataSet, *data, *date);
     const std::string k = console.waitKey();
-    const long day = dayOf(*date);
     if (k == key::Esc) return;
     if (k == key::F1) {
       if (auto typed = askDate(console, *date)) date = *typed;
     } else if (k == key::Up || k == key::PgUp) {
-      // The last day before this date.
-      for (std::size_t i = days.size(); i-- > 0;)
-        if (before(days[i].day, days[i].date, DiaryDay{*date, day, 0, {}})) {
-          date = days[i].date;
-          break;
-        }
+      const std::size_t at = data->diary.lowerBound(*date);
+      if (at > 0) date = days[at - 1].date;
     } else if (k == key::Down || k == key::PgDn) {
-      for (const DiaryDay& d : days)
-        if (before(day, *date, d)) {
-          date = d.date;
-          break;
-        }
+      std::size_t at = data->diary.lowerBound(*date);
+      if (at < days.size() && days[at].date == *date) ++at;
+      if (at < days.size()) date = days[at].date;
     }
   }
 }

@@ -11,13 +11,25 @@ namespace {
 
 long mondayOf(long day) { return day - weekday(day); }
 
-// The sum of each calendar day's totals of the nutrient, by column.
-TrendSeries seriesOf(const Diary& diary, int nutrient, int daysPerColumn) {
+}  // namespace
+
+TrendSeries seriesFrame(const Diary& diary, int daysPerColumn) {
   TrendSeries s;
   s.daysPerColumn = daysPerColumn;
   if (diary.days.empty()) return s;
   const long first = diary.days.front().day, last = diary.days.back().day;
   s.firstDay = daysPerColumn == 7 ? mondayOf(first) : first;
+  s.columns = static_cast<std::size_t>((last - s.firstDay) / daysPerColumn + 1);
+  return s;
+}
+
+namespace {
+
+// The sum of each calendar day's totals of the nutrient, by column.
+TrendSeries seriesOf(const Diary& diary, int nutrient, int daysPerColumn) {
+  TrendSeries s = seriesFrame(diary, daysPerColumn);
+  if (diary.days.empty()) return s;
+  const long last = diary.days.back().day;
   std::vector<std::optional<double>> byDay(static_cast<std::size_t>(last - s.firstDay + 1));
   for (const DiaryDay& d : diary.days) {
     auto& v = byDay[static_cast<std::size_t>(d.day - s.firstDay)];
@@ -43,8 +55,8 @@ TrendSeries seriesOf(const Diary& diary, int nutrient, int daysPerColumn) {
 }  // namespace
 
 std::size_t TrendSeries::columnOf(long day) const {
-  if (values.empty() || day <= firstDay) return 0;
-  return std::min(static_cast<std::size_t>((day - firstDay) / daysPerColumn), values.size() - 1);
+  if (columns == 0 || day <= firstDay) return 0;
+  return std::min(static_cast<std::size_t>((day - firstDay) / daysPerColumn), columns - 1);
 }
 
 TrendSeries dailySeries(const Diary& diary, int nutrient) { return seriesOf(diary, nutrient, 1); }

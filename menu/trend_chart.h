@@ -19,15 +19,18 @@ inline constexpr int ChartRows = 14;
 inline constexpr int ChartHalves = 2 * ChartRows;
 
 struct TrendSeries {
-  long firstDay = 0;                          // the day number that column 0 starts on
-  int daysPerColumn = 1;                      // 1, or 7 for weeks from Monday to Sunday
-  std::vector<std::optional<double>> values;  // a gap where nothing was eaten
+  long firstDay = 0;      // the day number that column 0 starts on
+  int daysPerColumn = 1;  // 1, or 7 for weeks from Monday to Sunday
+  std::size_t columns = 0;
+  std::vector<std::optional<double>> values;  // a gap where nothing was eaten; empty in a frame
   // The day number column `c` starts on.
   long dayOf(std::size_t c) const { return firstDay + static_cast<long>(c) * daysPerColumn; }
   // The column holding day number `day` (clamped to the series).
   std::size_t columnOf(long day) const;
 };
 
+// The columns of a series without their values: where the keys move.
+TrendSeries seriesFrame(const Diary& diary, int daysPerColumn);
 // Every calendar date from the diary's first to its last; two date texts of
 // one calendar day (04/31 and 05/01) share its column.
 TrendSeries dailySeries(const Diary& diary, int nutrient);

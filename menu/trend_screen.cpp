@@ -15,14 +15,14 @@ namespace {
 
 constexpr int RangeRow = 21, FiguresRow = 22, LegendRow = 23, NoteRow = 24;
 
-const TrendSeries& seriesAt(const GoalData& data, const TrendPlace& p, TrendSeries& keep) {
-  keep = p.weeks ? weeklySeries(data.diary, p.nutrient) : dailySeries(data.diary, p.nutrient);
-  return keep;
+TrendSeries seriesAt(const GoalData& data, const TrendPlace& p) {
+  return p.weeks ? weeklySeries(data.diary, p.nutrient) : dailySeries(data.diary, p.nutrient);
 }
 
-std::size_t lastFirst(const TrendSeries& s) {
-  return s.values.size() > ChartColumns ? s.values.size() - ChartColumns : 0;
-}
+// The keys need only where the columns are, the same for every nutrient.
+TrendSeries frameAt(const GoalData& data, bool weeks) { return seriesFrame(data.diary, weeks ? 7 : 1); }
+
+std::size_t lastFirst(const TrendSeries& s) { return s.columns > ChartColumns ? s.columns - ChartColumns : 0; }
 
 std::string figure(double v) { return stripBlanks(formatNumber("##,###", v)); }
 
@@ -35,15 +35,13 @@ std::string when(const TrendSeries& s, std::size_t c) {
 
 TrendPlace firstTrendPlace(const GoalData& data) {
   TrendPlace p;
-  TrendSeries keep;
-  p.first = lastFirst(seriesAt(data, p, keep));
+  p.first = lastFirst(frameAt(data, p.weeks));
   return p;
 }
 
 TrendPlace trendKey(const GoalData& data, const TrendPlace& place, const std::string& k) {
   TrendPlace p = place;
-  TrendSeries keep;
-  const TrendSeries& s = seriesAt(data, p, keep);
+  const TrendSeries s = frameAt(data, p.weeks);
   const std::size_t end = lastFirst(s);
   if (k == key::Up) {
     p.nutrient = (p.nutrient + NutrientCount - 1) % NutrientCount;
@@ -63,11 +61,10 @@ TrendPlace trendKey(const GoalData& data, const TrendPlace& place, const std::st
     p.first = end;
   } else if (k == "W" || k == "w") {
     // The last column shown stays the last one shown.
-    const std::size_t lastShown = std::min(p.first + ChartColumns, s.values.size()) - 1;
+    const std::size_t lastShown = std::min(p.first + ChartColumns, s.columns) - 1;
     const long day = s.dayOf(lastShown) + s.daysPerColumn - 1;
     p.weeks = !p.weeks;
-    TrendSeries other;
-    const TrendSeries& o = seriesAt(data, p, other);
+    const TrendSeries o = frameAt(data, p.weeks);
     const std::size_t c = o.columnOf(day);
     p.first = std::min(c + 1 > ChartColumns ? c + 1 - ChartColumns : 0, lastFirst(o));
   }
@@ -75,8 +72,7 @@ TrendPlace trendKey(const GoalData& data, const TrendPlace& place, const std::st
 }
 
 void drawTrend(Screen& s, const std::string& dataSet, const GoalData& data, const TrendPlace& p) {
-  TrendSeries keep;
-  const TrendSeries& series = seriesAt(data, p, keep);
+  const TrendSeries series = seriesAt(data, p);
   const std::optional<double> goal = data.goals.amount[p.nutrient];
   const ChartView view = chartView(series, p.first, goal, !p.weeks);
 

@@ -47,9 +47,18 @@ int weekday(long number) {
   return static_cast<int>(((number + 3) % 7 + 7) % 7);
 }
 
+std::size_t Diary::lowerBound(std::string_view date) const {
+  const auto when = calendarDate(date);
+  const long day = when ? dayNumber(*when) : 0;
+  const auto at = std::lower_bound(days.begin(), days.end(), date, [day](const DiaryDay& d, std::string_view t) {
+    return d.day != day ? d.day < day : d.date < t;
+  });
+  return static_cast<std::size_t>(at - days.begin());
+}
+
 std::optional<std::size_t> Diary::find(std::string_view date) const {
-  for (std::size_t i = 0; i < days.size(); ++i)
-    if (days[i].date == date) return i;
+  const std::size_t i = lowerBound(date);
+  if (i < days.size() && days[i].date == date) return i;
   return std::nullopt;
 }
 

@@ -42,6 +42,9 @@ struct Diary {
   long undated = 0;            // lines whose date is no calendar date, left out of `days`
   // The position in `days` of a date text; nothing when it has no lines.
   std::optional<std::size_t> find(std::string_view date) const;
+  // The position of the first day at or after a calendar date text (its day
+  // number, then the text): days.size() when every day comes before it.
+  std::size_t lowerBound(std::string_view date) const;
 };
 
 // The days of the meal lines in `mealFileBytes` (whole 127-byte records; a
