@@ -75,13 +75,13 @@ void drawGoalProgress(Screen& s, const std::string& dataSet, const GoalData& dat
   s.writeAt(HeadingRow, 2, "Nutrient");
   s.writeAt(HeadingRow, 20, "Goal");
   s.writeAt(HeadingRow, ProgressEatenColumn + 1, "Eaten");
-  s.writeAt(HeadingRow, ProgressLeftColumn, "Left or over");
+  s.writeAt(HeadingRow, ProgressLeftColumn, "Left/over");
   s.writeAt(HeadingRow, ProgressBarColumn, "0");
   s.writeAt(HeadingRow, ProgressBarColumn + GoalCells / 2 - 2, "50%");
   s.writeAt(HeadingRow, ProgressBarColumn + GoalCells - 4, "100%");
   for (int n = 0; n < NutrientCount; ++n)
     drawLine(s, ProgressFirstRow + n, n, data.goals.amount[n], found ? data.diary.days[*found].totals[n] : 0);
-  s.writeAt(LegendRow, 2, "\xDB 5% of the goal, \xDD 2.5%.  Red: a most passed.  Green: a least reached, a target met.",
+  s.writeAt(LegendRow, 2, "\xDB 5% of the goal  \xDD 2.5%   Red: a most passed   Green: a least reached, a target met",
             7, 1);
   drawUndatedNote(s, NoteRow, data.diary);
   drawKeyLine(s, "\x18 \x19 PgUp PgDn other dates with meals   F1 type a date   Esc back to the menu");

@@ -85,7 +85,8 @@ void drawTrend(Screen& s, const std::string& dataSet, const GoalData& data, cons
   std::string range;
   if (view.shown > 0) {
     const std::size_t last = view.first + static_cast<std::size_t>(view.shown) - 1;
-    const std::string unit = p.weeks ? " weeks" : " dates";
+    std::string unit = p.weeks ? " week" : " date";
+    if (view.shown != 1) unit += "s";
     range = (p.weeks ? "Weeks of " : "Dates ") + dateText(series.dayOf(view.first)) + " to " +
             dateText(series.dayOf(last)) + ": " + std::to_string(view.shown) + unit + ", " +
             std::to_string(view.withLines) + " with meals";
