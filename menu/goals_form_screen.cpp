@@ -89,12 +89,8 @@ bool GoalsFormScreen(Console& console, const std::string& dataSet) {
       drawForm(s, dataSet, form);
       continue;
     }
-    if (k == key::Up) {
-      field = field == 0 ? last : field - 1;
-      continue;
-    }
-    if (k != key::F10 && !(k == key::Enter && field == last)) {
-      field = field == last ? 0 : field + 1;
+    if (const int to = formStep(k, field, last); to >= 0) {
+      field = to;
       continue;
     }
     const FormProblem problem = checkGoalsForm(form);

@@ -4,6 +4,7 @@
 # the goal passed, and the date in the trend chart. The goals file then holds
 # the goal typed, in words a person can read.
 . "$(dirname "$0")/lib/suite.bash" "$1"
+. "$(dirname "$0")/lib/meal_entry.bash"
 
 name "BREAD" >"$data/diet.dsc"
 food "BREAD" slice 1 120 1 0 230 22 2 3 4 0 0 4 8 10 6 >"$data/diet.hfl"
@@ -25,24 +26,8 @@ grep -q '^calories       target       500 kcal' "$data/diet.gol" || fail "diet.g
 # 2. Five slices of bread on 12/01/26: 600 calories.
 keys 1
 wait_for "Enter date as MM/DD/YY"
-keys 120126
-wait_for " Date of entry "
-keys Insert
-wait_for "Enter first few letters of ITEM"
-keys br Enter
-wait_for " Place Cursor Bar over ITEM"
-keys Enter
-wait_for "Press ENTER to ACCEPT ITEM"
-keys Enter
-wait_for "did you eat?"
-keys 5 Enter
-wait_for " Date of entry "
-keys Escape
-wait_for "Would you like to enter another date?"
-keys N
-wait_for "Would you like to SORT Files ?"
-keys N
-wait_for "Main Menu"
+record_meal 120126 br 5 BREAD
+leave_meal_entry
 
 # 3. The date against the goals: Enter takes the latest date.
 keys B
