@@ -1,6 +1,5 @@
 #include "store/goals.h"
 
-#include <cmath>
 #include <sstream>
 #include <vector>
 
@@ -132,7 +131,8 @@ GoalsRead parseGoals(std::string_view text) {
   r.found = true;
   std::array<bool, NutrientCount> seen{};
   long lineNo = 0;
-  std::size_t pos = 0;
+  // An editor may have put a byte-order mark in front.
+  std::size_t pos = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
   while (pos < text.size()) {
     std::size_t end = text.find('\n', pos);
     if (end == std::string_view::npos) end = text.size();

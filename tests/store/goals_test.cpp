@@ -47,8 +47,8 @@ TEST(Goals, TheFileReadsBackAsWrittenAndCanBeRead) {
   EXPECT_EQ(back.goals, g);
 }
 
-TEST(Goals, AHandEditedFileIsReadWithCommentsBlanksAndLineEndsOfEitherKind) {
-  std::string text = "# my plan\n\n";
+TEST(Goals, AHandEditedFileIsReadWithCommentsBlanksAMarkAndLineEndsOfEitherKind) {
+  std::string text = "\xEF\xBB\xBF# my plan\n\n";
   // Every line as a person might type it: tabs, no unit, no amount.
   text +=
       "calories\ttarget 2100\n"
