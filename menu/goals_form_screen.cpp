@@ -23,9 +23,12 @@ void showProblem(Screen& s, const std::string& message) {
 
 void drawForm(Screen& s, const std::string& dataSet, const GoalsForm& form) {
   drawFoodFrame(s, "*****  " + dataSet + "'s   D A I L Y   G O A L S  ***** ", "What to eat each day");
-  std::string heading = " Nutrient           Kind of goal  Goal a day          Default";
-  heading.resize(78, ' ');
-  s.writeAt(HeadingRow, 2, heading, 7, 4);
+  s.writeAt(HeadingRow, 2, std::string(78, ' '), 7, 4);
+  s.writeAt(HeadingRow, LabelColumn, "Nutrient");
+  s.writeAt(HeadingRow, KindColumn, "Kind of goal");
+  s.writeAt(HeadingRow, FieldColumn, "A day");
+  s.writeAt(HeadingRow, UnitColumn, "Unit");
+  s.writeAt(HeadingRow, DefaultColumn, "Default");
   const Goals standard = defaultGoals();
   for (int n = 0; n < NutrientCount; ++n) {
     const int row = FirstRow + n;

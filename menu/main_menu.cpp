@@ -44,8 +44,6 @@ constexpr int BoxLeft = 22;   // column of the left border
 constexpr int BoxWidth = 38;  // border to border
 constexpr int BoxTop = 5;     // row of the top border
 constexpr int FirstChoice = BoxTop + 2;
-constexpr int NoticeRow = 22;
-constexpr int DataSetRow = 23;
 
 // Choices after the ninth take the letters A, B, C, ...
 std::string choiceKey(int i) { return i < 9 ? std::to_string(i + 1) : std::string(1, static_cast<char>('A' + i - 9)); }
@@ -81,6 +79,8 @@ std::string currentDataSet() {
 }
 
 int boxBottom(const std::vector<MenuChoice>& choices) { return FirstChoice + static_cast<int>(choices.size()) + 1; }
+// Below the box and its shadow: the notice of a choice, then the data set.
+int noticeRow(const std::vector<MenuChoice>& choices) { return boxBottom(choices) + 2; }
 
 void drawChoice(Screen& s, const std::vector<MenuChoice>& choices, int i, bool selected) {
   std::string line = "  " + choiceKey(i) + "   " + choices[i].label;
@@ -115,7 +115,7 @@ void drawMenu(Screen& s, const std::vector<MenuChoice>& choices, int selected) {
   for (int i = 0; i < static_cast<int>(choices.size()); ++i) drawChoice(s, choices, i, i == selected);
 
   const std::string dataSet = currentDataSet();
-  if (!dataSet.empty()) s.writeAt(DataSetRow, BoxLeft, "Data set: " + dataSet, 7, 1);
+  if (!dataSet.empty()) s.writeAt(noticeRow(choices) + 1, BoxLeft, "Data set: " + dataSet, 7, 1);
 
   std::string hint = " \x18\x19 move   Enter choose   " + choiceKeys(static_cast<int>(choices.size())) +
                      " choose   Esc leave Mealwise";
@@ -124,10 +124,10 @@ void drawMenu(Screen& s, const std::vector<MenuChoice>& choices, int selected) {
   s.moveCursor(FirstChoice + selected, BoxLeft + 4);
 }
 
-void notice(Screen& s, const std::string& text) {
+void notice(Screen& s, const std::vector<MenuChoice>& choices, const std::string& text) {
   std::string line = text;
   line.resize(Screen::Cols, ' ');
-  s.writeAt(NoticeRow, 1, line, 15, 1);
+  s.writeAt(noticeRow(choices), 1, line, 15, 1);
 }
 
 // Starts the choice; returns only when it could not be started.
@@ -143,7 +143,7 @@ void launch(Console& console, const std::vector<MenuChoice>& choices, int i, con
     return;
   }
   if (!launcher.isBuilt(c.program)) {
-    notice(console.screen(), "   " + c.label + ": " + c.program + " is not built yet.");
+    notice(console.screen(), choices, "   " + c.label + ": " + c.program + " is not built yet.");
     return;
   }
   try {
@@ -164,7 +164,7 @@ void RunMainMenu(Console& console, const std::vector<MenuChoice>& choices, const
   drawMenu(s, choices, selected);
   for (;;) {
     const std::string k = console.waitKey();
-    notice(s, "");  // a notice lasts until the next key
+    notice(s, choices, "");  // a notice lasts until the next key
     int next = selected;
     if (k == key::Esc) break;
     if (k == key::Enter) {
