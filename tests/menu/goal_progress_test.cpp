@@ -172,3 +172,24 @@ TEST(GoalProgress, ADamagedGoalsFileIsNamedAndTheDefaultsOffered) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GoalProgress, LinesWithoutACalendarDateAreLeftOutAndSaidSo) {
+  TempFolder tmp;
+  writeFixtureDiary();
+  std::string bytes = TempFolder::read("diet.mfl");
+  bytes += goaltest::goalLine("13/01/26", 500).bytes() + goaltest::goalLine("  /  /  ", 500).bytes();
+  TempFolder::write("diet.mfl", bytes);
+  const mw::GoalData data{mw::defaultGoals(), mw::readDiary("diet")};
+  mw::HeadlessConsole con;
+  mw::drawGoalProgress(con.screen(), "diet", data, "11/22/26");
+  EXPECT_EQ(con.text(23, 1, 60), " 2 meal lines have no calendar date and are left out.       ");
+  EXPECT_EQ(con.text(mw::ProgressFirstRow, mw::ProgressEatenColumn, 6), " 2,600");
+
+  TempFolder::write("diet.mfl", goaltest::goalLine("11/22/26", 5).bytes());
+  mw::drawGoalProgress(con.screen(), "diet", mw::GoalData{mw::defaultGoals(), mw::readDiary("diet")}, "11/22/26");
+  EXPECT_EQ(con.rowText(23), std::string(80, ' '));
+}
+
+}  // namespace
