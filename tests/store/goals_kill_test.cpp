@@ -19,6 +19,8 @@ namespace {
 using mwtest::TempFolder;
 
 const std::string Writer = MW_BIN_DIR "/goals_writer";
+// The leak checker of a sanitizer build cannot work under a tracer.
+const std::string Strace = "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq ";
 
 struct Call {
   std::string name;
@@ -57,7 +59,7 @@ TEST(GoalsFileKill, AKillAtAnyCallOfTheRewriteLeavesTheOldFileOrTheNewWhole) {
   const std::string newText = mw::goalsText(newGoals);
 
   TempFolder::write("diet.gol", oldText);
-  ASSERT_EQ(std::system(("strace -f -qq -o trace.txt " + Writer + " > /dev/null 2>&1").c_str()), 0);
+  ASSERT_EQ(std::system((Strace + "-o trace.txt " + Writer + " > /dev/null 2>&1").c_str()), 0);
   ASSERT_EQ(TempFolder::read("diet.gol"), newText) << "the writer writes the new goals";
   const std::vector<Call> calls = callsOfTheRewrite("trace.txt");
   ASSERT_GE(calls.size(), 6u) << "open, write, sync, close, rename and the markers at the least";
@@ -65,7 +67,7 @@ TEST(GoalsFileKill, AKillAtAnyCallOfTheRewriteLeavesTheOldFileOrTheNewWhole) {
   int keptOld = 0, gotNew = 0;
   for (const Call& c : calls) {
     TempFolder::write("diet.gol", oldText);
-    const std::string run = "strace -f -qq -o /dev/null -e inject=" + c.name +
+    const std::string run = Strace + "-o /dev/null -e inject=" + c.name +
                             ":signal=SIGKILL:when=" + std::to_string(c.ordinal) + " " + Writer + " > /dev/null 2>&1";
     EXPECT_NE(std::system(run.c_str()), 0) << "not killed at " << c.name << " " << c.ordinal;
     const std::string after = TempFolder::read("diet.gol");
