@@ -5,6 +5,7 @@
 // whole. strace comes with test.sh.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -25,6 +26,8 @@ const std::string Strace = "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_l
 struct Call {
   std::string name;
   int ordinal;  // which call of that name, from 1, counted from the start of the program
+  // Where it stands against the rename that puts the new file in place.
+  enum { BeforeRename, Rename, AfterRename } when;
 };
 
 // The calls of one traced run, from the begin marker to the end marker
@@ -33,15 +36,20 @@ std::vector<Call> callsOfTheRewrite(const std::string& trace) {
   std::ifstream in(trace);
   std::map<std::string, int> seen;
   std::vector<Call> calls;
-  bool inside = false;
+  bool inside = false, renamed = false;
   for (std::string line; std::getline(in, line);) {
-    const std::size_t from = line.find(' ');
+    // "<pid> <name>(...": a short pid is padded with more blanks.
+    const std::size_t from = line.find_first_not_of(' ', line.find(' '));
     const std::size_t paren = line.find('(', from);
     if (from == std::string::npos || paren == std::string::npos) continue;
-    const std::string name = line.substr(from + 1, paren - from - 1);
+    const std::string name = line.substr(from, paren - from);
     const int ordinal = ++seen[name];
     if (line.find("\"goals-rewrite-begins\"") != std::string::npos) inside = true;
-    if (inside) calls.push_back({name, ordinal});
+    if (inside) {
+      const bool rename = name.rfind("rename", 0) == 0;
+      calls.push_back({name, ordinal, rename ? Call::Rename : renamed ? Call::AfterRename : Call::BeforeRename});
+      renamed = renamed || rename;
+    }
     if (line.find("\"goals-rewrite-ends\"") != std::string::npos) break;
   }
   return calls;
@@ -66,6 +74,8 @@ TEST(GoalsFileKill, AKillAtAnyCallOfTheRewriteLeavesTheOldFileOrTheNewWhole) {
 
   int keptOld = 0, gotNew = 0;
   for (const Call& c : calls) {
+    // A system call's name, nothing more: the calls are injected by it.
+    ASSERT_EQ(c.name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_"), std::string::npos) << c.name;
     TempFolder::write("diet.gol", oldText);
     const std::string run = Strace + "-o /dev/null -e inject=" + c.name +
                             ":signal=SIGKILL:when=" + std::to_string(c.ordinal) + " " + Writer + " > /dev/null 2>&1";
@@ -77,11 +87,17 @@ TEST(GoalsFileKill, AKillAtAnyCallOfTheRewriteLeavesTheOldFileOrTheNewWhole) {
       ++gotNew;
     else
       ADD_FAILURE() << "killed at " << c.name << " " << c.ordinal << ", the goals file holds:\n" << after;
+    // A kill as the rename is entered may come before it or after it.
+    if (c.when == Call::BeforeRename) {
+      EXPECT_EQ(after, oldText) << c.name << " " << c.ordinal;
+    } else if (c.when == Call::AfterRename) {
+      EXPECT_EQ(after, newText) << c.name << " " << c.ordinal;
+    }
     EXPECT_FALSE(mw::readGoals("diet").damaged()) << c.name << " " << c.ordinal;
   }
-  // Kills before the rename keep the old goals, kills after it have the new.
   EXPECT_GT(keptOld, 0);
   EXPECT_GT(gotNew, 0);
+  EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const Call& c) { return c.when == Call::Rename; }), 1);
 }
 
 }  // namespace
