@@ -79,7 +79,11 @@ TEST(GoalsFileKill, AKillAtAnyCallOfTheRewriteLeavesTheOldFileOrTheNewWhole) {
     TempFolder::write("diet.gol", oldText);
     const std::string run = Strace + "-o /dev/null -e inject=" + c.name +
                             ":signal=SIGKILL:when=" + std::to_string(c.ordinal) + " " + Writer + " > /dev/null 2>&1";
-    EXPECT_NE(std::system(run.c_str()), 0) << "not killed at " << c.name << " " << c.ordinal;
+    // The shell either runs strace and reports its death by SIGKILL as 137, or
+    // replaces itself by strace, whose death by SIGKILL the wait status holds.
+    const int status = std::system(run.c_str());
+    EXPECT_TRUE(status == 9 || status >> 8 == 128 + 9)
+        << "not killed at " << c.name << " " << c.ordinal << ": " << status;
     const std::string after = TempFolder::read("diet.gol");
     if (after == oldText)
       ++keptOld;
