@@ -20,10 +20,13 @@ const TableColumns VitaminColumns{{MealRecord::Carbohydrates, MealRecord::Vitami
                                   {16, 28, 35, 44, 54, 63, 72},
                                   {"#,###g", "#,###%", "#,###%", "#,###%", "#,###%", "#,###%", "#,###%"}};
 
+double roundedLineValue(std::string_view text, bool percentField) {
+  if (percentField && text.size() >= 2 && text.substr(text.size() - 2) == "% ") text.remove_suffix(2);
+  return roundHalfEven(textToNumber(text));
+}
+
 std::int32_t lineValue(const MealRecord& record, Field field, bool percentField) {
-  std::string text = record.get(field);
-  if (percentField && text.size() >= 2 && text.compare(text.size() - 2, 2, "% ") == 0) text.resize(text.size() - 2);
-  return toInt32(textToNumber(text));
+  return toInt32(roundedLineValue(record.get(field), percentField));
 }
 
 std::int32_t addTotal(std::int32_t a, std::int32_t b) {
@@ -41,7 +44,7 @@ void writeDateLine(Screen& screen, int row, const std::string& date, const LineT
     screen.writeAt(row, columns.columns[i], formatNumber(columns.patterns[i], totals[i]));
 }
 
-DatePage listDatePage(const RecordFile& meals, long start, const TableColumns& columns, const ShowLine& show) {
+DatePage listDatePage(const MealFile& meals, long start, const TableColumns& columns, const ShowLine& show) {
   DatePage page;
   page.firstRead = std::min(start, meals.count());
   LineTotals totals{};
@@ -54,7 +57,7 @@ DatePage listDatePage(const RecordFile& meals, long start, const TableColumns& c
     totals.fill(0);
   };
   for (long pos = page.firstRead; pos >= 1; --pos) {
-    MealRecord record(meals.read(pos));
+    const MealRecord record = meals.record(pos);
     std::string date = record.get(MealRecord::MealDate);
     if (haveDate && date != current) finish();
     current = date;

@@ -9,6 +9,7 @@
 #include "core/past_entries.h"
 #include "store/files.h"
 #include "store/handoff.h"
+#include "store/meal_file.h"
 #include "terminal/keys.h"
 #include "ui/char_run.h"
 #include "ui/line_input.h"
@@ -79,7 +80,7 @@ void AddMealLine(Console& console, const std::string& dataSet, int& listRow, flo
   for (std::size_t i = 0; i < values.size(); ++i)
     line.set(MealNutrientFields[i], wholeNumberField(values[i], MealNutrientFields[i].width));
 
-  RecordFile meals(mealFile(dataSet), MealRecord::Length);
+  MealFile& meals = mealFileOwner(mealFile(dataSet)).refresh();
   if (meals.count() >= MaxRecords) raise(err::Overflow, "the meal file holds 32,767 records");
 
   writeTotalTmp(totals);

@@ -1,5 +1,9 @@
 #include "core/overall_averages.h"
 
+#include <limits>
+#include <string_view>
+#include <vector>
+
 #include "base/error.h"
 #include "base/numbers.h"
 #include "core/date_page.h"
@@ -30,22 +34,58 @@ constexpr AverageLine Lines[NutrientCount] = {
 
 }  // namespace
 
-DailyAverages computeDailyAverages(const RecordFile& meals, long p) {
+namespace {
+
+// A line value that does not fit 32 bits: error 6 when it is counted.
+constexpr std::int64_t Beyond = std::numeric_limits<std::int64_t>::min();
+
+using RecordValues = std::array<std::int64_t, NutrientCount>;
+
+// The 14 line values of every record, as lineValue reads them.
+const std::vector<RecordValues>& lineValues(const MealFile& meals) {
+  static std::uint64_t generation = 0;
+  static std::vector<RecordValues> values;
+  const auto n = static_cast<std::size_t>(meals.count());
+  if (generation == meals.generation() && values.size() == n) return values;
+  values.assign(n, RecordValues{});
+  const std::string& bytes = meals.content();
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::string_view record = std::string_view(bytes).substr(k * MealRecord::Length, MealRecord::Length);
+    for (int i = 0; i < NutrientCount; ++i) {
+      const Field f = MealNutrientFields[i];
+      const double v = roundedLineValue(
+          record.substr(static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.width)), isPercentField(i));
+      const bool fits = v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
+      values[k][static_cast<std::size_t>(i)] = fits ? static_cast<std::int64_t>(v) : Beyond;
+    }
+  }
+  generation = meals.generation();
+  return values;
+}
+
+}  // namespace
+
+DailyAverages computeDailyAverages(const MealFile& meals, long p) {
   DailyAverages result;
-  std::array<std::int32_t, NutrientCount> totals{};
   const long n = meals.count();
-  std::string current;
+  if (p >= n) raise(err::DivisionByZero, "averages of no record");
+  const std::vector<RecordValues>& values = lineValues(meals);
+  std::array<std::int64_t, NutrientCount> totals{};
+  std::string_view current;
   for (long pos = p + 1; pos <= n; ++pos) {
-    MealRecord record(meals.read(pos));
-    std::string date = record.get(MealRecord::MealDate);
-    if (pos == p + 1) result.from = date;
+    const std::string_view date = meals.date(pos);
     if (result.days == 0 || date != current) ++result.days;
     current = date;
-    for (int i = 0; i < NutrientCount; ++i)
-      totals[i] = addTotal(totals[i], lineValue(record, MealNutrientFields[i], isPercentField(i)));
+    const RecordValues& v = values[static_cast<std::size_t>(pos - 1)];
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      if (v[i] == Beyond) raise(err::Overflow, "value does not fit a 32-bit integer");
+      totals[i] += v[i];
+      if (totals[i] > std::numeric_limits<std::int32_t>::max() || totals[i] < std::numeric_limits<std::int32_t>::min())
+        raise(err::Overflow, "total beyond 32 bits");
+    }
   }
-  if (result.days == 0) raise(err::DivisionByZero, "averages of no record");
-  result.to = current;
+  result.from = std::string(meals.date(p + 1));
+  result.to = std::string(current);
   for (int i = 0; i < NutrientCount; ++i)
     result.average[i] = toInt32(static_cast<double>(totals[i]) / static_cast<double>(result.days));
   return result;
@@ -59,10 +99,7 @@ void OverallAverages(Console& console, const std::string& dataSet, long p) {
   s.writeAt(14, 25, "              Daily Averages........");
   console.flush();
   DailyAverages averages;
-  {
-    RecordFile meals(mealFile(dataSet), MealRecord::Length);
-    averages = computeDailyAverages(meals, p);
-  }
+  averages = computeDailyAverages(mealFileOwner(mealFile(dataSet)).refresh(), p);
   FramedWindow(console, 2);
   s.writeAt(6, 24, " Overall Daily Intake Averages ");
   s.writeAt(7, 26, " From " + averages.from + " to " + averages.to);

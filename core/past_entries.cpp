@@ -2,8 +2,8 @@
 
 #include "base/numbers.h"
 #include "core/meal_day.h"
-#include "store/files.h"
 #include "store/handoff.h"
+#include "store/meal_file.h"
 #include "store/records.h"
 #include "terminal/keys.h"
 #include "ui/message_box.h"
@@ -29,7 +29,7 @@ enum class Listing { Done, Left, Again };
 
 class PastEntries {
  public:
-  PastEntries(Console& console, const std::string& dataSet, const std::string& date, RecordFile& file, int& listRow)
+  PastEntries(Console& console, const std::string& dataSet, const std::string& date, MealFile& file, int& listRow)
       : console_(console),
         s_(console.screen()),
         dataSet_(dataSet),
@@ -42,10 +42,10 @@ class PastEntries {
     MealDayHeader(console_, dataSet_);
     listRow_ = 6;
     totals_ = {};
-    const long n = file_.count();
+    const long n = file_.refresh().count();
     for (long i = 1; i <= n; ++i) {
-      MealRecord r(file_.read(i));
-      if (r.get(MealRecord::MealDate) != date_) continue;
+      if (file_.date(i) != date_) continue;
+      const MealRecord r = file_.record(i);
       ++listRow_;
       if (listRow_ == 22) {
         if (Listing l = pagePrompt(answer); l != Listing::Done) return l;
@@ -124,16 +124,16 @@ class PastEntries {
   Screen& s_;
   const std::string& dataSet_;
   const std::string& date_;
-  RecordFile& file_;
+  MealFile& file_;
   int& listRow_;
   ShownValues totals_{};
   bool paged_ = false;
 };
 
-bool hasLineOf(const RecordFile& file, const std::string& date) {
+bool hasLineOf(const MealFile& file, const std::string& date) {
   const long n = file.count();
   for (long i = 1; i <= n; ++i)
-    if (MealRecord(file.read(i)).get(MealRecord::MealDate) == date) return true;
+    if (file.date(i) == date) return true;
   return false;
 }
 
@@ -144,7 +144,7 @@ void CheckPastEntries(Console& console, const std::string& dataSet, int& listRow
   console.screen().writeAt(12, 20, "Checking past files.............");
   console.flush();
   const std::string date = readDateTmp();
-  RecordFile file(mealFile(dataSet), MealRecord::Length);
+  MealFile& file = mealFileOwner(mealFile(dataSet)).refresh();
   if (!hasLineOf(file, date)) {
     MealDayHeader(console, dataSet);
     return;

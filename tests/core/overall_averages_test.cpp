@@ -14,8 +14,8 @@ namespace key = mw::key;
 
 mw::DailyAverages averagesOf(const std::vector<mw::MealRecord>& lines, long p = 0) {
   writeMeals(lines);
-  mw::RecordFile meals(MealFileName, mw::MealRecord::Length);
-  return mw::computeDailyAverages(meals, p);
+  mw::MealFile meals(MealFileName);
+  return mw::computeDailyAverages(meals.refresh(), p);
 }
 
 struct CaloriesCase {
