@@ -115,9 +115,6 @@ void launch(Console& console, const std::vector<MenuChoice>& choices, int i, con
   }
   try {
     if (c.selector) writeChk(FromMainMenu, *c.selector);
-    // The hint line is the menu's own: the next program's screens clear rows
-    // 1 to 24 only and would show it under them.
-    console.screen().writeAt(25, 1, std::string(Screen::Cols, ' '), 7, 0);
     launcher.start(console, c.program);
   } catch (const Error& e) {
     ShowErrorScreen(console, e.number());

@@ -69,16 +69,6 @@ TEST(MainMenu, ChoicesStartTheirProgramsWithTheRightSelector) {
   }
 }
 
-TEST(MainMenu, ItsHintLineDoesNotStayUnderTheProgramItStarts) {
-  TempFolder tmp;
-  Menu m;
-  m.con.press("3");
-  EXPECT_EQ(m.run(), "mwinfo");
-  EXPECT_EQ(m.con.rowText(25), std::string(80, ' '));
-  EXPECT_EQ(m.con.screen().cell(25, 1).attr, 0x07);
-  EXPECT_TRUE(rowHas(m.con, 3, "Your nutrition diary")) << "the menu stays as the picture handed over";
-}
-
 TEST(MainMenu, ShowsTheChoicesInTheSuitesLook) {
   TempFolder tmp;
   TempFolder::write("master.dat", "\"diet\"\r\n");
