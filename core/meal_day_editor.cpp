@@ -60,9 +60,7 @@ Next listLines(Console& console, const std::string& dataSet, const std::string& 
   int row = 6;
   s.setPrintWindow(7, 23);
   const MealFile& meals = mealFileOwner(mealFile(dataSet)).refresh();
-  const long count = meals.count();
-  for (long pos = 1; pos <= count; ++pos) {
-    if (meals.date(pos) != date) continue;
+  for (long pos = meals.findDate(date); pos != 0; pos = meals.findDate(date, pos + 1)) {
     const MealRecord r = meals.record(pos);
     list.lines.push_back({pos, r.bytes()});
     ++row;

@@ -8,7 +8,7 @@
 
 namespace mw {
 
-void RewriteMealFile(const std::string& mealFileName, const std::function<bool(long, const MealRecord&)>& keep,
+void RewriteMealFile(const std::string& mealFileName, const std::function<bool(long, std::string_view)>& keep,
                      const std::function<void(long position, long count)>& progress) {
   MealFile& meals = mealFileOwner(mealFileName).refresh();
   const long count = meals.count();
@@ -17,7 +17,7 @@ void RewriteMealFile(const std::string& mealFileName, const std::function<bool(l
   for (long pos = 1; pos <= count; ++pos) {
     const std::string_view bytes = meals.bytes(pos);
     progress(pos, count);
-    if (keep(pos, MealRecord(std::string(bytes)))) kept += bytes;
+    if (keep(pos, bytes)) kept += bytes;
   }
   meals.rewrite(std::move(kept), MealTempFile);
 }
@@ -35,7 +35,7 @@ void DeleteLine(Console& console, const std::string& dataSet, const ListedRecord
   s.writeAt(14, 20, "   Deleting " + name);
   console.flush();
   RewriteMealFile(
-      file, [&](long pos, const MealRecord&) { return pos != line.position; },
+      file, [&](long pos, std::string_view) { return pos != line.position; },
       [&](long pos, long) {
         const char* text = pos == 50    ? "This may take a while."
                            : pos == 100 ? "A great while!        "
@@ -69,7 +69,10 @@ void DeleteDate(Console& console, const std::string& dataSet) {
   console.flush();
   double shown = -1;
   RewriteMealFile(
-      mealFile(dataSet), [&](long, const MealRecord& r) { return r.get(MealRecord::MealDate) != entry; },
+      mealFile(dataSet),
+      [&](long, std::string_view r) {
+        return r.substr(MealRecord::MealDate.offset, MealRecord::MealDate.width) != entry;
+      },
       [&](long pos, long count) {
         const double percent = roundHalfEven(static_cast<double>(pos) * 100.0 / static_cast<double>(count));
         // The figure changes a hundred times at most; writing it again unchanged shows nothing new.

@@ -4,6 +4,7 @@
 // complete and flushed; an interruption leaves the old file or the new one.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "store/handoff.h"
 #include "store/meal_file.h"
@@ -13,10 +14,10 @@
 namespace mw {
 
 // The rewriting pass over the meal file as it is now: keeps the records for
-// which `keep(position, record)` is true. `progress` is told the position of
+// which `keep(position, record bytes)` is true. `progress` is told the position of
 // each record read and the record count. A leftover mealtemp.tmp from an
 // interrupted pass is removed first.
-void RewriteMealFile(const std::string& mealFileName, const std::function<bool(long, const MealRecord&)>& keep,
+void RewriteMealFile(const std::string& mealFileName, const std::function<bool(long, std::string_view)>& keep,
                      const std::function<void(long position, long count)>& progress);
 
 // Removes the line the editor listed, and only it: when the record at its

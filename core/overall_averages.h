@@ -19,7 +19,8 @@ struct DailyAverages {
 };
 
 // The averages of records p + 1 to the last; error 11 when that is no record.
-// The line values of the file are worked out once for each state of it.
+// What the stretches need is worked out once for each state of the file, so
+// every F8 after the first costs no more than its window.
 DailyAverages computeDailyAverages(const MealFile& meals, long p);
 
 // Computes and shows the averages of records p + 1 onwards, waits for ESC and

@@ -42,9 +42,8 @@ class PastEntries {
     MealDayHeader(console_, dataSet_);
     listRow_ = 6;
     totals_ = {};
-    const long n = file_.refresh().count();
-    for (long i = 1; i <= n; ++i) {
-      if (file_.date(i) != date_) continue;
+    file_.refresh();
+    for (long i = file_.findDate(date_); i != 0; i = file_.findDate(date_, i + 1)) {
       const MealRecord r = file_.record(i);
       ++listRow_;
       if (listRow_ == 22) {
@@ -130,13 +129,6 @@ class PastEntries {
   bool paged_ = false;
 };
 
-bool hasLineOf(const MealFile& file, const std::string& date) {
-  const long n = file.count();
-  for (long i = 1; i <= n; ++i)
-    if (file.date(i) == date) return true;
-  return false;
-}
-
 }  // namespace
 
 void CheckPastEntries(Console& console, const std::string& dataSet, int& listRow, std::string& answer) {
@@ -145,7 +137,7 @@ void CheckPastEntries(Console& console, const std::string& dataSet, int& listRow
   console.flush();
   const std::string date = readDateTmp();
   MealFile& file = mealFileOwner(mealFile(dataSet)).refresh();
-  if (!hasLineOf(file, date)) {
+  if (file.findDate(date) == 0) {
     MealDayHeader(console, dataSet);
     return;
   }

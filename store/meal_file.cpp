@@ -1,5 +1,7 @@
 #include "store/meal_file.h"
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -61,6 +63,16 @@ std::string_view MealFile::bytes(long n) const {
   if (n < 1) raise(err::BadRecordNumber, "record " + std::to_string(n) + " of " + name_);
   if (n > count()) raise(err::InputPastEnd, "record " + std::to_string(n) + " of " + name_);
   return std::string_view(bytes_).substr(static_cast<std::size_t>(n - 1) * Length, Length);
+}
+
+long MealFile::findDate(std::string_view date, long from) const {
+  constexpr std::size_t Width = MealRecord::MealDate.width;
+  if (date.size() != Width) return 0;
+  const char* p = bytes_.data() + MealRecord::MealDate.offset;
+  const long n = count();
+  for (long pos = std::max(from, 1L); pos <= n; ++pos)
+    if (std::memcmp(p + static_cast<std::size_t>(pos - 1) * Length, date.data(), Width) == 0) return pos;
+  return 0;
 }
 
 bool MealFile::holds(long n, std::string_view record) {

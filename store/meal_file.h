@@ -39,6 +39,9 @@ class MealFile {
   std::string_view date(long n) const {
     return bytes(n).substr(MealRecord::MealDate.offset, MealRecord::MealDate.width);
   }
+  // The first record from `from` on whose MealDate is `date` (8 characters),
+  // or 0 when there is none: the listings of one date scan the whole file.
+  long findDate(std::string_view date, long from = 1) const;
   // The file's bytes as last read or written.
   const std::string& content() const { return bytes_; }
   // Goes up whenever the bytes in memory change, so what is worked out from

@@ -130,7 +130,8 @@ TEST(RewritingPass, KeepsTheOrderAndDropsATrailingPartialRecord) {
   const auto lines = numbered(4);
   TempFolder::write(MealFileName, mealBytes(lines) + "half a record");
   mw::RewriteMealFile(
-      MealFileName, [](long, const mw::MealRecord& r) { return r.number(mw::MealRecord::Calories) != 3; },
+      MealFileName,
+      [](long, std::string_view r) { return mw::MealRecord(std::string(r)).number(mw::MealRecord::Calories) != 3; },
       [](long, long) {});
   EXPECT_EQ(TempFolder::read(MealFileName), mealBytes({lines[0], lines[1], lines[3]}));
 }

@@ -49,6 +49,22 @@ TEST(MealFile, ServesTheWholeFileFromOneRead) {
   EXPECT_EQ(errorOf([&] { meals.bytes(4); }), mw::err::InputPastEnd);
 }
 
+TEST(MealFile, FindDateStepsThroughTheRecordsOfOneDate) {
+  TempFolder tmp;
+  TempFolder::write(Name, record(1, "03/03/94") + record(2, "03/04/94") + record(3, "03/03/94") + "03/03/94");
+  mw::MealFile meals(Name);
+  meals.refresh();
+  const struct {
+    const char* date;
+    long from, found;
+  } cases[] = {
+      {"03/03/94", 1, 1}, {"03/03/94", 2, 3}, {"03/03/94", 4, 0},  // a trailing part is no record
+      {"03/04/94", 1, 2}, {"03/05/94", 1, 0}, {"03/03/9", 1, 0},  {"03/03/94 ", 1, 0}, {"03/03/94", -5, 1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(meals.findDate(c.date, c.from), c.found) << "'" << c.date << "' from " << c.from;
+}
+
 TEST(MealFile, AMissingFileIsCreatedEmpty) {
   TempFolder tmp;
   mw::MealFile meals(Name);
