@@ -201,6 +201,10 @@ void RecordFile::sync() { syncFd(fd_, name_); }
 // ---- Text files of items ----
 
 void writeItemFile(const std::string& name, const std::vector<std::vector<Item>>& lines) {
+  writeFileAtomic(name, itemFileText(lines));
+}
+
+std::string itemFileText(const std::vector<std::vector<Item>>& lines) {
   std::string content;
   for (const auto& line : lines) {
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -216,7 +220,7 @@ void writeItemFile(const std::string& name, const std::vector<std::vector<Item>>
     }
     content += "\r\n";
   }
-  writeFileAtomic(name, content);
+  return content;
 }
 
 ItemReader::ItemReader(const std::string& name) : data_(readWholeFile(name)) {}

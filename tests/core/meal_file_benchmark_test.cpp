@@ -18,6 +18,7 @@
 #include "meal_fixture.h"
 #include "store/files.h"
 #include "store/handoff.h"
+#include "store/meal_file.h"
 #include "terminal/keys.h"
 
 namespace {
@@ -40,14 +41,18 @@ Took took(F f) {
 }
 
 // 32,767 lines over 1,000 dates, in date order as after a sort, every
-// nutrient field filled.
+// nutrient field filled; the last 10 lines are those of 12/31/99.
+const std::string LastDate = "12/31/99";
 std::string largestMealFile() {
   std::mt19937 rng(7);
   std::string bytes;
   for (long i = 0; i < 32767; ++i) {
-    const long day = i * 1000 / 32767;
+    const long day = i < 32757 ? i * 1000 / 32757 : 999;
     char date[16];
-    std::snprintf(date, sizeof date, "%02ld/%02ld/9%ld", day / 28 % 12 + 1, day % 28 + 1, day / 336);
+    if (day == 999)
+      std::snprintf(date, sizeof date, "%s", LastDate.c_str());
+    else
+      std::snprintf(date, sizeof date, "%02ld/%02ld/9%ld", day / 28 % 12 + 1, day % 28 + 1, day / 336);
     std::initializer_list<std::string> values{" " + std::to_string(rng() % 900),
                                               " 3",
                                               " 40",
@@ -90,27 +95,34 @@ TEST(MealFileBenchmark, DISABLED_KeysAndRewrites) {
                 read.cpu * 1e3, f8.cpu * 1e3 / keys, f8.wall * 1e3 / keys);
   }
 
-  // The last digit of a meal-entry date: date.tmp, the meal-day screen and the
-  // past-entry listing of the date's 33 lines, then Esc at the Ins prompt.
+  // The last digit of a meal-entry date: date.tmp, the meal-day screen, the
+  // past-entry listing of the date's 10 lines and its totals in total.tmp,
+  // then Esc at the Ins prompt.
   {
     auto entry = [](int runs) {
       HeadlessConsole con;
       for (int i = 0; i < runs; ++i) con.press(key::Esc);
       return took([&] {
         for (int i = 0; i < runs; ++i) {
-          mw::writeDateTmp("06/15/92");
+          mw::writeDateTmp(LastDate);
           mw::MealEntry(con, DataSet);
         }
       });
     };
     const Took first = entry(1);
     const Took digits = entry(keys);
-    const Took dateFile = took([&] {
-      for (int i = 0; i < keys; ++i) mw::writeDateTmp("06/15/92");
+    // The three small rewrites of the key, each flushed: date.tmp, the totals
+    // cleared, the date's totals.
+    const Took scratch = took([&] {
+      for (int i = 0; i < keys; ++i) {
+        mw::writeDateTmp(LastDate);
+        mw::writeTotalTmp(mw::DayTotals{});
+        mw::writeTotalTmp(mw::DayTotals{1, 2, 3, 4, 5, 6, 7});
+      }
     });
     std::printf("last digit of a date: first %.2f ms, then %.3f ms processor a key (%.3f ms wall)", first.cpu * 1e3,
                 digits.cpu * 1e3 / keys, digits.wall * 1e3 / keys);
-    std::printf(", of which date.tmp alone %.3f ms processor\n", dateFile.cpu * 1e3 / keys);
+    std::printf(", of which date.tmp and total.tmp %.3f ms\n", scratch.cpu * 1e3 / keys);
   }
 
   // Deleting a date and a line: each one complete new file, renamed over.
@@ -123,9 +135,16 @@ TEST(MealFileBenchmark, DISABLED_KeysAndRewrites) {
     line.press(key::Ins).press("2").press("1").press(key::Enter).press(key::Esc);
     const Took deleteLine = took([&] { mw::MealDayEditor(line, DataSet, "06/15/92"); });
     const double copy2 = flushedCopy();
+    HeadlessConsole alone;
+    mw::MealFile& meals = mw::mealFileOwner(MealFileName).refresh();
+    const mw::ListedRecord last{meals.count(), std::string(meals.bytes(meals.count()))};
+    const Took deleteOne = took([&] { mw::DeleteLine(alone, DataSet, last); });
+    const double copy3 = flushedCopy();
     std::printf(
-        "delete a date %.1f ms (%.1fx a flushed copy of %.1f ms); delete a line from the editor %.1f ms (%.1fx)\n",
-        deleteDate.wall * 1e3, deleteDate.wall / copy, copy * 1e3, deleteLine.wall * 1e3, deleteLine.wall / copy2);
+        "delete a date %.1f ms (%.1fx a flushed copy of %.1f ms); delete a line from the editor %.1f ms (%.1fx), "
+        "DeleteLine alone %.1f ms (%.1fx)\n",
+        deleteDate.wall * 1e3, deleteDate.wall / copy, copy * 1e3, deleteLine.wall * 1e3, deleteLine.wall / copy2,
+        deleteOne.wall * 1e3, deleteOne.wall / copy3);
   }
 }
 
