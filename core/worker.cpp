@@ -2,7 +2,9 @@
 
 #include "core/meal_entry_loop.h"
 #include "core/review_screen.h"
+#include "store/files.h"
 #include "store/handoff.h"
+#include "store/meal_file.h"
 #include "ui/message_box.h"
 
 namespace mw {
@@ -15,7 +17,13 @@ WorkerState StartUp() {
 }
 
 void Dispatch(Console& console, WorkerState& state) {
-  if (state.selector == 22) return MealEntryLoop(console, state.dataSet);
+  if (state.selector == 22) {
+    // Read while the program starts, so the key that ends a date lists its
+    // lines from memory. A missing file is left to the first listing.
+    const std::string meals = mealFile(state.dataSet);
+    if (fileExists(meals)) mealFileOwner(meals).refresh();
+    return MealEntryLoop(console, state.dataSet);
+  }
   if (state.selector == 23) return ReviewScreen(console, state.dataSet);
   // Every other selector runs nothing: the return step follows at once.
 }

@@ -49,6 +49,7 @@ void MealFile::load() {
       if (!loaded_ || content != bytes_) generation_ = nextGeneration();
       bytes_ = std::move(content);
       loaded_ = true;
+      indexDates();
       return;
     }
   }
@@ -65,13 +66,20 @@ std::string_view MealFile::bytes(long n) const {
   return std::string_view(bytes_).substr(static_cast<std::size_t>(n - 1) * Length, Length);
 }
 
+void MealFile::indexDates() {
+  static_assert(MealRecord::MealDate.width == sizeof(std::uint64_t));
+  dates_.resize(static_cast<std::size_t>(count()));
+  for (std::size_t k = 0; k < dates_.size(); ++k)
+    std::memcpy(&dates_[k], bytes_.data() + k * Length + MealRecord::MealDate.offset, sizeof(std::uint64_t));
+}
+
 long MealFile::findDate(std::string_view date, long from) const {
-  constexpr std::size_t Width = MealRecord::MealDate.width;
-  if (date.size() != Width) return 0;
-  const char* p = bytes_.data() + MealRecord::MealDate.offset;
-  const long n = count();
+  if (date.size() != sizeof(std::uint64_t)) return 0;
+  std::uint64_t key = 0;
+  std::memcpy(&key, date.data(), sizeof key);
+  const auto n = static_cast<long>(dates_.size());
   for (long pos = std::max(from, 1L); pos <= n; ++pos)
-    if (std::memcmp(p + static_cast<std::size_t>(pos - 1) * Length, date.data(), Width) == 0) return pos;
+    if (dates_[static_cast<std::size_t>(pos - 1)] == key) return pos;
   return 0;
 }
 
@@ -84,6 +92,7 @@ void MealFile::adopt(std::string content) {
   bytes_ = std::move(content);
   loaded_ = true;
   generation_ = nextGeneration();
+  indexDates();
   stampNow();
 }
 

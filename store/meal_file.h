@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_stamp.h"
 #include "store/records.h"
@@ -65,9 +66,13 @@ class MealFile {
   void load();
   void adopt(std::string content);
   void stampNow();
+  void indexDates();
 
   std::string name_;
   std::string bytes_;
+  // The MealDate of every record as 8 bytes in a row: a scan for one date
+  // reads 256 KB instead of the whole file.
+  std::vector<std::uint64_t> dates_;
   FileStamp stamp_;
   bool loaded_ = false;
   std::uint64_t generation_ = 0;

@@ -47,7 +47,7 @@ std::string largestMealFile() {
   std::mt19937 rng(7);
   std::string bytes;
   for (long i = 0; i < 32767; ++i) {
-    const long day = i < 32757 ? i * 1000 / 32757 : 999;
+    const long day = i < 32757 ? i * 999 / 32757 : 999;
     char date[16];
     if (day == 999)
       std::snprintf(date, sizeof date, "%s", LastDate.c_str());
