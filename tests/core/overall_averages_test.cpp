@@ -104,6 +104,7 @@ mw::DailyAverages modelAverages(const std::vector<mw::MealRecord>& lines, long p
 TEST(DailyAverages, EveryStretchAgreesWithTheRecordByRecordModel) {
   // Few dates in runs, values of both signs, now and then one whose total
   // leaves 32 bits only part way through (a large value, then a negative one).
+  TempFolder tmp;
   std::mt19937 rng(11);
   int errors = 0, stretches = 0;
   for (int file = 0; file < 12; ++file) {
