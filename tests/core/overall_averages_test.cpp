@@ -5,6 +5,7 @@
 #include <random>
 
 #include "base/error.h"
+#include "base/numbers.h"
 #include "core/date_page.h"
 #include "core/review_screen.h"
 #include "meal_fixture.h"
@@ -154,6 +155,16 @@ TEST(DailyAverages, EveryStretchAgreesWithTheRecordByRecordModel) {
   }
   EXPECT_GT(errors, 0) << "no stretch left 32 bits";
   EXPECT_LT(errors, stretches / 2) << "too few stretches were averaged";
+}
+
+TEST(LineValue, EveryFieldTextReadsAsTextToNumberRoundedHalfToEven) {
+  for (const char* text :
+       {" 120  ", "-5",  " 2 0", "+7",  "007", "\t3\r\n", "- 5", "1.5", "2.5",   "-2.5", ".5",      "1E3",
+        "5-",     "12+", "",     "   ", "-",   "+",       "--5", "12%", "1,200", "abc",  "9999999", "-999999"}) {
+    EXPECT_EQ(mw::roundedLineValue(text, false), mw::roundHalfEven(mw::textToNumber(text))) << "'" << text << "'";
+    EXPECT_EQ(mw::roundedLineValue(std::string(text) + "% ", true), mw::roundHalfEven(mw::textToNumber(text)))
+        << "'" << text << "% '";
+  }
 }
 
 TEST(DailyAverages, ARunningTotalBeyond32BitsIsErrorSixEvenWhenTheEndFits) {
