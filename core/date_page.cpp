@@ -27,7 +27,7 @@ void writeDateLine(Screen& screen, int row, const std::string& date, const LineT
     screen.writeAt(row, columns.columns[i], formatNumber(columns.patterns[i], totals[i]));
 }
 
-DatePage listDatePage(const RecordFile& meals, long start, const TableColumns& columns, const ShowLine& show) {
+DatePage listDatePage(const MealFile& meals, long start, const TableColumns& columns, const ShowLine& show) {
   DatePage page;
   page.firstRead = std::min(start, meals.count());
   LineTotals totals{};
@@ -40,7 +40,7 @@ DatePage listDatePage(const RecordFile& meals, long start, const TableColumns& c
     totals.fill(0);
   };
   for (long pos = page.firstRead; pos >= 1; --pos) {
-    MealRecord record(meals.read(pos));
+    const MealRecord record = meals.record(pos);
     std::string date = record.get(MealRecord::MealDate);
     if (haveDate && date != current) finish();
     current = date;

@@ -8,8 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
-#include "store/files.h"
+#include "store/meal_file.h"
 #include "store/meal_value.h"
 #include "store/records.h"
 #include "terminal/screen.h"
@@ -44,6 +45,6 @@ void writeDateLine(Screen& screen, int row, const std::string& date, const LineT
 
 // Lists one page from `start` (clamped to the record count, which must not be
 // 0) and hands each finished date line to `show` with its screen row.
-DatePage listDatePage(const RecordFile& meals, long start, const TableColumns& columns, const ShowLine& show);
+DatePage listDatePage(const MealFile& meals, long start, const TableColumns& columns, const ShowLine& show);
 
 }  // namespace mw

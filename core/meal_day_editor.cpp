@@ -7,7 +7,6 @@
 #include "core/meal_entry.h"
 #include "core/shaded_top.h"
 #include "core/sort_advice.h"
-#include "store/files.h"
 #include "store/handoff.h"
 #include "store/records.h"
 #include "terminal/keys.h"
@@ -60,12 +59,10 @@ Next listLines(Console& console, const std::string& dataSet, const std::string& 
   list = EditorList{};
   int row = 6;
   s.setPrintWindow(7, 23);
-  RecordFile meals(mealFile(dataSet), MealRecord::Length);
-  const long count = meals.count();
-  for (long pos = 1; pos <= count; ++pos) {
-    MealRecord r(meals.read(pos));
-    if (r.get(MealRecord::MealDate) != date) continue;
-    list.names.push_back(r.get(MealRecord::ItemName));
+  const MealFile& meals = mealFileOwner(mealFile(dataSet)).refresh();
+  for (long pos = meals.findDate(date); pos != 0; pos = meals.findDate(date, pos + 1)) {
+    const MealRecord r = meals.record(pos);
+    list.lines.push_back({pos, r.bytes()});
     ++row;
     ShowEditorLine(console, r.get(MealRecord::ItemName).substr(0, 15),
                    {lineValue(r, MealRecord::Calories, false), lineValue(r, MealRecord::Cholesterol, false),
@@ -176,11 +173,11 @@ void MealDayEditor(Console& console, const std::string& dataSet, const std::stri
     }
     int number = 0;
     if (!ChooseLineNumber(console, list, number)) break;
-    const std::string name = list.name(number).substr(0, 15);
+    // The chosen line's own record, wherever another line shares its name.
     if (choice == "2")
-      DeleteLine(console, dataSet, name, date);
+      DeleteLine(console, dataSet, list.line(number));
     else
-      EditLineAmount(console, dataSet, name, date);
+      EditLineAmount(console, dataSet, list.line(number));
   }
   if (added) SortAdvice(console, dataSet);
 }

@@ -7,7 +7,8 @@
 #include "core/past_entries.h"
 #include "store/files.h"
 #include "store/handoff.h"
-#include "store/meal_values.h"
+#include "store/meal_file.h"
+#include "store/serving_values.h"
 #include "terminal/keys.h"
 #include "ui/char_run.h"
 #include "ui/line_input.h"
@@ -71,7 +72,7 @@ void AddMealLine(Console& console, const std::string& dataSet, const std::string
   for (std::size_t i = 0; i < values.size(); ++i)
     line.set(MealNutrientFields[i], wholeNumberField(values[i], MealNutrientFields[i].width));
 
-  RecordFile meals(mealFile(dataSet), MealRecord::Length);
+  MealFile& meals = mealFileOwner(mealFile(dataSet)).refresh();
   if (meals.count() >= MaxRecords) raise(err::Overflow, "the meal file holds 32,767 records");
 
   writeTotalTmp(totals);

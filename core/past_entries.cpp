@@ -4,8 +4,8 @@
 
 #include "base/numbers.h"
 #include "core/meal_day.h"
-#include "store/files.h"
 #include "store/handoff.h"
+#include "store/meal_file.h"
 #include "store/records.h"
 #include "terminal/keys.h"
 #include "ui/message_box.h"
@@ -31,7 +31,7 @@ enum class Listing { Done, Left, Again };
 
 class PastEntries {
  public:
-  PastEntries(Console& console, const std::string& dataSet, const std::string& date, RecordFile& file, int& listRow)
+  PastEntries(Console& console, const std::string& dataSet, const std::string& date, MealFile& file, int& listRow)
       : console_(console),
         s_(console.screen()),
         dataSet_(dataSet),
@@ -44,10 +44,9 @@ class PastEntries {
     MealDayHeader(console_, dataSet_, date_);
     listRow_ = 6;
     totals_ = {};
-    const long n = file_.count();
-    for (long i = 1; i <= n; ++i) {
-      MealRecord r(file_.read(i));
-      if (r.get(MealRecord::MealDate) != date_) continue;
+    file_.refresh();
+    for (long i = file_.findDate(date_); i != 0; i = file_.findDate(date_, i + 1)) {
+      const MealRecord r = file_.record(i);
       ++listRow_;
       if (listRow_ == 22) {
         if (Listing l = pagePrompt(answer); l != Listing::Done) return l;
@@ -127,7 +126,7 @@ class PastEntries {
   Screen& s_;
   const std::string& dataSet_;
   const std::string& date_;
-  RecordFile& file_;
+  MealFile& file_;
   int& listRow_;
   ShownValues totals_{};
   bool paged_ = false;
@@ -138,13 +137,6 @@ class PastEntries {
   const std::optional<ShownValues>& totals() const { return written_; }
 };
 
-bool hasLineOf(const RecordFile& file, const std::string& date) {
-  const long n = file.count();
-  for (long i = 1; i <= n; ++i)
-    if (MealRecord(file.read(i)).get(MealRecord::MealDate) == date) return true;
-  return false;
-}
-
 }  // namespace
 
 PastEntriesEnd CheckPastEntries(Console& console, const std::string& dataSet, const std::string& date, int& listRow,
@@ -152,8 +144,8 @@ PastEntriesEnd CheckPastEntries(Console& console, const std::string& dataSet, co
   MessageBox(console);
   console.screen().writeAt(12, 20, "Checking past files.............");
   console.flush();
-  RecordFile file(mealFile(dataSet), MealRecord::Length);
-  if (!hasLineOf(file, date)) {
+  MealFile& file = mealFileOwner(mealFile(dataSet)).refresh();
+  if (file.findDate(date) == 0) {
     MealDayHeader(console, dataSet, date);
     return PastEntriesEnd::Listed;
   }

@@ -2,7 +2,7 @@
 
 #include "core/overall_averages.h"
 #include "core/review_screen.h"
-#include "store/files.h"
+#include "store/meal_file.h"
 #include "store/records.h"
 #include "terminal/keys.h"
 
@@ -30,14 +30,11 @@ VitaminTableEnd VitaminTable(Console& console, const std::string& dataSet, long 
   s.writeAt(3, 3, " \x11\xC4 more", 7, 5);
   s.setColours(7, 1);
   DatePage page;
-  {
-    RecordFile meals(mealFile(dataSet), MealRecord::Length);
-    if (meals.count() > 0)
-      page =
-          listDatePage(meals, start, VitaminColumns, [&](int row, const std::string& date, const LineTotals& totals) {
-            ShowVitaminLine(console, row, date, totals);
-          });
-  }
+  const MealFile& meals = mealFileOwner(mealFile(dataSet)).refresh();
+  if (meals.count() > 0)
+    page = listDatePage(meals, start, VitaminColumns, [&](int row, const std::string& date, const LineTotals& totals) {
+      ShowVitaminLine(console, row, date, totals);
+    });
   for (;;) {
     const std::string k = console.waitKey();
     if (k == key::Esc) return VitaminTableEnd::LeaveReview;

@@ -5,7 +5,7 @@
 #include "base/error.h"
 #include "base/numbers.h"
 #include "menu/food_form.h"
-#include "store/meal_values.h"
+#include "store/serving_values.h"
 
 namespace mw {
 

@@ -8,7 +8,7 @@
 #include "menu/food_screen_frame.h"
 #include "menu/recipe.h"
 #include "menu/recipe_ingredient_picker.h"
-#include "store/meal_values.h"
+#include "store/serving_values.h"
 #include "terminal/keys.h"
 #include "ui/list_frame.h"
 

@@ -86,6 +86,10 @@ void RecordFile::sync() { file_->sync(); }
 // ---- Text files of items ----
 
 void writeItemFile(const std::string& name, const std::vector<std::vector<Item>>& lines) {
+  writeFileAtomic(name, itemFileText(lines));
+}
+
+std::string itemFileText(const std::vector<std::vector<Item>>& lines) {
   std::string content;
   for (const auto& line : lines) {
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -101,7 +105,7 @@ void writeItemFile(const std::string& name, const std::vector<std::vector<Item>>
     }
     content += "\r\n";
   }
-  writeFileAtomic(name, content);
+  return content;
 }
 
 ItemReader::ItemReader(const std::string& name) : data_(readWholeFile(name)) {}

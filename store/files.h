@@ -60,6 +60,8 @@ struct Item {
 // blanks, commas between, CR LF at the end) as the whole new content of the
 // file, replacing it by rename of a complete, flushed temporary file.
 void writeItemFile(const std::string& name, const std::vector<std::vector<Item>>& lines);
+// The text those lines are written as.
+std::string itemFileText(const std::vector<std::vector<Item>>& lines);
 inline void writeItemLine(const std::string& name, const std::vector<Item>& items) { writeItemFile(name, {items}); }
 
 // Reads the items of a text file one after another. A missing file is

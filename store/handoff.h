@@ -3,6 +3,8 @@
 // current data set), chk.s (what mwcore is to run), and mwcore's scratch
 // files date.tmp (the date being worked on) and total.tmp (the day totals).
 // Each writer replaces its file whole; each reader reads all its items at once.
+// date.tmp and total.tmp, written before they are read in every run, are not
+// flushed to the disk.
 // A missing file is error 53, one with too few items error 62.
 #include <array>
 #include <cstdint>

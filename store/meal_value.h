@@ -3,13 +3,16 @@
 // and the goal screens all add the same rounded values, so a date shows the
 // same figures wherever it is looked at.
 #include <cstdint>
+#include <string_view>
 
 #include "store/records.h"
 
 namespace mw {
 
-// A nutrient field read as a number and rounded half to even into 32 bits
-// (error 6 beyond). A percent field loses a trailing "% " first.
+// A nutrient field's text read as a number (a percent field without a
+// trailing "% ") and rounded half to even.
+double roundedLineValue(std::string_view fieldText, bool percentField);
+// The same of a meal line's field, held in 32 bits (error 6 beyond).
 std::int32_t lineValue(const MealRecord& record, Field field, bool percentField);
 // a + b, error 6 when the sum leaves 32 bits.
 std::int32_t addTotal(std::int32_t a, std::int32_t b);

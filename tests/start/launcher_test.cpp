@@ -69,6 +69,15 @@ TEST_F(LauncherTest, TitleScreenPaintsBlocksPanelsAndTitleBoxes) {
   EXPECT_EQ(console.text(20, 48, 17), "  Choose A File  ");
 }
 
+TEST_F(LauncherTest, TheTitleScreenLeavesRow25AsTheProgramBeforeLeftIt) {
+  auto& page = console.screen().page(0);
+  for (int c = 0; c < mw::Screen::Cols; ++c) page[24 * mw::Screen::Cols + c] = mw::Cell{'#', 0x4E};
+  mw::PaintTitleScreen(console);
+  EXPECT_EQ(console.rowText(25), std::string(80, '#'));
+  EXPECT_EQ(console.screen().cell(25, 1).attr, 0x4E);
+  EXPECT_EQ(console.screen().cell(24, 80).bg(), 5);
+}
+
 TEST_F(LauncherTest, ChooserShowsCurrentNameLegendAndNumberedList) {
   given(names(8), "d3");
   mw::PaintTitleScreen(console);

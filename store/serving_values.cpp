@@ -1,4 +1,4 @@
-#include "store/meal_values.h"
+#include "store/serving_values.h"
 
 #include <cmath>
 
