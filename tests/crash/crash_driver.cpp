@@ -286,27 +286,63 @@ std::set<std::string> namesIn(const fs::path& folder) {
   return out;
 }
 
+// Meal entry on a copy of the folder as the kill left it, before anything
+// repairs it: MILK, found by its letters, is picked with Enter; the line
+// stored must be MILK, whatever the food-bank files hold.
+void checkMealEntryStoresThePickedFood(const fs::path& here, std::vector<std::string>& faults) {
+  if (!fs::exists(here / "diet.hfl") || !fs::exists(here / "date.tmp")) return;
+  const fs::path probe = here.string() + ".probe";
+  fs::remove_all(probe);
+  fs::copy(here, probe, fs::copy_options::recursive);
+  fs::current_path(probe);
+  const long before = mw::RecordFile("diet.mfl", mw::MealRecord::Length).count();
+  mw::HeadlessConsole con;
+  con.press(key::Ins).type("MILK").press(key::Enter).press(key::Enter).press(key::Enter);
+  con.type("1").press(key::Enter).press(key::Esc);
+  try {
+    runScreen([&] { mw::MealEntry(con, "diet"); });
+    mw::RecordFile meals("diet.mfl", mw::MealRecord::Length);
+    if (meals.count() == before + 1) {
+      const std::string name = mw::stripBlanks(mw::MealRecord(meals.read(meals.count())).get(mw::MealRecord::ItemName));
+      if (name != "MILK") faults.push_back("meal entry picked MILK and stored " + name);
+    }
+  } catch (const mw::Error& e) {
+    faults.push_back("meal entry fails: error " + std::to_string(e.number()));
+  }
+  fs::current_path(here);
+  fs::remove_all(probe);
+}
+
+// filedata.lst and master.dat read, and master.dat names a listed data set
+// (or none). Returns the names listed.
+std::vector<std::string> readListAndCurrent(const std::string& when, std::vector<std::string>& faults) {
+  std::vector<std::string> listed;
+  try {
+    listed = mw::readDataSetList().names;
+  } catch (const mw::Error& e) {
+    faults.push_back(when + "filedata.lst does not read: error " + std::to_string(e.number()));
+    return listed;
+  }
+  try {
+    const std::string current = mw::readCurrentDataSet();
+    if (!current.empty() && mw::FindDataSet(mw::DataSetList{listed}, current) == 0)
+      faults.push_back(when + "master.dat names \"" + current + "\", which is not listed");
+  } catch (const mw::Error& e) {
+    faults.push_back(when + "master.dat does not read: error " + std::to_string(e.number()));
+  }
+  return listed;
+}
+
 int check(const fs::path& before, const fs::path& after) {
   std::vector<std::string> faults, scratch;
   const fs::path here = fs::current_path();
+  checkMealEntryStoresThePickedFood(here, faults);
 
   // The next start reads the list, master.dat and every listed food bank,
-  // which repairs a .dsc left behind its .hfl.
+  // which repairs a .dsc left behind its .hfl. (Without a list the launcher
+  // makes the first run, checked once it has started.)
   std::vector<std::string> listed;
-  try {
-    if (mw::fileExists(mw::ListFile)) listed = mw::readDataSetList().names;
-  } catch (const mw::Error& e) {
-    faults.push_back("filedata.lst does not read: error " + std::to_string(e.number()));
-  }
-  try {
-    if (mw::fileExists(mw::MasterFile)) {
-      const std::string current = mw::readCurrentDataSet();
-      if (!current.empty() && mw::FindDataSet(mw::DataSetList{listed}, current) == 0)
-        faults.push_back("master.dat names \"" + current + "\", which is not listed");
-    }
-  } catch (const mw::Error& e) {
-    faults.push_back("master.dat does not read: error " + std::to_string(e.number()));
-  }
+  if (mw::fileExists(mw::ListFile)) listed = readListAndCurrent("", faults);
   for (const std::string& ds : listed) {
     try {
       mw::FoodBank bank(ds);
@@ -316,7 +352,7 @@ int check(const fs::path& before, const fs::path& after) {
     }
   }
 
-  // Then every file is as it was before or as it is after, whole.
+  // Every file is then as it was before or as it is after, whole.
   const Folder was{before}, will{after}, now{here};
   std::set<std::string> names = namesIn(before);
   for (const auto& n : namesIn(after)) names.insert(n);
@@ -342,6 +378,16 @@ int check(const fs::path& before, const fs::path& after) {
     if (name.size() > 4 && name.compare(name.size() - 4, 4, ".mfl") == 0 && bytes.size() % 127 != 0)
       what += ", not whole records";
     faults.push_back(name + " is neither as before nor as after (" + what + ")");
+  }
+
+  // Last, the launcher starts as it would next (it may add files of its own),
+  // and leaves a list and a current data set that agree.
+  try {
+    mw::HeadlessConsole con;
+    runScreen([&] { mw::RunLauncher(con, StarterFoods); });
+    readListAndCurrent("after the next start: ", faults);
+  } catch (const mw::Error& e) {
+    faults.push_back("the next start fails: error " + std::to_string(e.number()));
   }
 
   if (fs::exists(ramFolder()))
