@@ -255,6 +255,12 @@ const std::map<std::string, Operation>& operations() {
       {"delete-data-set",
        {setupUsual,
         [] { launcher(std::vector<std::string>{key::Del} + keysOf("2Y") + std::vector<std::string>{key::Enter}); }}},
+      // The current data set (diet, list number 1) is deleted: master.dat names other first.
+      {"delete-current-data-set",
+       {setupUsual,
+        [] { launcher(std::vector<std::string>{key::Del} + keysOf("1Y") + std::vector<std::string>{key::Enter}); }}},
+      // List number 2 is chosen: master.dat names other.
+      {"choose-data-set", {setupUsual, [] { launcher({"2"}); }}},
       // The first start in an empty folder: the sample food bank, the list and master.dat.
       {"first-run", {[] {}, [] { launcher({key::Enter}); }}},
       {"torn-rewrite", {setupUsual, tornRewrite, true}},
