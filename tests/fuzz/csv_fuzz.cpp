@@ -17,12 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (row.line <= last || row.fields.empty()) __builtin_trap();
       last = row.line;
     }
-    // What a row writes reads back as the same fields (but for a row of one
-    // empty field, which is written as an empty line, and empty lines are
-    // no rows).
+    // What a row writes reads back as the same fields, after a first line
+    // (a byte-order mark is dropped only at the very start), but for a row
+    // of one empty field, which is written as an empty line, and empty lines
+    // are no rows.
     if (!rows.empty() && rows.front().fields != std::vector<std::string>{""}) {
-      std::vector<mw::CsvRow> again = mw::readCsv(mw::csvLine(rows.front().fields));
-      if (again.size() != 1 || again.front().fields != rows.front().fields) __builtin_trap();
+      std::vector<mw::CsvRow> again = mw::readCsv("x\r\n" + mw::csvLine(rows.front().fields));
+      if (again.size() != 2 || again.back().fields != rows.front().fields) __builtin_trap();
     }
   } catch (const mw::CsvError&) {
   }
