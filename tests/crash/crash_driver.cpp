@@ -278,12 +278,14 @@ struct Folder {
   }
 };
 
-// Files only an unfinished rewrite leaves behind: the sort's copy, the
-// rewrite's temporary files, the food bank's new pair before its renames.
-bool isScratch(const std::string& name) {
-  const bool sortCopy = name.ends_with(".TMP");
-  const bool tempFile = !name.empty() && name[0] == '.' && name.find(".new-") != std::string::npos;
-  return name == mw::MealTempFile || name == mw::ListTempFile || sortCopy || tempFile || name.ends_with(".new");
+// The files whose content is the user's: the data sets' files, the list,
+// master.dat and the hand-off files. Any other file is the programs' own
+// (a sort's copy, a rewrite's temporary file, a lock): it is not compared,
+// and one that the finished operation does not leave is a leftover.
+bool isDataFile(const std::string& name) {
+  for (const char* ext : {".mfl", ".hfl", ".dsc"})
+    if (name.ends_with(ext) && name.size() > 4 && name[0] != '.') return true;
+  return name == mw::ListFile || name == mw::MasterFile || name == mw::ChkFile || name == mw::DateFile;
 }
 
 std::set<std::string> namesIn(const fs::path& folder) {
@@ -364,10 +366,6 @@ int check(const fs::path& before, const fs::path& after) {
   for (const auto& n : namesIn(after)) names.insert(n);
   for (const auto& n : namesIn(here)) names.insert(n);
   for (const std::string& name : names) {
-    if (isScratch(name)) {
-      if (fs::exists(here / name)) scratch.push_back(name);
-      continue;
-    }
     // Meal entry writes the day totals afresh from the meal file each time it
     // starts, so any totals it held when killed are never read again.
     if (name == mw::TotalFile) {
@@ -376,6 +374,10 @@ int check(const fs::path& before, const fs::path& after) {
       } catch (const mw::Error& e) {
         faults.push_back("total.tmp does not read: error " + std::to_string(e.number()));
       }
+      continue;
+    }
+    if (!isDataFile(name)) {
+      if (fs::exists(here / name) && !fs::exists(after / name)) scratch.push_back(name);
       continue;
     }
     const std::string bytes = now.bytes(name);
