@@ -33,7 +33,7 @@ kill_at() {
   # strace ends itself with the signal that killed the driver: 137. The
   # shell's own "Killed" note goes to the null device with the rest.
   local rc
-  rc=$({ cd "$dir" && strace -f -qq -o /dev/null -e trace="$call" -e inject="$call":signal=SIGKILL:when="$n" \
+  rc=$({ cd "$dir" && ASAN_OPTIONS=$traced strace -f -qq -o /dev/null -e trace="$call" -e inject="$call":signal=SIGKILL:when="$n" \
     "$driver" run "$op"; } >/dev/null 2>&1; echo $?) 2>/dev/null
   if [ $rc -ne 137 ]; then
     echo "$op $call $n unreached rc=$rc"
@@ -49,7 +49,10 @@ kill_at() {
   rm -rf "$dir" "$dir.ram"
 }
 export -f kill_at
-export work driver
+# The leak check of a sanitizer build cannot run under a tracer; the runs
+# that are not traced keep it.
+traced="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+export work driver traced
 
 status=0
 for op in "${ops[@]}"; do
@@ -64,7 +67,7 @@ for op in "${ops[@]}"; do
   fi
   # The calls of one undisturbed run, counted by kind.
   cp -a "$work/$op/before" "$work/$op/count"
-  (cd "$work/$op/count" && strace -f -qq -c -U name,calls -o "$work/$op/calls" "$driver" run "$op") >/dev/null
+  (cd "$work/$op/count" && ASAN_OPTIONS=$traced strace -f -qq -c -U name,calls -o "$work/$op/calls" "$driver" run "$op") >/dev/null
   rm -rf "$work/$op/count"
   awk 'NR > 2 && $1 !~ /^-/ && $1 != "total" { print $1, $2 }' "$work/$op/calls" |
     while read -r call count; do
