@@ -15,7 +15,7 @@ if [ "${1:-}" = --quick ]; then quick=1; shift; fi
 seconds=${1:-600}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(csv item_files record_files number_text key_decoder)
+[ ${#targets[@]} -gt 0 ] || targets=(csv item_files record_files number_text key_decoder meal_sort)
 
 dir=$PWD/build-fuzz
 mw_build "$dir" -DMW_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ --target fuzz_all >/dev/null
