@@ -9,7 +9,6 @@
 //                                      before the operation and the one after it
 // check exits 0 when the state is sound, 2 when it is sound but scratch files
 // are left, 1 when it is wrong (each fault on its own line of output).
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -30,7 +29,6 @@
 #include "start/launcher.h"
 #include "store/files.h"
 #include "store/food_bank.h"
-#include "store/food_import.h"
 #include "store/handoff.h"
 #include "store/records.h"
 #include "terminal/headless_console.h"
@@ -156,8 +154,6 @@ void foodScreen(const std::vector<std::string>& keys) {
   mw::HeadlessConsole con;
   for (const auto& k : keys) con.press(k);
   runScreen([&] { mw::FoodBankScreen(con, "diet"); });
-  if (std::getenv("MW_CRASH_SHOW"))
-    for (int r = 1; r <= 25; ++r) std::cerr << con.rowText(r) << "\n";
 }
 
 void launcher(const std::vector<std::string>& keys) {
