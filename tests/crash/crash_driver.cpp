@@ -4,11 +4,13 @@
 //   crash_driver list                  the operations
 //   crash_driver setup OP              writes the folder the operation starts from
 //   crash_driver run OP                runs it in the current folder
+//   crash_driver verify OP             says whether a finished run did its work
 //   crash_driver check OP BEFORE AFTER checks the current folder, as the next
 //                                      start would find it, against the folder
 //                                      before the operation and the one after it
 // check exits 0 when the state is sound, 2 when it is sound but scratch files
 // are left, 1 when it is wrong (each fault on its own line of output).
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -264,6 +266,81 @@ const std::map<std::string, Operation>& operations() {
   return ops;
 }
 
+// ---- What each finished operation must have done ----
+
+// The meal file's lines as "date name", names without their padding.
+// Read without opening it as a record file, which would make a missing one.
+std::vector<mw::MealRecord> mealRecords(const std::string& file) {
+  const std::string bytes = mw::fileExists(file) ? mw::readWholeFile(file) : std::string();
+  std::vector<mw::MealRecord> out;
+  for (std::size_t at = 0; at + mw::MealRecord::Length <= bytes.size(); at += mw::MealRecord::Length)
+    out.emplace_back(bytes.substr(at, mw::MealRecord::Length));
+  return out;
+}
+
+std::vector<std::string> mealLines(const std::string& file) {
+  std::vector<std::string> out;
+  for (const auto& r : mealRecords(file))
+    out.push_back(r.get(mw::MealRecord::MealDate) + " " + mw::stripBlanks(r.get(mw::MealRecord::ItemName)));
+  return out;
+}
+
+bool holds(const std::vector<std::string>& v, const std::string& x) {
+  return std::find(v.begin(), v.end(), x) != v.end();
+}
+
+std::vector<std::string> foodNames(const std::string& dataSet) {
+  mw::FoodBank bank(dataSet);
+  std::vector<std::string> out;
+  for (long n = 1; n <= bank.count(); ++n) out.push_back(bank.name(n));
+  return out;
+}
+
+// The keys drive screens that other work may change; this says whether the
+// undisturbed run still does the operation it is named after ("" when so).
+std::string outcomeFault(const std::string& op) {
+  const std::vector<std::string> meals = mealLines("diet.mfl");
+  const std::vector<std::string> list = mw::readDataSetList().names;
+  const std::string current = mw::readCurrentDataSet();
+  if (op == "add-line")
+    return meals.size() == 8 && meals.back() == "03/02/94 MILK" ? "" : "no MILK line added for 03/02/94";
+  if (op.starts_with("sort-")) {
+    for (std::size_t i = 1; i < meals.size(); ++i)
+      if (meals[i].compare(0, 8, meals[i - 1], 0, 8) < 0) return "the meal file is not in date order";
+    return meals.size() == 7 ? "" : "the sort lost lines";
+  }
+  if (op == "delete-date") {
+    for (const auto& m : meals)
+      if (m.starts_with("03/02/94")) return "03/02/94 still has lines";
+    return meals.size() == 4 ? "" : "other dates lost lines";
+  }
+  if (op == "delete-line")
+    return !holds(meals, "03/02/94 CHEESE, CHEDDAR SHARP") && holds(meals, "03/02/94 BREAD") ? ""
+                                                                                             : "line 1 not deleted";
+  if (op == "rescale") {
+    const auto records = mealRecords("diet.mfl");
+    return !records.empty() && mw::stripBlanks(records.front().get(mw::MealRecord::Amount)) == "3"
+               ? ""
+               : "line 1 does not hold the new amount";
+  }
+  if (op == "food-add") return holds(foodNames("diet"), "BAGEL") ? "" : "BAGEL not added";
+  if (op == "food-change") {
+    mw::FoodBank bank("diet");
+    const long n = bank.findName("BREAD");
+    return n > 0 && mw::stripBlanks(bank.item(n).get(mw::FoodItemRecord::Calories)) == "275" ? "" : "BREAD not changed";
+  }
+  if (op == "food-remove") return !holds(foodNames("diet"), "BREAD") ? "" : "BREAD not removed";
+  if (op == "new-data-set")
+    return holds(list, "new") && current == "new" && foodNames("new") == foodNames("diet") ? ""
+                                                                                           : "new not made from diet";
+  if (op == "delete-data-set") return list == std::vector<std::string>{"diet"} ? "" : "other not deleted";
+  if (op == "delete-current-data-set")
+    return list == std::vector<std::string>{"other"} && current == "other" ? "" : "diet not deleted";
+  if (op == "choose-data-set") return current == "other" ? "" : "other not chosen";
+  if (op == "first-run") return list == std::vector<std::string>{"sample"} && current == "sample" ? "" : "no sample";
+  return "";
+}
+
 // ---- The check ----
 
 struct Folder {
@@ -404,7 +481,7 @@ int check(const fs::path& before, const fs::path& after) {
 }
 
 int usage() {
-  std::cerr << "usage: crash_driver list | setup OP | run OP | check OP BEFORE AFTER\n";
+  std::cerr << "usage: crash_driver list | setup OP | run OP | verify OP | check OP BEFORE AFTER\n";
   return 64;
 }
 
@@ -428,6 +505,12 @@ int main(int argc, char** argv) {
     if (mode == "run") {
       op.run();
       return 0;
+    }
+    if (mode == "verify") {
+      const std::string fault = outcomeFault(argv[2]);
+      if (fault.empty()) return 0;
+      std::cout << argv[2] << ": " << fault << "\n";
+      return 1;
     }
     if (mode == "check" && argc == 5) return check(fs::absolute(argv[3]), fs::absolute(argv[4]));
   } catch (const mw::Error& e) {

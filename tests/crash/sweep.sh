@@ -60,8 +60,9 @@ for op in "${ops[@]}"; do
   (cd "$work/$op/before" && "$driver" setup "$op")
   cp -a "$work/$op/before" "$work/$op/after"
   (cd "$work/$op/after" && "$driver" run "$op")
-  if diff -rq "$work/$op/before" "$work/$op/after" >/dev/null; then
-    echo "crash $op: the operation changed nothing, so no kill can show a fault" >&2
+  # The keys must still do the operation, or every kill would pass for nothing.
+  if ! (cd "$work/$op/after" && "$driver" verify "$op"); then
+    echo "crash $op: the undisturbed run did not do its work, so the kills show nothing" >&2
     status=1
     continue
   fi
