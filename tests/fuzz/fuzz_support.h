@@ -1,11 +1,10 @@
 #pragma once
 // What the fuzz targets share: the input as text, and a scratch folder on a
 // memory-backed file system for the readers that take a file name.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
 
 namespace mwfuzz {
@@ -22,7 +21,7 @@ inline void enterScratchFolder() {
   entered = true;
   std::filesystem::path base =
       std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-  std::filesystem::path folder = base / ("mwfuzz-" + std::to_string(::getpid()));
+  std::filesystem::path folder = base / ("mwfuzz-" + std::to_string(std::random_device{}()));
   std::filesystem::create_directories(folder);
   std::filesystem::current_path(folder);
   static const std::filesystem::path keep = folder;
