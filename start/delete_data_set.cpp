@@ -31,12 +31,13 @@ DeleteOutcome DeleteDataSet(Console& console, const DataSetList& list, std::stri
   s.writeAt(12, 30, "Now Deleting " + name);
   DataSetList kept = readDataSetList();
   if (*number <= kept.count()) kept.names.erase(kept.names.begin() + (*number - 1));
-  writeDataSetList(kept);
-
+  // master.dat before the list: stopped between the two, it names a data set
+  // that both the old and the new list hold.
   if (name == current) {
     current = kept.count() > 0 ? kept.entry(1) : std::string{};
     writeCurrentDataSet(current);
   }
+  writeDataSetList(kept);
   for (const std::string& extension :
        {std::string(".dsc"), std::string(".hfl"), std::string(".mfl"), std::string(".rcp"), GoalsExtension}) {
     const std::string file = dataSetFile(name, extension);

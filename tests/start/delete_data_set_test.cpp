@@ -1,8 +1,11 @@
 #include "start/delete_data_set.h"
 
+#include <filesystem>
+
 #include "start/launcher.h"
 #include "start_fixture.h"
 #include "store/files.h"
+#include "support/error_of.h"
 #include "terminal/keys.h"
 
 namespace {
@@ -94,6 +97,22 @@ TEST_F(DeleteDataSetTest, DeletingTheCurrentOneMakesTheFirstLeftCurrent) {
     EXPECT_EQ(read("master.dat"), masterBytes(c.next)) << c.current;
     EXPECT_TRUE(console.shown(12, 5, "File is now open for : " + c.next)) << c.current;
   }
+}
+
+// Deleting the current data set rewrites master.dat before the list: when
+// master.dat cannot be written (here a folder stands in its place), the list
+// still holds the data set and nothing is deleted.
+TEST_F(DeleteDataSetTest, TheCurrentOneStaysListedWhenMasterDatCannotBeWritten) {
+  given({"diet", "family"}, "diet");
+  makeFiles("diet");
+  std::filesystem::remove("master.dat");
+  std::filesystem::create_directory("master.dat");
+  const std::string list = read(mw::ListFile);
+  std::string current = "diet";
+  console.type("1Y");
+  EXPECT_NE(mwtest::errorOf([&] { mw::DeleteDataSet(console, mw::DataSetList{{"diet", "family"}}, current); }), 0);
+  EXPECT_EQ(read(mw::ListFile), list);
+  EXPECT_TRUE(anyFile("diet"));
 }
 
 TEST_F(DeleteDataSetTest, DataSetsNamedLikeTheSystemFilesLoseOnlyTheirOwnFiles) {

@@ -214,6 +214,19 @@ TEST_F(LauncherTest, FirstRunKeepsFilesAlreadyNamedSample) {
   EXPECT_EQ(read(mw::ListFile), listBytes({"sample"}));
 }
 
+// A first run killed after master.dat and before its list: the next start
+// finishes it instead of stopping on the missing list every time. A
+// master.dat naming any other data set beside no list stays an error.
+TEST_F(LauncherTest, FirstRunStoppedBeforeItsListIsFinishedByTheNextStart) {
+  mwtest::TempFolder::write("master.dat", masterBytes("sample"));
+  console.press(key::Enter);
+  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(read(mw::ListFile), listBytes({"sample"}));
+  EXPECT_EQ(read("master.dat"), masterBytes("sample"));
+  EXPECT_EQ(mw::fileSize("sample.hfl"), 359u * 227);
+  EXPECT_EQ(mw::fileSize("sample.dsc"), 359u * 26);
+}
+
 TEST_F(LauncherTest, FirstRunWithoutTheStarterFileWritesNoList) {
   console.press(key::Enter);
   try {
