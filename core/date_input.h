@@ -19,8 +19,9 @@ struct DateParts {
 // column + 6, the year at column + 9. A part ended with Enter after one key
 // (month and day only) gets a leading "0". A date that fails the checks
 // (month 1 to 12, day 1 to 31 and at most 29 in February; any year 00 to 99)
-// puts the empty mask back and starts again at the month. Nothing when the
-// user pressed Esc.
-std::optional<DateParts> DateInput(Console& console, int row, int column);
+// puts the empty mask back and starts again at the month. With a
+// `defaultDate` ("MM/DD/YY"), Enter as the very first key takes it. Nothing
+// when the user pressed Esc.
+std::optional<DateParts> DateInput(Console& console, int row, int column, const std::string& defaultDate = {});
 
 }  // namespace mw

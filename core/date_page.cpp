@@ -1,7 +1,6 @@
 #include "core/date_page.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "base/error.h"
 #include "base/numbers.h"
@@ -19,19 +18,6 @@ const TableColumns VitaminColumns{{MealRecord::Carbohydrates, MealRecord::Vitami
                                   {false, true, true, true, true, true, true},
                                   {16, 28, 35, 44, 54, 63, 72},
                                   {"#,###g", "#,###%", "#,###%", "#,###%", "#,###%", "#,###%", "#,###%"}};
-
-std::int32_t lineValue(const MealRecord& record, Field field, bool percentField) {
-  std::string text = record.get(field);
-  if (percentField && text.size() >= 2 && text.compare(text.size() - 2, 2, "% ") == 0) text.resize(text.size() - 2);
-  return toInt32(textToNumber(text));
-}
-
-std::int32_t addTotal(std::int32_t a, std::int32_t b) {
-  std::int64_t sum = std::int64_t{a} + b;
-  if (sum > std::numeric_limits<std::int32_t>::max() || sum < std::numeric_limits<std::int32_t>::min())
-    raise(err::Overflow, "total beyond 32 bits");
-  return static_cast<std::int32_t>(sum);
-}
 
 void writeDateLine(Screen& screen, int row, const std::string& date, const LineTotals& totals,
                    const TableColumns& columns) {

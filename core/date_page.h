@@ -10,6 +10,7 @@
 #include <string>
 
 #include "store/files.h"
+#include "store/meal_value.h"
 #include "store/records.h"
 #include "terminal/screen.h"
 
@@ -28,12 +29,6 @@ struct TableColumns {
 };
 extern const TableColumns TotalsColumns;   // calories to protein
 extern const TableColumns VitaminColumns;  // carbohydrates to niacin
-
-// A nutrient field as the tables and the averages count it: read as a number
-// and rounded half to even into 32 bits (error 6 beyond).
-std::int32_t lineValue(const MealRecord& record, Field field, bool percentField);
-// a + b, error 6 when the sum leaves 32 bits.
-std::int32_t addTotal(std::int32_t a, std::int32_t b);
 
 struct DatePage {
   long firstRead = 0;  // the position the listing started at

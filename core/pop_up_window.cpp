@@ -22,7 +22,10 @@ Frame frameOf(int style) {
 }
 
 constexpr int AnimationSteps = 4;
-constexpr double DelayUnit = 0.01;  // seconds
+// One delay unit of the window's growing and shrinking, in seconds. The
+// steps are still drawn one by one, but at 10 ms a unit they held up a sort
+// of 40 ms by 60 ms more; at 1 ms they take 6.
+constexpr double DelayUnit = 0.001;
 
 struct OpenedWindow {
   SavedScreen under;

@@ -35,6 +35,12 @@ void drawForm(Screen& s, const FoodBank& bank, const FoodForm& form, long editin
 
 }  // namespace
 
+int formStep(const std::string& k, int field, int last) {
+  if (k == key::Up) return field == 0 ? last : field - 1;
+  if (k == key::F10 || (k == key::Enter && field == last)) return -1;
+  return field == last ? 0 : field + 1;
+}
+
 EditField foodFormField(int field) {
   switch (field) {
     case FoodForm::Name: return {NameRow, FieldColumn, 54, 200};
@@ -64,12 +70,8 @@ long FoodFormScreen(Console& console, FoodBank& bank, FoodForm form, long editin
       drawForm(s, bank, form, editing);  // back to the same field, nothing lost
       continue;
     }
-    if (k == key::Up) {
-      field = field == 0 ? last : field - 1;
-      continue;
-    }
-    if (k != key::F10 && !(k == key::Enter && field == last)) {
-      field = field == last ? 0 : field + 1;
+    if (const int to = formStep(k, field, last); to >= 0) {
+      field = to;
       continue;
     }
     const FormProblem problem = checkFoodForm(form, bank, editing);

@@ -1,5 +1,6 @@
 #include "menu/main_menu.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/error_screen.h"
@@ -8,6 +9,9 @@
 #include "menu/food_bank_screen.h"
 #include "menu/food_csv_import.h"
 #include "menu/food_usda_screen.h"
+#include "menu/goal_progress_screen.h"
+#include "menu/goals_form_screen.h"
+#include "menu/trend_screen.h"
 #include "store/handoff.h"
 #include "terminal/keys.h"
 #include "ui/box.h"
@@ -25,6 +29,9 @@ std::vector<MenuChoice> MainMenuChoices() {
       {"Add from USDA table", "", std::nullopt, [](Console& c) { AddFromUsdaScreen(c, readMasterDat()); }},
       {"Import foods from CSV", "", std::nullopt, [](Console& c) { ImportFoodsScreen(c, readMasterDat()); }},
       {"Export diary to CSV", "", std::nullopt, [](Console& c) { ExportDiaryScreen(c, readMasterDat()); }},
+      {"Daily goals", "", std::nullopt, [](Console& c) { GoalsFormScreen(c, readMasterDat()); }},
+      {"A date against the goals", "", std::nullopt, [](Console& c) { GoalProgressScreen(c, readMasterDat()); }},
+      {"Trends", "", std::nullopt, [](Console& c) { TrendScreen(c, readMasterDat()); }},
       {"Copy a date's meals", "mwcore", 24},
   };
 }

@@ -24,9 +24,9 @@ namespace mw {
 
 namespace {
 
-std::int64_t nowMs() {
+std::int64_t nowUs() {
   using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 void restoreAtExit() { tty::restore(); }
@@ -88,31 +88,31 @@ class TerminalConsole : public Console {
   std::string readKeyNow() override {
     if (!ready_.empty()) return pop();
     pump(0);
-    return decoder_.next(nowMs());
+    return decoder_.next(nowUs());
   }
 
   std::string waitKeyBlocking() override {
     if (!ready_.empty()) return pop();
     for (;;) {
-      std::string k = decoder_.next(nowMs());
+      std::string k = decoder_.next(nowUs());
       if (!k.empty()) return k;
-      pump(decoder_.waitMs(nowMs()));
+      pump(decoder_.waitUs(nowUs()));
     }
   }
 
   void pauseBlocking(double seconds) override {
     if (!ready_.empty()) return;
-    std::int64_t deadline = nowMs() + static_cast<std::int64_t>(seconds * 1000.0 + 0.5);
+    std::int64_t deadline = nowUs() + static_cast<std::int64_t>(seconds * 1e6 + 0.5);
     for (;;) {
-      std::int64_t now = nowMs();
+      std::int64_t now = nowUs();
       std::string k = decoder_.next(now);
       if (!k.empty()) {
         ready_.push_back(k);  // the key stays waiting for the next read
         return;
       }
       if (now >= deadline) return;
-      int wait = static_cast<int>(deadline - now);
-      int esc = decoder_.waitMs(now);
+      std::int64_t wait = deadline - now;
+      std::int64_t esc = decoder_.waitUs(now);
       if (esc >= 0 && esc < wait) wait = esc;
       pump(wait);
     }
@@ -125,11 +125,11 @@ class TerminalConsole : public Console {
     return k;
   }
 
-  // Waits up to timeoutMs (-1: for ever) for input or a signal; reads what came.
-  void pump(int timeoutMs) {
-    tty::Input in = tty::waitInput(timeoutMs);
+  // Waits up to timeoutUs (-1: for ever) for input or a signal; reads what came.
+  void pump(std::int64_t timeoutUs) {
+    tty::Input in = tty::waitInput(timeoutUs);
     if (in.woke) handleWake();
-    if (!in.bytes.empty()) decoder_.feed(in.bytes, nowMs());
+    if (!in.bytes.empty()) decoder_.feed(in.bytes, nowUs());
   }
 
   // A resize or a return from Ctrl-Z: paint everything again.
@@ -168,7 +168,7 @@ class TerminalConsole : public Console {
         ready_.push_back(keys.substr(i, 1));
       }
     }
-    decoder_.feed(bytes, nowMs());
+    decoder_.feed(bytes, nowUs());
   }
 
   static std::string handOverKeys() {

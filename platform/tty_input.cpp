@@ -1,6 +1,7 @@
 #include "platform/tty_input.h"
 
 #include <poll.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,10 +11,13 @@
 
 namespace mw::tty {
 
-Input waitInput(int timeoutMs) {
+Input waitInput(std::int64_t timeoutUs) {
   Input in;
   struct pollfd fds[2] = {{fd(), POLLIN, 0}, {wakeFd(), POLLIN, 0}};
-  int n = ::poll(fds, 2, timeoutMs);
+  struct timespec timeout {
+    static_cast<time_t>(timeoutUs / 1000000), static_cast<long>(timeoutUs % 1000000 * 1000)
+  };
+  int n = ::ppoll(fds, 2, timeoutUs < 0 ? nullptr : &timeout, nullptr);
   if (n < 0) return in;  // interrupted: the caller looks again
   in.woke = fds[1].revents & POLLIN;
   if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {

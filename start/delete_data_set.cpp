@@ -4,6 +4,7 @@
 #include "start/list_number_entry.h"
 #include "start/transfer.h"
 #include "store/files.h"
+#include "store/goals.h"
 #include "ui/choice.h"
 #include "ui/message_box.h"
 
@@ -36,7 +37,8 @@ DeleteOutcome DeleteDataSet(Console& console, const DataSetList& list, std::stri
     current = kept.count() > 0 ? kept.entry(1) : std::string{};
     writeCurrentDataSet(current);
   }
-  for (const char* extension : {".dsc", ".hfl", ".mfl", ".rcp"}) {
+  for (const std::string& extension :
+       {std::string(".dsc"), std::string(".hfl"), std::string(".mfl"), std::string(".rcp"), GoalsExtension}) {
     const std::string file = dataSetFile(name, extension);
     if (fileExists(file)) deleteFile(file);
   }

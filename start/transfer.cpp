@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "start/list_number_entry.h"
 #include "store/files.h"
+#include "store/goals.h"
 #include "store/records.h"
 #include "ui/message_box.h"
 
@@ -80,6 +81,9 @@ void TransferFoodItems(Console& console, const DataSetList& list) {
   // and worked out again in the new data set.
   const std::string recipes = dataSetFile(from, ".rcp");
   if (fileExists(recipes)) writeFileAtomic(dataSetFile(to, ".rcp"), readWholeFile(recipes));
+  // The goals go with the food bank: a new data set starts from the same plan.
+  const std::string goals = dataSetFile(from, GoalsExtension);
+  if (fileExists(goals)) writeFileAtomic(dataSetFile(to, GoalsExtension), readWholeFile(goals));
 }
 
 }  // namespace mw

@@ -197,22 +197,25 @@ Step KeyDecoder::decode(std::string_view b, Codeset set) {
   return set == Codeset::Utf8 ? decodeUtf8(b) : decodeLegacy(b, set);
 }
 
-void KeyDecoder::feed(std::uint8_t byte, std::int64_t nowMs) {
+void KeyDecoder::feed(std::uint8_t byte, std::int64_t nowUs) {
   bytes_ += static_cast<char>(byte);
-  times_.push_back(nowMs);
+  lastByteUs_ = nowUs;
 }
 
-void KeyDecoder::feed(std::string_view bytes, std::int64_t nowMs) {
-  for (char c : bytes) feed(static_cast<std::uint8_t>(c), nowMs);
+void KeyDecoder::feed(std::string_view bytes, std::int64_t nowUs) {
+  for (char c : bytes) feed(static_cast<std::uint8_t>(c), nowUs);
 }
 
 void KeyDecoder::drop(std::size_t n) {
   n = std::min(n, bytes_.size());
   bytes_.erase(0, n);
-  times_.erase(times_.begin(), times_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
-std::string KeyDecoder::next(std::int64_t nowMs) {
+std::int64_t KeyDecoder::waitFor() const {
+  return bytes_.size() == 1 && bytes_[0] == '\x1b' ? LoneEscWaitUs : SplitWaitUs;
+}
+
+std::string KeyDecoder::next(std::int64_t nowUs) {
   while (!bytes_.empty()) {
     Step s = decode(bytes_, codeset_);
     if (s.kind == Step::Key) {
@@ -223,8 +226,8 @@ std::string KeyDecoder::next(std::int64_t nowMs) {
       drop(s.length);
       continue;
     }
-    // Incomplete: wait for the rest until the time is up.
-    if (nowMs - times_.front() < EscWaitMs) return {};
+    // Incomplete: wait for the next byte until the time is up.
+    if (nowUs - lastByteUs_ < waitFor()) return {};
     if (bytes_.size() == 1 && bytes_[0] == '\x1b') {
       drop(1);
       return key::Esc;
@@ -236,11 +239,10 @@ std::string KeyDecoder::next(std::int64_t nowMs) {
   return {};
 }
 
-int KeyDecoder::waitMs(std::int64_t nowMs) const {
+std::int64_t KeyDecoder::waitUs(std::int64_t nowUs) const {
   if (bytes_.empty()) return -1;
   if (decode(bytes_, codeset_).kind != Step::Incomplete) return 0;
-  std::int64_t left = EscWaitMs - (nowMs - times_.front());
-  return static_cast<int>(std::max<std::int64_t>(left, 0));
+  return std::max<std::int64_t>(waitFor() - (nowUs - lastByteUs_), 0);
 }
 
 }  // namespace mw

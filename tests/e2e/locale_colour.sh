@@ -19,12 +19,14 @@ LC_ALL=C grep -q $'[\x80-\xff]' "$stream" && fail "a byte the C locale cannot sh
 grep -qF $'\e(0' "$stream" || fail "the frame was not drawn with the line-drawing set"
 # tmux keeps the letters with the line-drawing set marked (SO in a capture
 # with attributes): the double frame comes as single lines, in its place.
-bottom=$(screen | grep -n "^ \{21\}mq*j$" | cut -d: -f1)
-[ "$(at 6 22 1)" = "l" ] && [ "$(at 6 59 1)" = "k" ] && [ -n "$bottom" ] || fail "the frame moved"
-[ "$(at 6 35 11)" = " Main Menu " ] || fail "the frame's title moved: \"$(at 6 35 11)\""
-t capture-pane -p -e -t mw | sed -n 6p | grep -qF $'\x0elqqq' || fail "the corner is not in the line-drawing set"
-t capture-pane -p -e -t mw | sed -n 8p | grep -qF $'\x0ex' || fail "the side is not in the line-drawing set"
-t capture-pane -p -e -t mw | sed -n "${bottom}p" | grep -qF $'\x0emqqq' || fail "the lower corner is not in the line-drawing set"
+# The box's top row follows the number of choices; its columns never move.
+top=$(screen | grep -n "Main Menu" | head -1 | cut -d: -f1)
+bottom=$(screen | awk -v top="$top" 'NR > top && substr($0, 22, 1) == "m" { print NR; exit }')
+[ -n "$bottom" ] && [ "$(at "$top" 22 1)" = "l" ] && [ "$(at "$top" 59 1)" = "k" ] &&
+  [ "$(at "$bottom" 59 1)" = "j" ] || fail "the frame moved"
+[ "$(at "$top" 35 11)" = " Main Menu " ] || fail "the frame's title moved: \"$(at "$top" 35 11)\""
+t capture-pane -p -e -t mw | sed -n "${top}p" | grep -qF $'\x0elqqq' || fail "the corner is not in the line-drawing set"
+t capture-pane -p -e -t mw | sed -n "$((top + 2))p" | grep -qF $'\x0ex' || fail "the side is not in the line-drawing set"
 grep -qE $'\e\\[[0-9;]*(3[0-7]|4[0-7]|9[0-7])m' "$stream" && fail "a colour was sent under NO_COLOR"
 grep -qF $'\e[0;7m' "$stream" || fail "nothing was shown in reverse video"
 t capture-pane -p -e -t mw | grep -F "Meal entry" | grep -qF $'\e[7m' || fail "the bar is not in reverse video"

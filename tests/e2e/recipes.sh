@@ -20,7 +20,7 @@ printf '"diet"\r\n' >"$data/master.dat"
 
 run_in_tmux mwmenu
 wait_for "Main Menu"
-screen | grep -qF "1-9,A choose" || fail "the hint row does not name the letter choice"
+screen | grep -qF "1-9,A-D choose" || fail "the hint row does not name the letter choice"
 
 # 1. The food bank, F3: the recipe's name, unit and servings, three
 #    ingredients by their first letters and amounts, F10.
@@ -80,7 +80,7 @@ line=$(meal 02/10/95 SANDWICH each " 1" 1 " 235" " 4" " 10" " 290" " 4" " 17" " 
 cmp <(printf '%s' "$line") "$data/diet.mfl" || fail "the meal line is not as expected: $(od -c "$data/diet.mfl" | head -12)"
 
 # 3. The letter choice copies the date to another.
-keys A
+keys D
 wait_for "Copy the meals of which date?"
 keys 021095
 wait_for "Copy them to which date?"

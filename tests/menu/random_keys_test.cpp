@@ -13,6 +13,7 @@
 #include "menu/main_menu.h"
 #include "store/files.h"
 #include "store/food_bank.h"
+#include "store/goals.h"
 #include "store/handoff.h"
 #include "store/recipe_book.h"
 #include "store/records.h"
@@ -119,12 +120,13 @@ void expectRecipesAgree(const std::string& where) {
 
 // Runs the menu again and again until the keys run out, as each program
 // started from it would start it again.
-void drive(std::uint32_t seed, std::size_t keyCount, std::set<std::string>& started) {
+void drive(std::uint32_t seed, std::size_t keyCount, std::set<std::string>& started,
+           const std::vector<std::string>& favoured = MenuKeys) {
   const std::string name = caseName("menu", seed);
   HangGuard guard(name);
   BudgetConsole con;
   KeyDice dice(seed);
-  for (const std::string& k : dice.keys(keyCount, MenuKeys)) con.press(k);
+  for (const std::string& k : dice.keys(keyCount, favoured)) con.press(k);
   mw::MenuLauncher launcher{[](const std::string&) { return true; },
                             [](mw::Console&, const std::string& p) { throw Started{p}; }};
   // The screens run inside the menu report their errors here before the
@@ -164,6 +166,10 @@ void drive(std::uint32_t seed, std::size_t keyCount, std::set<std::string>& star
     expectRecipesAgree(where);
     expectWellFormedMealFile("diet.mfl", where);
     expectNoScratchLeft(where);
+    // A goals file the form wrote reads back.
+    if (mw::fileExists("diet.gol")) {
+      EXPECT_FALSE(mw::readGoals("diet").damaged()) << where;
+    }
     // A run that reads no key (no meal data yet) ends the same way every time.
     if (exhausted || con.keysRead == keysBefore) break;
   }
@@ -182,6 +188,52 @@ TEST(RandomKeys, MenuAndFoodBankScreensKeepTheFilesWhole) {
   // The keys reach the programs and the changes of the food bank.
   EXPECT_EQ(started, (std::set<std::string>{"mwcore", "mwinfo", "mwmore", "mwstart"}));
   EXPECT_GT(changed, 3);
+}
+
+// Keys of the goals form, the date against the goals and the trends.
+const std::vector<std::string> GoalKeys = {"A",
+                                           "a",
+                                           "B",
+                                           "b",
+                                           "C",
+                                           "c",
+                                           key::Up,
+                                           key::Down,
+                                           key::Left,
+                                           key::Right,
+                                           key::PgUp,
+                                           key::PgDn,
+                                           key::Home,
+                                           key::End,
+                                           "W",
+                                           key::F1,
+                                           key::F2,
+                                           key::F10,
+                                           key::Enter,
+                                           key::Esc,
+                                           key::Tab,
+                                           "Y",
+                                           "N",
+                                           "1800",
+                                           "0",
+                                           "x",
+                                           "010294",
+                                           "112226",
+                                           "A1800" + key::F10,
+                                           "a\t\t" + key::F2 + key::F10};
+
+TEST(RandomKeys, GoalScreensKeepTheGoalsReadableAndNeverWriteTheMealFile) {
+  std::set<std::string> started;
+  int saved = 0;
+  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+    TempFolder tmp;
+    writeDataSet(4);
+    const std::string meals = TempFolder::read("diet.mfl");
+    drive(seed, 300, started, GoalKeys);
+    EXPECT_EQ(TempFolder::read("diet.mfl"), meals) << seed;
+    if (mw::fileExists("diet.gol")) ++saved;
+  }
+  EXPECT_GT(saved, 0) << "the keys reach the form's saving";
 }
 
 }  // namespace

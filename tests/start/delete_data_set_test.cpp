@@ -144,3 +144,20 @@ TEST_F(DeleteDataSetTest, LongListTakesTwoKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DeleteDataSetTest, TheGoalsGoWithTheDataSet) {
+  given({"diet", "family"}, "diet");
+  makeFiles("diet");
+  makeFiles("family");
+  mwtest::TempFolder::write("diet.gol", "goals");
+  mwtest::TempFolder::write("family.gol", "goals");
+  console.press(key::Del).type("2Y").press(key::Enter);
+  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_FALSE(mw::fileExists("family.gol"));
+  EXPECT_FALSE(anyFile("family"));
+  EXPECT_EQ(read("diet.gol"), "goals");
+}
+
+}  // namespace

@@ -238,3 +238,24 @@ TEST_F(NewDataSetTest, TransferFromALongListTakesTwoKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NewDataSetTest, TransferCopiesTheGoalsWithTheFoodBank) {
+  given({"a", "b"}, "a");
+  mwtest::TempFolder::write("a.hfl", records('A', 1, 227));
+  mwtest::TempFolder::write("a.gol", "goals of a");  // copied as it is, read or not
+  mwtest::TempFolder::write("b.hfl", records('B', 1, 227));
+  console.press(key::Ins).type("new\rY1");
+  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(read("new.gol"), "goals of a");
+  EXPECT_EQ(read("a.gol"), "goals of a");
+
+  // A source without goals gives none: the new data set starts from the defaults.
+  console.press(key::Ins).type("other\rY2");
+  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(read("other.hfl"), records('B', 1, 227));
+  EXPECT_FALSE(mw::fileExists("other.gol"));
+}
+
+}  // namespace

@@ -177,6 +177,22 @@ TEST(WholeFiles, AtomicWriteReplacesContentAndKeepsTheMode) {
   EXPECT_EQ(errorOf([] { mw::readWholeFile("none.dat"); }), mw::err::FileNotFound);
 }
 
+TEST(WholeFiles, ReadWholeFileReadsEveryByte) {
+  TempFolder folder;
+  for (std::size_t size :
+       {std::size_t{0}, std::size_t{1}, std::size_t{65536}, std::size_t{65537}, std::size_t{4161409}}) {
+    std::string content(size, 'x');
+    for (std::size_t i = 0; i < size; i += 127) content[i] = static_cast<char>('a' + i % 26);
+    TempFolder::write("f.dat", content);
+    EXPECT_TRUE(mw::readWholeFile("f.dat") == content) << size;
+  }
+  // A file whose size is not known beforehand (the kernel reports 0) is read
+  // to its end all the same.
+  const std::string status = mw::readWholeFile("/proc/self/status");
+  EXPECT_EQ(status.rfind("Name:", 0), 0u);
+  EXPECT_NE(status.find("\nPid:"), std::string::npos);
+}
+
 TEST(WholeFiles, SizesAndExistence) {
   TempFolder folder;
   EXPECT_FALSE(mw::fileExists("a.dat"));
