@@ -25,7 +25,6 @@ meal() {
 }
 printf '1\r\n"sample"\r\n' >"$data/filedata.lst"
 printf '"sample"\r\n' >"$data/master.dat"
-cp "$here/tests/e2e/lib/../../../data/starter-foods.csv" "$work/foods.csv" 2>/dev/null || true
 {
   meal 03/14/25 "Oatmeal, cooked" cup " 1" 1 " 166" " 1" " 0" " 9" " 4" " 1" " 6" " 28" " 0" " 0" " 2" " 12" " 12" " 3"
   meal 03/14/25 "Milk, 2%" cup " 1" 1 " 122" " 3" " 20" " 115" " 0" " 12" " 8" " 12" " 10" " 0" " 30" " 0" " 8" " 1"

@@ -33,6 +33,8 @@ t capture-pane -p -e -t mw | grep -F "Meal entry" | grep -qF $'\e[7m' || fail "t
 keys Escape
 wait_for "SHELL-BACK 0"
 t kill-server 2>/dev/null || true
+# A server of its own for the next run: the old one may still be going away.
+sock=$sock+
 
 : >"$stream"
 start "LC_ALL=C LANG=C NO_COLOR="

@@ -138,6 +138,8 @@ for set in "mwinfo:Would you like this message printed ?:58" "mwmore:Would you l
 job: $want
 pdf: $got"
   t kill-server 2>/dev/null || true
+  # A server of its own for the next run: the old one may still be going away.
+  sock=$sock+
 done
 
 # A queue that does not exist: the spooler refuses, the error screen says so.
