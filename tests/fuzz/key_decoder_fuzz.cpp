@@ -7,6 +7,11 @@
 #include "fuzz_support.h"
 #include "terminal/key_decoder.h"
 
+namespace {
+// The longest an unfinished sequence may be waited for (microseconds).
+constexpr std::int64_t MaxWaitUs = std::max(mw::KeyDecoder::LoneEscWaitUs, mw::KeyDecoder::SplitWaitUs);
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes = mwfuzz::textOf(data, size);
   for (std::size_t at = 0; at < bytes.size();) {
@@ -25,13 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t chunk = std::min<std::size_t>(1 + static_cast<unsigned char>(bytes[at]) % 7, bytes.size() - at);
     dec.feed(std::string_view(bytes).substr(at, chunk), now);
     at += chunk;
-    now += static_cast<unsigned char>(bytes[at - 1]) % 3 == 0 ? 60 : 1;
+    now += static_cast<unsigned char>(bytes[at - 1]) % 3 == 0 ? 60000 : 1;
     for (std::string k = dec.next(now); !k.empty(); k = dec.next(now)) ++keys;
-    if (dec.waitMs(now) > mw::KeyDecoder::EscWaitMs) __builtin_trap();
+    if (dec.waitUs(now) > MaxWaitUs) __builtin_trap();
   }
-  now += 10 * mw::KeyDecoder::EscWaitMs;
+  now += 10 * MaxWaitUs;
   for (std::string k = dec.next(now); !k.empty(); k = dec.next(now))
     if (++keys > bytes.size()) __builtin_trap();
-  if (!dec.empty() || dec.waitMs(now) != -1) __builtin_trap();
+  if (!dec.empty() || dec.waitUs(now) != -1) __builtin_trap();
   return 0;
 }
