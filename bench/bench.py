@@ -274,20 +274,28 @@ class Program:
         os.write(self.fd, data)
         return t
 
-    def cpu_ns(self):
+    def schedstat(self, field):
+        """A count of /proc/PID/schedstat summed over the program's threads:
+        0 the nanoseconds on a CPU, 2 the times it was put on one."""
         total = 0
         for task in os.listdir("/proc/%d/task" % self.pid):
             with open("/proc/%d/task/%s/schedstat" % (self.pid, task)) as f:
-                total += int(f.read().split()[0])
+                total += int(f.read().split()[field])
         return total
 
+    def cpu_ns(self):
+        return self.schedstat(0)
+
     def wakeups(self):
-        """Times the program was put on a CPU (the second count of schedstat)."""
-        total = 0
-        for task in os.listdir("/proc/%d/task" % self.pid):
-            with open("/proc/%d/task/%s/schedstat" % (self.pid, task)) as f:
-                total += int(f.read().split()[2])
-        return total
+        return self.schedstat(2)
+
+    def step(self, key, expect):
+        """Once the screen is still: a key, then the text it brings."""
+        self.quiet()
+        m = self.mark()
+        t = self.send(key)
+        self.wait_for(expect, m)
+        return t
 
     def key_cpu(self, key, expect=None):
         """CPU of one key, up to the screen it leads to; and its wall time."""
@@ -350,14 +358,8 @@ def bench_sort(args, rep, work_folder, rng, lines, label, goal, base_name):
         p = start(os.path.join(args.bin, "mwcore"), folder, 22)
         p.wait_for("Enter date as MM/DD/YY", 0)
         to_meal_day(p, "123199")
-        p.quiet()
-        m = p.mark()
-        p.send("Esc")
-        p.wait_for("Would you like to enter another date?", m)
-        p.quiet()
-        m = p.mark()
-        p.send("N")
-        p.wait_for("Would you like to SORT Files ?", m)
+        p.step("Esc", "Would you like to enter another date?")
+        p.step("N", "Would you like to SORT Files ?")
         p.quiet()
         m = p.mark()
         t0 = p.send("Y")
@@ -516,10 +518,7 @@ def main():
         p.wait_for(" Intake Average for ", 0)
         times = []
         for i in range(args.repeat):
-            p.quiet()
-            m = p.mark()
-            p.send("Del")
-            p.wait_for("Enter date to delete", m)
+            p.step("Del", "Enter date to delete")
             p.quiet()
             p.send(*"04/%02d/9" % (i + 1))
             p.quiet()
@@ -527,21 +526,12 @@ def main():
             times.append(wall)
         rep.row("delete a date (11 lines) from the review", statistics.median(times), meal_copy, "meal copy", "keep")
         times = []
-        p.quiet()
-        m = p.mark()
-        p.send("F1")
-        p.wait_for("Enter Date to View", m)
+        p.step("F1", "Enter Date to View")
         p.quiet()
         to_meal_day(p, "051591")
         for i in range(args.repeat):
-            p.quiet()
-            m = p.mark()
-            p.send("Ins")
-            p.wait_for("Do you wish to", m)
-            p.quiet()
-            m = p.mark()
-            p.send("2")
-            p.wait_for("Choose Number to Edit", m)
+            p.step("Ins", "Do you wish to")
+            p.step("2", "Choose Number to Edit")
             p.quiet()
             if 11 - i >= 10:
                 p.send("0")  # ten lines or more take two digits
@@ -555,16 +545,10 @@ def main():
         # The food bank: add a food from its label, remove one.
         p = start(os.path.join(args.bin, "mwmenu"), folder)
         p.wait_for("Main Menu", 0)
-        p.quiet()
-        m = p.mark()
-        p.send("6")
-        p.wait_for("F O O D    B A N K", m)
+        p.step("6", "F O O D    B A N K")
         add, remove = [], []
         for i in range(args.repeat):
-            p.quiet()
-            m = p.mark()
-            p.send("Ins")
-            p.wait_for("A D D   A   F O O D", m)
+            p.step("Ins", "A D D   A   F O O D")
             p.send("ZZ bench food %d" % i, "Enter", "each", "Enter", "1")
             for v in (190, 1, 0, 95, 2, 12, 4, 29, 0, 0, 2, 6, 8, 4):
                 p.send("Enter", str(v))
@@ -587,16 +571,11 @@ def main():
         for i in range(args.repeat_sort):
             p = start(os.path.join(args.bin, "mwstart"), folder)
             p.wait_for("File is now open for", 0)
-            p.quiet()
+            p.step("Ins", "Enter New File Name")
             m = p.mark()
-            p.send("Ins")
-            p.wait_for("Enter New File Name", m)
             p.send("new%d" % i, "Enter")
-            p.wait_for("Transfer", m)
-            p.quiet()
-            m = p.mark()
-            p.send("Y")
-            p.wait_for("Transfer Information from which file", m)
+            p.wait_for("Transfer   (Y/N)", m)
+            p.step("Y", "Transfer Information from which file")
             p.quiet()
             m = p.mark()
             t0 = p.send("1")

@@ -87,14 +87,28 @@ std::vector<std::uint32_t> sortedOrder(std::string_view data, long n, int keySta
 // rename, so no copy of it is needed.
 void sortRecords(const std::string& fileName, int keyStart, int compareLength, int recordLength,
                  const SortPlatform& platform) {
-  const std::string data = readWholeFile(fileName);
+  std::string data = readWholeFile(fileName);
   const auto len = static_cast<std::size_t>(recordLength);
   const long n = static_cast<long>(data.size() / len);
-  std::string out;
-  out.reserve(data.size());
-  for (std::uint32_t r : sortedOrder(data, n, keyStart, compareLength, recordLength)) out.append(data, r * len, len);
-  out.append(data, static_cast<std::size_t>(n) * len, std::string::npos);
-  platform.writeWhole(fileName, out);
+  std::vector<std::uint32_t> from = sortedOrder(data, n, keyStart, compareLength, recordLength);
+  // The records are moved into their places in the buffer itself, a cycle
+  // of the order at a time (no second buffer of the file's size to fill);
+  // the bytes after the last whole record stay where they are.
+  std::string held(len, '\0');
+  for (std::uint32_t start = 0; start < from.size(); ++start) {
+    if (from[start] == start) continue;
+    data.copy(held.data(), len, start * len);
+    std::uint32_t at = start;
+    while (from[at] != start) {
+      const std::uint32_t next = from[at];
+      std::memcpy(data.data() + at * len, data.data() + next * len, len);
+      from[at] = at;  // placed
+      at = next;
+    }
+    std::memcpy(data.data() + at * len, held.data(), len);
+    from[at] = at;
+  }
+  platform.writeWhole(fileName, data);
 }
 
 // Keys longer than 10 bytes count on their first 10 in the memory way's
