@@ -34,7 +34,7 @@ void OfferMealSort(Console& console, const std::string& dataSet, const SortPlatf
   console.screen().writeAt(12, 25, "Please hold on...........     ");
   console.screen().writeAt(14, 25, "  ....Meal Entry is being sorted.");
   console.flush();
-  int sorted = 0;
+  bool sorted = false;
   SORTFILE(console, mealFile(dataSet), 1, 8, MealRecord::Length, sorted, platform);
 }
 

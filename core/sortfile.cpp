@@ -113,10 +113,10 @@ void sortRecords(const std::string& fileName, int keyStart, int compareLength, i
 
 // Keys longer than 10 bytes count on their first 10 in the memory way's
 // index.
-void sortInMemory(const std::string& fileName, int keyStart, int keyLength, int recordLength, int& sorted,
+void sortInMemory(const std::string& fileName, int keyStart, int keyLength, int recordLength, bool& sorted,
                   const SortPlatform& platform) {
   sortRecords(fileName, keyStart, std::min(keyLength, 10), recordLength, platform);
-  sorted = -1;
+  sorted = true;
 }
 
 // Whether the sort counts as running on the memory-backed file system (and
@@ -136,9 +136,9 @@ bool onRamDisk(const std::string& ram, const std::string& fileName, std::uint64_
 }
 
 void sortOnDisk(Console& console, const std::string& fileName, int keyStart, int keyLength, int recordLength,
-                std::uint64_t size, int& sorted, const SortPlatform& platform) {
+                std::uint64_t size, bool& sorted, const SortPlatform& platform) {
   if (size / static_cast<std::uint64_t>(recordLength) < 2) {
-    sorted = -1;  // nothing that could be out of order
+    sorted = true;  // nothing that could be out of order
     return;
   }
   const bool ram = onRamDisk(platform.findRamDisk(), fileName, size, platform);
@@ -149,14 +149,14 @@ void sortOnDisk(Console& console, const std::string& fileName, int keyStart, int
   }
   sortRecords(fileName, keyStart, keyLength, recordLength, platform);
   if (ram) CloseWindow(console, 1);
-  sorted = -1;
+  sorted = true;
 }
 
 }  // namespace
 
-void SORTFILE(Console& console, const std::string& fileName, int keyStart, int keyLength, int recordLength, int& sorted,
-              const SortPlatform& platform) {
-  sorted = 0;
+void SORTFILE(Console& console, const std::string& fileName, int keyStart, int keyLength, int recordLength,
+              bool& sorted, const SortPlatform& platform) {
+  sorted = false;
   const std::uint64_t size = sizeOf(platform, fileName);
   const int mouse = platform.mouseReset();
   if (size == 0) {

@@ -34,10 +34,10 @@ struct SortPlatform {
 // leave exactly the bytes the record-by-record steps leave; the memory way
 // compares at most 10 key bytes. The file is read once and replaced whole:
 // the sorted records are written to a complete new file that is renamed
-// over it. `sorted` is -1 when a sort ran to its end, else 0. Bytes after
+// over it. `sorted` is true when a sort ran to its end. Bytes after
 // the last whole record stay last.
-void SORTFILE(Console& console, const std::string& fileName, int keyStart, int keyLength, int recordLength, int& sorted,
-              const SortPlatform& platform = SortPlatform::system());
+void SORTFILE(Console& console, const std::string& fileName, int keyStart, int keyLength, int recordLength,
+              bool& sorted, const SortPlatform& platform = SortPlatform::system());
 
 // The gap sort of both ways on positions 1 to n: `greater(i, j)` compares the
 // keys of two positions, `exchange(i, j)` swaps them. Equal keys are never

@@ -59,7 +59,7 @@ TEST(MealEntryBenchmark, DISABLED_SortBothWays) {
     const double copy = plainCopy("diet.mfl");
     HeadlessConsole con;
     con.type("Y");
-    int sorted = 0;
+    bool sorted = false;
     const double sort =
         seconds([&] { mw::SORTFILE(con, "diet.mfl", 1, 8, 127, sorted, r.ram ? mw::SortPlatform::system() : noRam); });
     std::printf("%-20s %6ld records: sort %.3f s, copy %.5f s, ratio %.0f\n", r.name, r.records, sort, copy,

@@ -115,9 +115,9 @@ TEST(Sortfile, TwoHundredRecordsSortInMemoryByMonthFirst) {
   records[150] = record("01/20/95", 901);
   TempFolder::write("diet.mfl", join(records));
   HeadlessConsole con;
-  int sorted = 0;
+  bool sorted = false;
   mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, withoutRam());
-  EXPECT_EQ(sorted, -1);
+  EXPECT_TRUE(sorted);
   const std::string got = TempFolder::read("diet.mfl");
   EXPECT_EQ(got, join(referenceOrder(records)));
   EXPECT_LT(got.find("01/20/95 item 901"), got.find("02/10/94 item 900"));
@@ -133,7 +133,7 @@ TEST(Sortfile, MissingOrEmptyFileShowsFileNotFound) {
     if (exists) TempFolder::write("diet.mfl", "");
     HeadlessConsole shown;
     shown.type("x ").press(mw::key::Esc);  // ignored by the box
-    int sorted = 5;
+    bool sorted = true;
     EXPECT_THROW(mw::SORTFILE(shown, "diet.mfl", 1, 8, Len, sorted, withoutRam()), mw::ScriptExhausted);
     EXPECT_EQ(shown.text(11, 20, 15), "File not found!");
     EXPECT_EQ(shown.screen().cell(11, 20).fg(), 15);
@@ -148,7 +148,7 @@ TEST(Sortfile, MissingOrEmptyFileShowsFileNotFound) {
     con.type("x ").press(mw::key::Esc).press(mw::key::Enter);
     mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, withoutRam());
     EXPECT_EQ(con.keysLeft(), 0u);
-    EXPECT_EQ(sorted, 0);
+    EXPECT_FALSE(sorted);
     EXPECT_TRUE(con.screen().page(0) == before);  // the box is gone, the screen whole
     EXPECT_EQ(fs::exists("diet.mfl"), exists);
   }
@@ -158,7 +158,7 @@ TEST(Sortfile, KeyOutsideTheRecordShowsBadRecordLength) {
   TempFolder tf;
   const std::string content = join(randomRecords(3, 1));
   TempFolder::write("diet.mfl", content);
-  int sorted = 0;
+  bool sorted = false;
   struct Call {
     int start, length, recordLength;
   } calls[] = {{120, 10, 127}, {0, 8, 127}, {1, 8, 0}};
@@ -180,9 +180,9 @@ TEST(Sortfile, TrailingBytesStayAfterTheSortedRecords) {
     TempFolder::write("diet.mfl", join(records) + "TAIL!");
     HeadlessConsole con;
     con.type(onDisk ? "Y" : "");
-    int sorted = 0;
+    bool sorted = false;
     mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, onDisk ? diskWay(withoutRam()) : withoutRam());
-    EXPECT_EQ(sorted, -1);
+    EXPECT_TRUE(sorted);
     EXPECT_EQ(TempFolder::read("diet.mfl"), join(referenceOrder(records)) + "TAIL!");
     EXPECT_EQ(filesHere(), std::vector<std::string>{"diet.mfl"});
   }
@@ -196,9 +196,9 @@ TEST(Sortfile, TooManyRecordsForMemoryAskToUseTheDisk) {
 
   HeadlessConsole no;
   no.type("x").press(mw::key::Esc).type("n");
-  int sorted = 0;
+  bool sorted = false;
   mw::SORTFILE(no, "diet.mfl", 1, 8, Len, sorted, withoutRam());
-  EXPECT_EQ(sorted, 0);
+  EXPECT_FALSE(sorted);
   EXPECT_EQ(no.keysLeft(), 0u);
   EXPECT_EQ(TempFolder::read("diet.mfl"), content);
 
@@ -210,7 +210,7 @@ TEST(Sortfile, TooManyRecordsForMemoryAskToUseTheDisk) {
   HeadlessConsole yes;
   yes.type("Y");
   mw::SORTFILE(yes, "diet.mfl", 1, 8, Len, sorted, withoutRam());
-  EXPECT_EQ(sorted, -1);
+  EXPECT_TRUE(sorted);
   EXPECT_EQ(TempFolder::read("diet.mfl"), join(referenceOrder(records)));
   EXPECT_EQ(filesHere(), std::vector<std::string>{"diet.mfl"});
 }
@@ -220,10 +220,10 @@ TEST(Sortfile, NoRoomForTheCopyAsksToUseTheDisk) {
   TempFolder::write("diet.mfl", join(randomRecords(10, 2)));
   HeadlessConsole con;
   con.type("N");
-  int sorted = 0;
+  bool sorted = false;
   mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, diskWay(withoutRam()));
   EXPECT_EQ(con.keysLeft(), 0u);
-  EXPECT_EQ(sorted, 0);
+  EXPECT_FALSE(sorted);
 }
 
 TEST(Sortfile, FileShorterThanOneRecordFinishesAtOnceOnYes) {
@@ -231,9 +231,9 @@ TEST(Sortfile, FileShorterThanOneRecordFinishesAtOnceOnYes) {
   TempFolder::write("diet.mfl", "12/01/95 half a record");
   HeadlessConsole con;
   con.type("y");
-  int sorted = 0;
+  bool sorted = false;
   mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, withoutRam());
-  EXPECT_EQ(sorted, -1);
+  EXPECT_TRUE(sorted);
   EXPECT_EQ(TempFolder::read("diet.mfl"), "12/01/95 half a record");
 }
 
@@ -249,7 +249,7 @@ TEST(Sortfile, BothWaysGiveTheSameOrderOnEqualKeys) {
   TempFolder::write("mem.mfl", join(records));
   TempFolder::write("disk.mfl", join(records));
   HeadlessConsole con;
-  int sorted = 0;
+  bool sorted = false;
   mw::SORTFILE(con, "mem.mfl", 1, 8, Len, sorted, withoutRam());
   con.type("y");
   mw::SORTFILE(con, "disk.mfl", 1, 8, Len, sorted, diskWay(withoutRam()));
@@ -267,7 +267,7 @@ TEST(Sortfile, MemoryWayComparesOnlyTenKeyBytes) {
   TempFolder::write("m.dat", a + b);
   TempFolder::write("d.dat", a + b);
   HeadlessConsole con;
-  int sorted = 0;
+  bool sorted = false;
   mw::SORTFILE(con, "m.dat", 1, 12, 20, sorted, withoutRam());
   EXPECT_EQ(TempFolder::read("m.dat"), a + b);
   con.type("y");
@@ -350,9 +350,9 @@ TEST(Sortfile, BytesEqualTheRecordByRecordStepsAtEverySize) {
         write(name, bytes);
       };
       if (way != Memory) con.type("Y");
-      int sorted = 0;
+      bool sorted = false;
       mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, p);
-      EXPECT_EQ(sorted, -1);
+      EXPECT_TRUE(sorted);
       EXPECT_EQ(con.keysLeft(), 0u);  // the verify box came exactly when the disk way was taken
       EXPECT_TRUE(TempFolder::read("diet.mfl") == expected);
       EXPECT_EQ(window == "Sorting file on Ramdisk", way == DiskOnRam);
@@ -372,14 +372,14 @@ TEST(Sortfile, FailedWriteLeavesTheFileWhole) {
     p.writeWhole = [](const std::string& name, std::string_view) { mw::raise(mw::err::DiskFull, name); };
     HeadlessConsole con;
     con.type(onDisk ? "Y" : "");
-    int sorted = 0;
+    bool sorted = false;
     try {
       mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, p);
       ADD_FAILURE() << "a failed write went unnoticed";
     } catch (const mw::Error& e) {
       EXPECT_EQ(e.number(), mw::err::DiskFull);
     }
-    EXPECT_EQ(sorted, 0);
+    EXPECT_FALSE(sorted);
     EXPECT_EQ(TempFolder::read("diet.mfl"), content);
     EXPECT_EQ(filesHere(), std::vector<std::string>{"diet.mfl"});
   }
@@ -413,9 +413,9 @@ TEST(Sortfile, RamDiskWindowStandsWhileTheSortedFileIsWritten) {
     write(name, bytes);
   };
   con.type("Y");
-  int sorted = 0;
+  bool sorted = false;
   mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, p);
-  EXPECT_EQ(sorted, -1);
+  EXPECT_TRUE(sorted);
   EXPECT_EQ(shownDuringSort, "Sorting file on Ramdisk");
   EXPECT_EQ(TempFolder::read("diet.mfl"), join(referenceOrder(records)));
   EXPECT_TRUE(fs::is_empty("ram"));
@@ -453,9 +453,9 @@ TEST(Sortfile, NoRamDiskWindowWhereNoFileCouldGoThere) {
       write(name, bytes);
     };
     con.type("Y");
-    int sorted = 0;
+    bool sorted = false;
     mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, p);
-    EXPECT_EQ(sorted, -1);
+    EXPECT_TRUE(sorted);
     EXPECT_EQ(shownDuringSort, std::string(23, ' '));
     EXPECT_EQ(TempFolder::read("diet.mfl"), join(referenceOrder(records)));
     EXPECT_TRUE(!c.ramExists || fs::is_empty("ram"));

@@ -141,7 +141,7 @@ mw::SortPlatform diskWay(mw::SortPlatform p) {
 void sortWith(const mw::SortPlatform& platform, bool answerYes) {
   mw::HeadlessConsole con;
   if (answerYes) con.type("y");
-  int sorted = 0;
+  bool sorted = false;
   runScreen([&] { mw::SORTFILE(con, "diet.mfl", 1, 8, 127, sorted, platform); });
 }
 

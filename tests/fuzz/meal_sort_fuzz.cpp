@@ -36,14 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (onDisk) platform.freeSpace = [](const std::string&) { return std::uint64_t{0}; };
   mw::HeadlessConsole con;
   con.type("yy");
-  int sorted = 0;
+  bool sorted = false;
   try {
     mw::SORTFILE(con, "diet.mfl", 1, 8, static_cast<int>(Len), sorted, platform);
   } catch (const mw::ScriptExhausted&) {
   } catch (const mw::Error&) {
   }
   const std::string after = mw::readWholeFile("diet.mfl");
-  if (sorted != -1) {
+  if (!sorted) {
     if (after != before) __builtin_trap();
     return 0;
   }
