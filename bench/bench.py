@@ -592,6 +592,8 @@ def main():
     if want("goals"):
         # The menu's goal screens: a date against the goals, stepped to the
         # date before; the trend chart, the nutrient changed and scrolled.
+        # The transfer above leaves a new data set current: back to the diary.
+        write(os.path.join(folder, "master.dat"), b'"diet"\r\n')
         p = start(os.path.join(args.bin, "mwmenu"), folder)
         p.wait_for("Main Menu", 0)
         p.step("B", "Enter date as MM/DD/YY")
