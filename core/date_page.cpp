@@ -19,7 +19,7 @@ const TableColumns VitaminColumns{{MealRecord::Carbohydrates, MealRecord::Vitami
                                   {16, 28, 35, 44, 54, 63, 72},
                                   {"#,###g", "#,###%", "#,###%", "#,###%", "#,###%", "#,###%", "#,###%"}};
 
-void writeDateLine(Screen& screen, int row, const std::string& date, const LineTotals& totals,
+void WriteDateLine(Screen& screen, int row, const std::string& date, const LineTotals& totals,
                    const TableColumns& columns) {
   screen.setColours(7, 1);
   screen.writeAt(row, 2, date);

@@ -40,7 +40,7 @@ struct DatePage {
 using ShowLine = std::function<void(int row, const std::string& date, const LineTotals& totals)>;
 
 // One date line in 7 on 1: the date at column 2, then the totals.
-void writeDateLine(Screen& screen, int row, const std::string& date, const LineTotals& totals,
+void WriteDateLine(Screen& screen, int row, const std::string& date, const LineTotals& totals,
                    const TableColumns& columns);
 
 // Lists one page from `start` (clamped to the record count, which must not be

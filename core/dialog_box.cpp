@@ -4,7 +4,7 @@
 
 namespace mw {
 
-void setColourByte(Screen& s, int colour) { s.setColours(byteFg(colour), byteBg(colour)); }
+void SetColourByte(Screen& s, int colour) { s.setColours(byteFg(colour), byteBg(colour)); }
 
 SavedScreen DrawDialogBox(Screen& s, int top, const std::string& title, const std::string& message, int colour) {
   SavedScreen under(s, top, DialogLeft, top + DialogHeight, DialogLeft + DialogWidth);

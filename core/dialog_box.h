@@ -16,7 +16,7 @@ constexpr int DialogLeft = 15, DialogWidth = 50, DialogHeight = 8;
 // foreground); its blink bit is dropped.
 constexpr int byteFg(int colour) { return colour & 0x0F; }
 constexpr int byteBg(int colour) { return (colour >> 4) & 0x07; }
-void setColourByte(Screen& s, int colour);
+void SetColourByte(Screen& s, int colour);
 
 // Draws the box at row `top` with the message cut to 40 characters, and
 // returns what it covers (its nine rows and the shade's column).

@@ -10,7 +10,7 @@ void ErrorBox(Console& console, int topRow, const std::string& message, int colo
   if (colour == 0) colour = 4 * 16 + 14;
   const SavedScreen under = DrawDialogBox(s, topRow, "Error", message, colour);
   s.writeAt(topRow + 5, DialogLeft + DialogWidth / 2 - 3, " Okay ", 0, 7);
-  setColourByte(s, colour);
+  SetColourByte(s, colour);
   while (console.waitKey() != key::Enter) {
   }
   under.restore(s);

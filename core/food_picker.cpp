@@ -17,7 +17,7 @@ constexpr ListLayout Page{.firstRow = 6, .rows = 18, .column = 2, .width = 25, .
 const std::string NoMatch = "No food item matches those letters.";
 
 void drawFrame(Screen& s, const std::string& dataSet) {
-  drawListFrame(s, "*****  " + dataSet + "'s   F O O D    L I S T  ***** ", ArrowKeysHint);
+  DrawListFrame(s, "*****  " + dataSet + "'s   F O O D    L I S T  ***** ", ArrowKeysHint);
   for (int r = Page.firstRow; r <= 22; ++r) s.writeAt(r, 27, charRun(179, 1));
 }
 

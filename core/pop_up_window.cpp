@@ -80,7 +80,7 @@ void OpenWindow(Console& console, int top, int left, int height, int width, int 
 void WriteAt(Console& console, int row, int col, const std::string& text, int colour) {
   Screen& s = console.screen();
   const int r = s.row(), c = s.col(), fg = s.fg(), bg = s.bg();
-  setColourByte(s, colour);
+  SetColourByte(s, colour);
   s.writeAt(row, col, text);
   s.moveCursor(r, c);
   s.setColours(fg, bg);

@@ -79,7 +79,7 @@ void DrawTotalsFrame(Console& console, const std::string& dataSet) {
 }
 
 void ShowTotalsLine(Console& console, int row, const std::string& date, const LineTotals& totals) {
-  writeDateLine(console.screen(), row, date, totals, TotalsColumns);
+  WriteDateLine(console.screen(), row, date, totals, TotalsColumns);
 }
 
 void ReviewScreen(Console& console, const std::string& dataSet) {

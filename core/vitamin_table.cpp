@@ -21,7 +21,7 @@ void DrawVitaminFrame(Console& console, const std::string& dataSet) {
 }
 
 void ShowVitaminLine(Console& console, int row, const std::string& date, const LineTotals& totals) {
-  writeDateLine(console.screen(), row, date, totals, VitaminColumns);
+  WriteDateLine(console.screen(), row, date, totals, VitaminColumns);
 }
 
 VitaminTableEnd VitaminTable(Console& console, const std::string& dataSet, long start) {

@@ -11,7 +11,7 @@ void ExportDiaryScreen(Console& console, const std::string& dataSet) {
   const std::size_t lines = writeDiary(dataSet);
   std::string folder = std::filesystem::current_path().string();
   if (folder.size() > 46) folder = "..." + folder.substr(folder.size() - 43);
-  tellInBox(console, {"The diary has been exported:",
+  TellInBox(console, {"The diary has been exported:",
                       std::to_string(lines) + (lines == 1 ? " meal line" : " meal lines") + " written to " +
                           diaryFileName(dataSet),
                       "in the folder", folder});

@@ -6,7 +6,7 @@
 
 namespace mw {
 
-FoodBank openFoodBank(Console& console, const std::string& dataSet) {
+FoodBank OpenFoodBank(Console& console, const std::string& dataSet) {
   FoodBank bank(dataSet);
   // A recipe save that was cut short is finished here, before any screen
   // can change the food bank underneath it. An unreadable recipe file is
@@ -17,7 +17,7 @@ FoodBank openFoodBank(Console& console, const std::string& dataSet) {
     if (e.number() != err::InputPastEnd) throw;
   }
   if (bank.repaired())
-    tellInBox(console,
+    TellInBox(console,
               {"The two files of the food bank did not agree.", "The name list " + dataSet + ".dsc has been rebuilt",
                "from the food items in " + dataSet + ".hfl."});
   return bank;

@@ -9,6 +9,6 @@
 
 namespace mw {
 
-FoodBank openFoodBank(Console& console, const std::string& dataSet);
+FoodBank OpenFoodBank(Console& console, const std::string& dataSet);
 
 }  // namespace mw

@@ -38,7 +38,7 @@ struct ListState {
   std::optional<RecipeBook> recipes;
   std::string recipeProblem;
 
-  ListState(Screen& s, FoodBank opened) : bank(std::move(opened)), list(foodListOf(s, bank)) {
+  ListState(Screen& s, FoodBank opened) : bank(std::move(opened)), list(FoodListOf(s, bank)) {
     try {
       recipes.emplace(bank);
     } catch (const Error& e) {
@@ -89,14 +89,14 @@ void drawPage(Screen& s, const ListState& st) {
 }
 
 void drawScreen(Screen& s, const ListState& st) {
-  drawListFrame(s, foodBankTitle(st.bank.dataSet()), ArrowKeysHint);
-  drawFoodListRule(s);
+  DrawListFrame(s, foodBankTitle(st.bank.dataSet()), ArrowKeysHint);
+  DrawFoodListRule(s);
   s.writeAt(7, PanelColumn, "Type the first letters of a food to find it:", 7, 1);
   const char* keys[] = {"<INS>    add a food from its label",           "<ENTER>  change the food under the bar",
                         "<DEL>    remove the food under the bar",       "<F2>     add a food from the USDA table",
                         "<F3>     make a recipe of foods of this bank", "<ESC>    back to the menu"};
   for (int i = 0; i < 6; ++i) s.writeAt(12 + i, PanelColumn, keys[i], 7, 1);
-  drawKeyLine(s, "Letters find  Ins add  Enter change  Del remove  F2 USDA  F3 recipe  Esc menu");
+  DrawKeyLine(s, "Letters find  Ins add  Enter change  Del remove  F2 USDA  F3 recipe  Esc menu");
   drawPage(s, st);
 }
 
@@ -114,7 +114,7 @@ bool confirmRemove(Console& console, const std::string& name, bool recipe) {
 
 void FoodBankScreen(Console& console, const std::string& dataSet) {
   Screen& s = console.screen();
-  ListState st(s, openFoodBank(console, dataSet));
+  ListState st(s, OpenFoodBank(console, dataSet));
   drawScreen(s, st);
   for (;;) {
     s.moveCursor(Page.firstRow + (st.cursor().empty() ? 0 : st.cursor().barLine()), 2);
@@ -127,7 +127,7 @@ void FoodBankScreen(Console& console, const std::string& dataSet) {
     } else if (k == key::F3 || (k == key::Enter && st.recipeUnderBar())) {
       long at = 0;
       if (!st.recipes)
-        tellInBox(console, {"The recipe file cannot be read:", st.recipeProblem.substr(0, 46), "It is left as it is."});
+        TellInBox(console, {"The recipe file cannot be read:", st.recipeProblem.substr(0, 46), "It is left as it is."});
       else
         at = RecipeScreen(console, st.bank, *st.recipes, k == key::F3 ? nullptr : st.recipeUnderBar());
       st.letters.clear();

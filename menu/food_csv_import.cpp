@@ -31,7 +31,7 @@ ImportReport importFoods(FoodBank& bank, std::string csvText) {
 }
 
 void ImportFoodsScreen(Console& console, const std::string& dataSet) {
-  FoodBank bank = openFoodBank(console, dataSet);
+  FoodBank bank = OpenFoodBank(console, dataSet);
   Screen& s = console.screen();
   std::string name = "foods.csv";
   std::string notice;
@@ -43,7 +43,7 @@ void ImportFoodsScreen(Console& console, const std::string& dataSet) {
     s.writeAt(13, 19, "File name:", 7, 1);
     s.writeAt(15, 19, notice.substr(0, 46), 7, 1);
     s.writeAt(17, 19, "<ENTER> imports, <ESC> goes back.", 7, 1);
-    if (editField(console, EditField{13, 30, 34, 80}, name, {key::Enter, key::Esc}) == key::Esc) return;
+    if (EditFieldText(console, EditField{13, 30, 34, 80}, name, {key::Enter, key::Esc}) == key::Esc) return;
     if (!isSafeFileName(name)) {
       notice = "Type the name of a file of this folder.";
       continue;
@@ -60,7 +60,7 @@ void ImportFoodsScreen(Console& console, const std::string& dataSet) {
   } catch (const CsvError& e) {
     std::vector<std::string> lines{"Nothing was imported: " + name + " cannot be read."};
     for (const std::string& l : wrapText(e.message(), 46)) lines.push_back(l);
-    tellInBox(console, lines);
+    TellInBox(console, lines);
     return;
   }
   std::vector<std::string> lines{"Foods added:                   " + std::to_string(r.added),
@@ -70,7 +70,7 @@ void ImportFoodsScreen(Console& console, const std::string& dataSet) {
     lines.push_back("First refused: line " + std::to_string(r.firstRefusedLine) + ":");
     for (const std::string& l : wrapText(r.firstRefusedReason, 46)) lines.push_back(l);
   }
-  tellInBox(console, lines);
+  TellInBox(console, lines);
 }
 
 }  // namespace mw

@@ -17,7 +17,7 @@ std::size_t firstShown(const EditField& field, std::size_t cursor) {
 
 }  // namespace
 
-void drawEditField(Screen& screen, const EditField& field, const std::string& text, std::size_t cursor) {
+void DrawEditField(Screen& screen, const EditField& field, const std::string& text, std::size_t cursor) {
   const std::size_t from = firstShown(field, cursor);
   std::string shown = text.substr(std::min(from, text.size()), static_cast<std::size_t>(field.width));
   shown.resize(static_cast<std::size_t>(field.width), ' ');
@@ -25,16 +25,16 @@ void drawEditField(Screen& screen, const EditField& field, const std::string& te
   screen.moveCursor(field.row, field.column + static_cast<int>(cursor - from));
 }
 
-std::string editField(Console& console, const EditField& field, std::string& text,
-                      const std::vector<std::string>& endKeys) {
+std::string EditFieldText(Console& console, const EditField& field, std::string& text,
+                          const std::vector<std::string>& endKeys) {
   Screen& screen = console.screen();
   std::size_t cursor = text.size();
   bool fresh = true;  // nothing done in the field yet
   for (;;) {
-    drawEditField(screen, field, text, cursor);
+    DrawEditField(screen, field, text, cursor);
     const std::string k = console.waitKey();
     if (std::find(endKeys.begin(), endKeys.end(), k) != endKeys.end()) {
-      drawEditField(screen, field, text, 0);
+      DrawEditField(screen, field, text, 0);
       return k;
     }
     const bool printable = k.size() == 1 && static_cast<unsigned char>(k[0]) >= 32 && k[0] != 127;

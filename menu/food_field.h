@@ -17,12 +17,12 @@ struct EditField {
 };
 
 // Draws the field showing `text` (its start, or the part around `cursor`).
-void drawEditField(Screen& screen, const EditField& field, const std::string& text, std::size_t cursor);
+void DrawEditField(Screen& screen, const EditField& field, const std::string& text, std::size_t cursor);
 
 // Edits `text` until a key of `endKeys` (whole key texts, such as Enter, Esc
 // or Up) is pressed, and returns that key. The text is kept as edited also
 // for Esc; the caller decides what Esc means.
-std::string editField(Console& console, const EditField& field, std::string& text,
-                      const std::vector<std::string>& endKeys);
+std::string EditFieldText(Console& console, const EditField& field, std::string& text,
+                          const std::vector<std::string>& endKeys);
 
 }  // namespace mw

@@ -17,11 +17,11 @@ constexpr int ValuesPerColumn = 7;
 int labelColumn(int field) { return field >= FoodForm::FirstValue + ValuesPerColumn ? RightLabelColumn : LabelColumn; }
 
 void drawForm(Screen& s, const FoodBank& bank, const FoodForm& form, long editing) {
-  drawListFrame(s, foodBankTitle(bank.dataSet()), editing != 0 ? "C H A N G E   A   F O O D" : "A D D   A   F O O D");
+  DrawListFrame(s, foodBankTitle(bank.dataSet()), editing != 0 ? "C H A N G E   A   F O O D" : "A D D   A   F O O D");
   for (int field = 0; field < FoodForm::FieldCount; ++field) {
     const EditField place = foodFormField(field);
     s.writeAt(place.row, labelColumn(field), FoodForm::label(field), 7, 1);
-    drawEditField(s, place, form.text[field], 0);
+    DrawEditField(s, place, form.text[field], 0);
   }
   s.writeAt(NameRow + 1, FieldColumn, "1 to 25 characters", 7, 1);
   s.writeAt(UnitRow, FieldColumn + 12, "1 to 7 characters: cup, oz, slice, g ...", 7, 1);
@@ -30,7 +30,7 @@ void drawForm(Screen& s, const FoodBank& bank, const FoodForm& form, long editin
   title.resize(78, ' ');
   s.writeAt(ValuesTitleRow, 2, title, 7, 4);
   s.writeAt(FirstValueRow + ValuesPerColumn + 1, LabelColumn, "Vitamins and minerals in % of the daily value.", 7, 1);
-  drawKeyLine(s, "Enter or \x19 next field   \x18 field before   F10 save   Esc leave without saving");
+  DrawKeyLine(s, "Enter or \x19 next field   \x18 field before   F10 save   Esc leave without saving");
 }
 
 }  // namespace
@@ -62,10 +62,10 @@ long FoodFormScreen(Console& console, FoodBank& bank, FoodForm form, long editin
   const int last = FoodForm::FieldCount - 1;
   int field = 0;
   for (;;) {
-    const std::string k = editField(console, foodFormField(field), form.text[field], ends);
+    const std::string k = EditFieldText(console, foodFormField(field), form.text[field], ends);
     if (k == key::Esc) {
       if (form.text == opened.text ||
-          confirmLeaveForm(console, "Leave this form without saving?", "What you typed here would be lost."))
+          ConfirmLeaveForm(console, "Leave this form without saving?", "What you typed here would be lost."))
         return 0;
       drawForm(s, bank, form, editing);  // back to the same field, nothing lost
       continue;
@@ -76,11 +76,11 @@ long FoodFormScreen(Console& console, FoodBank& bank, FoodForm form, long editin
     }
     const FormProblem problem = checkFoodForm(form, bank, editing);
     if (!problem.ok()) {
-      showFormProblem(s, ProblemRow, problem.message);
+      ShowFormProblem(s, ProblemRow, problem.message);
       field = problem.field;
       continue;
     }
-    showFormProblem(s, ProblemRow, "");
+    ShowFormProblem(s, ProblemRow, "");
     const FoodItemRecord record = recordFromForm(form);
     return editing != 0 ? bank.replace(editing, record) : bank.add(record);
   }

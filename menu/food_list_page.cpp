@@ -5,12 +5,12 @@
 
 namespace mw {
 
-ListWidget foodListOf(Screen& s, const FoodBank& bank) {
+ListWidget FoodListOf(Screen& s, const FoodBank& bank) {
   return ListWidget(s, FoodListPage, bank.count(),
                     [&bank](long n) { return bank.item(n).get(FoodItemRecord::ItemName); });
 }
 
-void drawFoodListRule(Screen& s) {
+void DrawFoodListRule(Screen& s) {
   for (int line = 0; line < FoodListPage.rows; ++line)
     s.writeAt(FoodListPage.firstRow + line, FoodListPage.column + FoodListPage.width, charRun(179, 1), 7, 1);
 }

@@ -13,10 +13,10 @@ namespace mw {
 inline constexpr ListLayout FoodListPage{.firstRow = 6, .rows = 18, .column = 2, .width = 25, .sideRule = true};
 
 // The list widget over the names of a food bank (the bank must outlive it).
-ListWidget foodListOf(Screen& screen, const FoodBank& bank);
+ListWidget FoodListOf(Screen& screen, const FoodBank& bank);
 
 // The line at column 27 beside every row of the page, records or not.
-void drawFoodListRule(Screen& screen);
+void DrawFoodListRule(Screen& screen);
 
 // The letters typed to find a food: a printable character adds one (up to
 // 25), Backspace takes the last one off. True when the key was one of these

@@ -5,7 +5,7 @@
 
 namespace mw {
 
-void tellInBox(Console& console, const std::vector<std::string>& lines) {
+void TellInBox(Console& console, const std::vector<std::string>& lines) {
   MessageBox(console);
   Screen& s = console.screen();
   int row = 10;
@@ -17,7 +17,7 @@ void tellInBox(Console& console, const std::vector<std::string>& lines) {
   console.waitKey();
 }
 
-void showFormProblem(Screen& s, int row, const std::string& message) {
+void ShowFormProblem(Screen& s, int row, const std::string& message) {
   std::string line = message.empty() ? std::string() : " " + message;
   line.resize(78, ' ');
   if (message.empty())
@@ -26,7 +26,7 @@ void showFormProblem(Screen& s, int row, const std::string& message) {
     s.writeAt(row, 2, line, 7, 4);
 }
 
-bool confirmLeaveForm(Console& console, const std::string& question, const std::string& lost) {
+bool ConfirmLeaveForm(Console& console, const std::string& question, const std::string& lost) {
   MessageBox(console);
   Screen& s = console.screen();
   s.writeAt(11, 19, question, 7, 1);

@@ -2,7 +2,7 @@
 
 namespace mw {
 
-void drawKeyLine(Screen& screen, const std::string& keys) {
+void DrawKeyLine(Screen& screen, const std::string& keys) {
   std::string line = " " + keys;
   line.resize(80, ' ');
   screen.writeAt(25, 1, line, 7, 5);

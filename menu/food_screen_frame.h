@@ -8,7 +8,7 @@
 namespace mw {
 
 // Row 25 of the food-bank screens: a hint in 7 on 5 across the whole row.
-void drawKeyLine(Screen& screen, const std::string& keys);
+void DrawKeyLine(Screen& screen, const std::string& keys);
 
 // The title of a data set's food-bank screens.
 std::string foodBankTitle(const std::string& dataSet);

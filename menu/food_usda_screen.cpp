@@ -66,7 +66,7 @@ std::string askServingSize(Console& console, const std::string& unit, const std:
   s.writeAt(16, 19, "<ENTER> accepts, <ESC> goes back.", 7, 1);
   const EditField field{14, 36, 10, 20};
   for (;;) {
-    if (editField(console, field, size, {key::Enter, key::Esc}) == key::Esc) return {};
+    if (EditFieldText(console, field, size, {key::Enter, key::Esc}) == key::Esc) return {};
     if (isPositiveDecimal(size)) return size;
     s.writeAt(15, 19, cut("Type a number above 0, at most 8 characters.", 46), 7, 1);
   }
@@ -81,10 +81,10 @@ long addFromFood(Console& console, FoodBank& bank, const UsdaFood& food) {
   lines.push_back("grams");
   long chosen = 0;
   for (;;) {
-    drawListFrame(s, Title, ArrowKeysHint);
+    DrawListFrame(s, Title, ArrowKeysHint);
     s.writeAt(FirstRow, 2, cut(food.name, 78), 7, 1);
     s.writeAt(FirstRow + 1, 2, "Choose the measure of one serving, then <ENTER>:", 7, 1);
-    drawKeyLine(s, "Enter choose   Esc back to the foods found");
+    DrawKeyLine(s, "Enter choose   Esc back to the foods found");
     const std::optional<long> line = chooseLine(console, lines, FirstRow + 3, Rows - 3, chosen);
     if (!line) return 0;
     chosen = *line;
@@ -109,7 +109,7 @@ long addFromFood(Console& console, FoodBank& bank, const UsdaFood& food) {
 
 long UsdaFoodScreen(Console& console, FoodBank& bank) {
   Screen& s = console.screen();
-  drawListFrame(s, Title, "");
+  DrawListFrame(s, Title, "");
   s.writeAt(12, 14, "Reading the USDA food table ...", 7, 1);
   console.flush();
   const UsdaTable table = UsdaTable::load(UsdaTable::defaultPath());
@@ -117,12 +117,12 @@ long UsdaFoodScreen(Console& console, FoodBank& bank) {
   std::string words;
   std::string notice;
   for (;;) {
-    drawListFrame(s, Title, "Words of the name, such as: cheddar cheese");
+    DrawListFrame(s, Title, "Words of the name, such as: cheddar cheese");
     s.writeAt(10, 14, "Type words of the food's name, then <ENTER>:", 7, 1);
     s.writeAt(15, 14, notice, 7, 1);
     s.writeAt(18, 14, "The table holds " + std::to_string(table.foods().size()) + " foods, values per 100 g.", 7, 1);
-    drawKeyLine(s, "Enter search   Esc back to the food bank");
-    if (editField(console, EditField{12, 14, 52, 60}, words, {key::Enter, key::Esc}) == key::Esc) return 0;
+    DrawKeyLine(s, "Enter search   Esc back to the food bank");
+    if (EditFieldText(console, EditField{12, 14, 52, 60}, words, {key::Enter, key::Esc}) == key::Esc) return 0;
     const std::vector<std::size_t> found = table.search(words);
     if (found.empty()) {
       notice = "No food of the table holds all these words.";
@@ -134,11 +134,11 @@ long UsdaFoodScreen(Console& console, FoodBank& bank) {
     for (std::size_t i : found) names.push_back(table.foods()[i].name);
     long chosen = 0;
     for (;;) {
-      drawListFrame(s, Title, ArrowKeysHint);
+      DrawListFrame(s, Title, ArrowKeysHint);
       s.writeAt(24, 2,
                 std::to_string(found.size()) + (found.size() == 1 ? " food holds" : " foods hold") + " these words.", 7,
                 1);
-      drawKeyLine(s, "Enter choose   Esc new search");
+      DrawKeyLine(s, "Enter choose   Esc new search");
       const std::optional<long> line = chooseLine(console, names, FirstRow, Rows, chosen);
       if (!line) break;
       chosen = *line;
@@ -149,9 +149,9 @@ long UsdaFoodScreen(Console& console, FoodBank& bank) {
 }
 
 void AddFromUsdaScreen(Console& console, const std::string& dataSet) {
-  FoodBank bank = openFoodBank(console, dataSet);
+  FoodBank bank = OpenFoodBank(console, dataSet);
   const long added = UsdaFoodScreen(console, bank);
-  if (added != 0) tellInBox(console, {"Added to the food bank:", bank.name(added)});
+  if (added != 0) TellInBox(console, {"Added to the food bank:", bank.name(added)});
 }
 
 }  // namespace mw

@@ -5,19 +5,19 @@
 
 namespace mw {
 
-std::optional<GoalData> openGoalData(Console& console, const std::string& dataSet) {
+std::optional<GoalData> OpenGoalData(Console& console, const std::string& dataSet) {
   GoalsRead goals = readGoals(dataSet);
-  if (goals.damaged() && !offerDefaultGoals(console, dataSet, goals.problem, "Use the default goals for now?"))
+  if (goals.damaged() && !OfferDefaultGoals(console, dataSet, goals.problem, "Use the default goals for now?"))
     return std::nullopt;
   GoalData data{goals.goals, readDiary(dataSet)};
   if (data.diary.days.empty()) {
-    tellInBox(console, {"No Meal Data has been entered.", "Enter data in Meal Entry section first."});
+    TellInBox(console, {"No Meal Data has been entered.", "Enter data in Meal Entry section first."});
     return std::nullopt;
   }
   return data;
 }
 
-void drawUndatedNote(Screen& screen, int row, const Diary& diary) {
+void DrawUndatedNote(Screen& screen, int row, const Diary& diary) {
   std::string note;
   if (diary.undated > 0)
     note = " " + std::to_string(diary.undated) + (diary.undated == 1 ? " meal line has" : " meal lines have") +

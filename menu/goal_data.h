@@ -18,10 +18,10 @@ struct GoalData {
 
 // Nothing when the user turned the default goals down, or when the diary
 // holds no dated meal line (which is said first).
-std::optional<GoalData> openGoalData(Console& console, const std::string& dataSet);
+std::optional<GoalData> OpenGoalData(Console& console, const std::string& dataSet);
 
 // Row `row` across the screen: the note that lines without a calendar date
 // were left out, or blank when there are none.
-void drawUndatedNote(Screen& screen, int row, const Diary& diary);
+void DrawUndatedNote(Screen& screen, int row, const Diary& diary);
 
 }  // namespace mw

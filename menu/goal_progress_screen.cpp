@@ -62,8 +62,8 @@ std::optional<std::string> askDate(Console& console, const std::string& latest) 
 
 }  // namespace
 
-void drawGoalProgress(Screen& s, const std::string& dataSet, const GoalData& data, const std::string& date) {
-  drawListFrame(s, "*****  " + dataSet + "'s   D A Y   A N D   G O A L S  ***** ", "");
+void DrawGoalProgress(Screen& s, const std::string& dataSet, const GoalData& data, const std::string& date) {
+  DrawListFrame(s, "*****  " + dataSet + "'s   D A Y   A N D   G O A L S  ***** ", "");
   const long day = dayOf(date);
   const auto found = data.diary.find(date);
   const long lines = found ? data.diary.days[*found].lines : 0;
@@ -84,20 +84,20 @@ void drawGoalProgress(Screen& s, const std::string& dataSet, const GoalData& dat
     drawLine(s, ProgressFirstRow + n, n, data.goals.amount[n], found ? data.diary.days[*found].totals[n] : 0);
   s.writeAt(LegendRow, 2, "\xDB 5% of the goal  \xDD 2.5%   Red: a most passed   Green: a least reached, a target met",
             7, 1);
-  drawUndatedNote(s, NoteRow, data.diary);
-  drawKeyLine(s, "\x18 \x19 PgUp PgDn other dates with meals   F1 type a date   Esc back to the menu");
+  DrawUndatedNote(s, NoteRow, data.diary);
+  DrawKeyLine(s, "\x18 \x19 PgUp PgDn other dates with meals   F1 type a date   Esc back to the menu");
   s.moveCursor(25, 80);
 }
 
 void GoalProgressScreen(Console& console, const std::string& dataSet) {
-  const std::optional<GoalData> data = openGoalData(console, dataSet);
+  const std::optional<GoalData> data = OpenGoalData(console, dataSet);
   if (!data) return;
   const std::vector<DiaryDay>& days = data->diary.days;
   std::optional<std::string> date = askDate(console, days.back().date);
   if (!date) return;
   Screen& s = console.screen();
   for (;;) {
-    drawGoalProgress(s, dataSet, *data, *date);
+    DrawGoalProgress(s, dataSet, *data, *date);
     const std::string k = console.waitKey();
     if (k == key::Esc) return;
     if (k == key::F1) {

@@ -15,7 +15,7 @@ void GoalProgressScreen(Console& console, const std::string& dataSet);
 
 // The screen for one date (its text and day number; a date without lines
 // shows nothing eaten). Drawn whole; used by the screen and its tests.
-void drawGoalProgress(Screen& screen, const std::string& dataSet, const GoalData& data, const std::string& date);
+void DrawGoalProgress(Screen& screen, const std::string& dataSet, const GoalData& data, const std::string& date);
 
 // The rows and columns the screen writes a nutrient's line at.
 inline constexpr int ProgressFirstRow = 7;

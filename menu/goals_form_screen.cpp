@@ -23,7 +23,7 @@ void showProblem(Screen& s, const std::string& message) {
 }
 
 void drawForm(Screen& s, const std::string& dataSet, const GoalsForm& form) {
-  drawListFrame(s, "*****  " + dataSet + "'s   D A I L Y   G O A L S  ***** ", "What to eat each day");
+  DrawListFrame(s, "*****  " + dataSet + "'s   D A I L Y   G O A L S  ***** ", "What to eat each day");
   s.writeAt(HeadingRow, 2, std::string(78, ' '), 7, 4);
   s.writeAt(HeadingRow, LabelColumn, "Nutrient");
   s.writeAt(HeadingRow, KindColumn, "Kind of goal");
@@ -37,10 +37,10 @@ void drawForm(Screen& s, const std::string& dataSet, const GoalsForm& form) {
     s.writeAt(row, KindColumn, goalKindText(n), 7, 1);
     s.writeAt(row, UnitColumn, nutrientUnit(n), 7, 1);
     s.writeAt(row, DefaultColumn, standard.amount[n] ? goalAmountText(*standard.amount[n]) : "no goal", 7, 1);
-    drawEditField(s, goalsFormField(n), form.text[n], 0);
+    DrawEditField(s, goalsFormField(n), form.text[n], 0);
   }
   s.writeAt(NoteRow, LabelColumn, "An empty field: no goal. Vitamins and minerals in % of the daily value.", 7, 1);
-  drawKeyLine(s, "Enter or \x19 next   \x18 before   F2 defaults   F10 save   Esc leave without saving");
+  DrawKeyLine(s, "Enter or \x19 next   \x18 before   F2 defaults   F10 save   Esc leave without saving");
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ std::string goalKindText(int nutrient) {
   return {};
 }
 
-bool offerDefaultGoals(Console& console, const std::string& dataSet, const std::string& problem,
+bool OfferDefaultGoals(Console& console, const std::string& dataSet, const std::string& problem,
                        const std::string& question) {
   MessageBox(console);
   Screen& s = console.screen();
@@ -73,7 +73,7 @@ bool GoalsFormScreen(Console& console, const std::string& dataSet) {
   Screen& s = console.screen();
   const GoalsRead stored = readGoals(dataSet);
   // The form then shows the defaults; the file stays as it is until F10.
-  if (stored.damaged() && !offerDefaultGoals(console, dataSet, stored.problem, "Put the default goals in the form?"))
+  if (stored.damaged() && !OfferDefaultGoals(console, dataSet, stored.problem, "Put the default goals in the form?"))
     return false;
   GoalsForm form = formFromGoals(stored.goals);
   const GoalsForm opened = form;
@@ -82,10 +82,10 @@ bool GoalsFormScreen(Console& console, const std::string& dataSet) {
   const int last = NutrientCount - 1;
   int field = 0;
   for (;;) {
-    const std::string k = editField(console, goalsFormField(field), form.text[field], ends);
+    const std::string k = EditFieldText(console, goalsFormField(field), form.text[field], ends);
     if (k == key::Esc) {
       if (form.text == opened.text ||
-          confirmLeaveForm(console, "Leave this form without saving?", "What you typed here would be lost."))
+          ConfirmLeaveForm(console, "Leave this form without saving?", "What you typed here would be lost."))
         return false;
       drawForm(s, dataSet, form);
       continue;

@@ -24,7 +24,7 @@ std::string goalKindText(int nutrient);
 // A damaged goals file is named with what is wrong in it, and the defaults
 // are offered in its place: true when the user takes them (Y), false for N.
 // Nothing is written either way.
-bool offerDefaultGoals(Console& console, const std::string& dataSet, const std::string& problem,
+bool OfferDefaultGoals(Console& console, const std::string& dataSet, const std::string& problem,
                        const std::string& question);
 
 }  // namespace mw

@@ -22,8 +22,8 @@ void panelLine(Screen& s, int row, const std::string& text, int fg = 7, int bg =
 
 void drawPicker(Screen& s, const FoodBank& bank, const ListWidget& list, const std::string& letters) {
   const ListCursor& cursor = list.cursor();
-  drawListFrame(s, foodBankTitle(bank.dataSet()), ArrowKeysHint);
-  drawFoodListRule(s);
+  DrawListFrame(s, foodBankTitle(bank.dataSet()), ArrowKeysHint);
+  DrawFoodListRule(s);
   s.writeAt(7, PanelColumn, "An ingredient: type the first letters of a food:", 7, 1);
   std::string shown = letters;
   shown.resize(26, ' ');
@@ -38,7 +38,7 @@ void drawPicker(Screen& s, const FoodBank& bank, const ListWidget& list, const s
               "Serving   " + stripBlanks(f.get(FoodItemRecord::ServingSize)) + " " +
                   stripBlanks(f.get(FoodItemRecord::ServingUnit)));
   }
-  drawKeyLine(s, "Letters find a food   Enter use it   Esc back to the recipe");
+  DrawKeyLine(s, "Letters find a food   Enter use it   Esc back to the recipe");
   list.drawPage();
 }
 
@@ -68,7 +68,7 @@ bool askAmount(Console& console, const FoodItemRecord& food, std::string& amount
 
 long PickIngredient(Console& console, const FoodBank& bank, const std::string& recipeName, std::string& amount) {
   Screen& s = console.screen();
-  ListWidget list = foodListOf(s, bank);
+  ListWidget list = FoodListOf(s, bank);
   const ListCursor& cursor = list.cursor();
   std::string letters;
   drawPicker(s, bank, list, letters);

@@ -90,12 +90,12 @@ void drawServing(Screen& s, const FormState& st, const FoodBank& bank, long edit
 }
 
 void drawForm(Screen& s, const FormState& st, const FoodBank& bank, long editing, const Recipe* opened) {
-  drawListFrame(s, foodBankTitle(bank.dataSet()), opened ? "C H A N G E   A   R E C I P E" : "A   N E W   R E C I P E");
+  DrawListFrame(s, foodBankTitle(bank.dataSet()), opened ? "C H A N G E   A   R E C I P E" : "A   N E W   R E C I P E");
   const char* labels[] = {"Recipe name", "Unit", "Servings it makes"};
   for (int field = NameField; field <= ServingsField; ++field) {
     const EditField place = recipeField(field);
     s.writeAt(place.row, 4, labels[field], 7, 1);
-    drawEditField(s, place, fieldText(st.recipe, field), 0);
+    DrawEditField(s, place, fieldText(st.recipe, field), 0);
   }
   s.writeAt(8, 36, "1 to 7 characters: serving, bowl, slice ...", 7, 1);
   s.writeAt(9, 36, "the unit above is one of them", 7, 1);
@@ -106,7 +106,7 @@ void drawForm(Screen& s, const FormState& st, const FoodBank& bank, long editing
   s.writeAt(TitleRow, CaloriesColumn - 1, "Calories", 7, 4);
   drawLines(s, st);
   drawServing(s, st, bank, editing, opened);
-  drawKeyLine(s, "Ins add  Del take out  Enter amount  \x18\x19 move  F10 save  Esc leave");
+  DrawKeyLine(s, "Ins add  Del take out  Enter amount  \x18\x19 move  F10 save  Esc leave");
 }
 
 bool sameRecipe(const Recipe& a, const Recipe& b) {
@@ -154,7 +154,7 @@ long RecipeScreen(Console& console, FoodBank& bank, RecipeBook& book, const Reci
   for (;;) {
     std::string k;
     if (st.focus < ListFocus) {
-      k = editField(console, recipeField(st.focus), fieldText(st.recipe, st.focus), ends);
+      k = EditFieldText(console, recipeField(st.focus), fieldText(st.recipe, st.focus), ends);
       drawServing(s, st, bank, editing, opened);
       if (k == key::Enter || k == key::Down || k == key::Tab) {
         ++st.focus;
@@ -193,11 +193,11 @@ long RecipeScreen(Console& console, FoodBank& bank, RecipeBook& book, const Reci
         Ingredient& i = st.recipe.ingredients[static_cast<std::size_t>(st.selected)];
         std::string amount = i.amount;
         const EditField place{FirstLine + st.selected - st.top, AmountColumn, 8, 6};
-        if (editField(console, place, amount, {key::Enter, key::Esc}) == key::Enter) {
+        if (EditFieldText(console, place, amount, {key::Enter, key::Esc}) == key::Enter) {
           if (isIngredientAmount(amount))
             i.amount = stripBlanks(amount);
           else
-            showFormProblem(s, ProblemRow, "Amount: type a number above 0.");
+            ShowFormProblem(s, ProblemRow, "Amount: type a number above 0.");
         }
         drawLines(s, st);
         drawServing(s, st, bank, editing, opened);
@@ -206,7 +206,7 @@ long RecipeScreen(Console& console, FoodBank& bank, RecipeBook& book, const Reci
     }
     if (k == key::Esc) {
       if (sameRecipe(st.recipe, first) ||
-          confirmLeaveForm(console, "Leave this recipe without saving?", "What you changed here would be lost."))
+          ConfirmLeaveForm(console, "Leave this recipe without saving?", "What you changed here would be lost."))
         return 0;
       drawForm(s, st, bank, editing, opened);
       continue;
@@ -227,7 +227,7 @@ long RecipeScreen(Console& console, FoodBank& bank, RecipeBook& book, const Reci
     if (k == key::F10) {
       const WorkedRecipe w = workOutRecipe(st.recipe, bank, editing);
       if (!w.problem.ok()) {
-        showFormProblem(s, ProblemRow, w.problem.message);
+        ShowFormProblem(s, ProblemRow, w.problem.message);
         const auto where = w.problem.where;
         st.focus = where == RecipeProblem::Name       ? NameField
                    : where == RecipeProblem::Unit     ? UnitField

@@ -147,7 +147,7 @@ std::string axisLabel(double value) {
 
 }  // namespace
 
-void drawChart(Screen& s, int top, const ChartView& v) {
+void DrawChart(Screen& s, int top, const ChartView& v) {
   for (int r = 0; r < ChartRows; ++r) {
     const int row = top + r;
     const int lowerHalf = 2 * (ChartRows - 1 - r) + 1;

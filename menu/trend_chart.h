@@ -73,6 +73,6 @@ inline constexpr int ChartEmpty = 1, ChartBar = 3, ChartGoal = 6, ChartMean = 15
 
 // Draws the 14 chart rows from row `top` (the axis labels in columns 1 to 7,
 // the axis in column 8, the columns from 9) and the date axis below them.
-void drawChart(Screen& screen, int top, const ChartView& view);
+void DrawChart(Screen& screen, int top, const ChartView& view);
 
 }  // namespace mw

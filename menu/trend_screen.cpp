@@ -72,16 +72,16 @@ TrendPlace trendKey(const GoalData& data, const TrendPlace& place, const std::st
   return p;
 }
 
-void drawTrend(Screen& s, const std::string& dataSet, const GoalData& data, const TrendPlace& p) {
+void DrawTrend(Screen& s, const std::string& dataSet, const GoalData& data, const TrendPlace& p) {
   const TrendSeries series = seriesAt(data, p);
   const std::optional<double> goal = data.goals.amount[p.nutrient];
   const ChartView view = chartView(series, p.first, goal, !p.weeks);
 
-  drawListFrame(s, "*****  " + dataSet + "'s   T R E N D S  ***** ", "");
+  DrawListFrame(s, "*****  " + dataSet + "'s   T R E N D S  ***** ", "");
   std::string title = FoodForm::label(FoodForm::FirstValue + p.nutrient) + (p.weeks ? ", week means" : ", by date");
   title += goal ? "   goal: " + goalKindText(p.nutrient) + " " + figure(*goal) : "   no goal";
   s.writeAt(4, 2, title, 14, 1);
-  drawChart(s, TrendChartTop, view);
+  DrawChart(s, TrendChartTop, view);
 
   std::string range;
   if (view.shown > 0) {
@@ -114,17 +114,17 @@ void drawTrend(Screen& s, const std::string& dataSet, const GoalData& data, cons
     s.writeAt(LegendRow, col, "\xDF", ChartMean, 1);
     s.writeAt(LegendRow, col + 2, "mean of 7 dates (dates without meals left out)", 7, 1);
   }
-  drawUndatedNote(s, NoteRow, data.diary);
-  drawKeyLine(s, "\x18\x19 nutrient   \x1B\x1A PgUp PgDn Home End dates   W weeks or dates   Esc back");
+  DrawUndatedNote(s, NoteRow, data.diary);
+  DrawKeyLine(s, "\x18\x19 nutrient   \x1B\x1A PgUp PgDn Home End dates   W weeks or dates   Esc back");
   s.moveCursor(25, 80);
 }
 
 void TrendScreen(Console& console, const std::string& dataSet) {
-  const std::optional<GoalData> data = openGoalData(console, dataSet);
+  const std::optional<GoalData> data = OpenGoalData(console, dataSet);
   if (!data) return;
   TrendPlace place = firstTrendPlace(*data);
   for (;;) {
-    drawTrend(console.screen(), dataSet, *data, place);
+    DrawTrend(console.screen(), dataSet, *data, place);
     const std::string k = console.waitKey();
     if (k == key::Esc) return;
     place = trendKey(*data, place, k);

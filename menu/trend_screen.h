@@ -27,7 +27,7 @@ TrendPlace trendKey(const GoalData& data, const TrendPlace& place, const std::st
 // The place the screen opens at: calories by date, the last dates in view.
 TrendPlace firstTrendPlace(const GoalData& data);
 // Draws the whole screen for a place.
-void drawTrend(Screen& screen, const std::string& dataSet, const GoalData& data, const TrendPlace& place);
+void DrawTrend(Screen& screen, const std::string& dataSet, const GoalData& data, const TrendPlace& place);
 
 inline constexpr int TrendChartTop = 6;
 

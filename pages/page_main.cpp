@@ -10,7 +10,7 @@ int runPageMain(int argc, char** argv, const std::string& name, const std::strin
   const ProgramUsage usage{name, summary,
                            "The pages print through the system's print spooler (lp, CUPS) to the\n"
                            "default printer, or to the one named by PRINTER.\n"};
-  return runOnTerminal(argc, argv, usage, [&set](Console& c) { return runPageProgram(c, set, startProgram); });
+  return runOnTerminal(argc, argv, usage, [&set](Console& c) { return RunPageProgram(c, set, startProgram); });
 }
 
 }  // namespace mw

@@ -52,7 +52,7 @@ void printPages(Printer& printer, PageData& data, const PageSet& set) {
   printer.formFeed();
 }
 
-int runPageProgram(Console& console, const PageSet& set, const ProgramStarter& start) {
+int RunPageProgram(Console& console, const PageSet& set, const ProgramStarter& start) {
   PageData data(set.pages);
   ProgramFrame frame;
   frame.flow = [&](Console& c) { showAndPrint(c, data, set); };

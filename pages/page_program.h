@@ -20,6 +20,6 @@ void printPages(Printer& printer, PageData& data, const PageSet& set);
 
 // Runs the program in the suite's frame: returns the exit status when the
 // starter returns, or non-zero when mwmenu cannot be started.
-int runPageProgram(Console& console, const PageSet& set, const ProgramStarter& start);
+int RunPageProgram(Console& console, const PageSet& set, const ProgramStarter& start);
 
 }  // namespace mw

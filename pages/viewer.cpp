@@ -20,7 +20,7 @@ std::string bottomLabel(bool messageMode) { return messageMode ? charRun(205, 13
 
 }  // namespace
 
-void drawPageWindow(Screen& screen, int top, int rows, const std::string& label) {
+void DrawPageWindow(Screen& screen, int top, int rows, const std::string& label) {
   DrawBox(screen, {.top = top,
                    .left = WindowCol,
                    .bottom = top + rows + 1,
@@ -37,7 +37,7 @@ void ShowPage(Console& console, PageData& data, const std::string& page, ViewerS
   std::string label = bottomLabel(state.messageMode);
   data.restore(page);
   int rows = toInt16(textToNumber(data.read()));
-  drawPageWindow(screen, state.topRow, rows, label);
+  DrawPageWindow(screen, state.topRow, rows, label);
   for (std::string item = data.read(); item != "stop"; item = data.read()) {
     ++state.topRow;
     screen.moveCursor(state.topRow, TextCol);
@@ -47,7 +47,7 @@ void ShowPage(Console& console, PageData& data, const std::string& page, ViewerS
 }
 
 void PageErrorScreen(Console& console, int errorNumber) {
-  drawPageWindow(console.screen(), PageTopRow, 16, bottomLabel(true));
+  DrawPageWindow(console.screen(), PageTopRow, 16, bottomLabel(true));
   WriteErrorLines(console, errorNumber);
   console.pause(2);
 }

@@ -18,7 +18,7 @@ inline constexpr int PageTopRow = 5;
 // The window of a page with `rows` text rows at `top`: top border, the side
 // borders with the shadow at column 7, the bottom border holding `label`
 // (13 characters) and the shadow row below. Leaves the colours blue on cyan.
-void drawPageWindow(Screen& screen, int top, int rows, const std::string& label);
+void DrawPageWindow(Screen& screen, int top, int rows, const std::string& label);
 
 // Draws the window, writes the page's lines and, with message mode off, waits for one key.
 void ShowPage(Console& console, PageData& data, const std::string& page, ViewerState& state);

@@ -4,7 +4,7 @@
 
 namespace mw {
 
-void drawListFrame(Screen& screen, const std::string& title, const std::string& hint) {
+void DrawListFrame(Screen& screen, const std::string& title, const std::string& hint) {
   screen.resetPrintWindow();
   screen.setColours(7, 1);
   screen.clear();

@@ -15,6 +15,6 @@ inline const std::string ArrowKeysHint = "Use Arrow keys - \x19 \x18   PGUP   PG
 // Clears the whole screen in 7 on 1 (no print window) and draws the frame;
 // `title` is written on row 2 from column 20, `hint` on row 4 from column 2.
 // Leaves the colours at 7 on 1.
-void drawListFrame(Screen& screen, const std::string& title, const std::string& hint);
+void DrawListFrame(Screen& screen, const std::string& title, const std::string& hint);
 
 }  // namespace mw

@@ -73,7 +73,7 @@ TEST(GoalProgress, ADateShowsGoalEatenLeftOrOverAndColouredBars) {
   TempFolder tmp;
   writeFixtureDiary();
   mw::HeadlessConsole con;
-  mw::drawGoalProgress(con.screen(), "diet", fixtureData(), "11/05/26");
+  mw::DrawGoalProgress(con.screen(), "diet", fixtureData(), "11/05/26");
   EXPECT_NE(con.rowText(4).find("Thursday 11/05/26: 2 meal lines"), std::string::npos) << con.rowText(4);
   struct Case {
     int nutrient;
@@ -183,12 +183,12 @@ TEST(GoalProgress, LinesWithoutACalendarDateAreLeftOutAndSaidSo) {
   TempFolder::write("diet.mfl", bytes);
   const mw::GoalData data{mw::defaultGoals(), mw::readDiary("diet")};
   mw::HeadlessConsole con;
-  mw::drawGoalProgress(con.screen(), "diet", data, "11/22/26");
+  mw::DrawGoalProgress(con.screen(), "diet", data, "11/22/26");
   EXPECT_EQ(con.text(23, 1, 60), " 2 meal lines have no calendar date and are left out.       ");
   EXPECT_EQ(con.text(mw::ProgressFirstRow, mw::ProgressEatenColumn, 6), " 2,600");
 
   TempFolder::write("diet.mfl", goaltest::goalLine("11/22/26", 5).bytes());
-  mw::drawGoalProgress(con.screen(), "diet", mw::GoalData{mw::defaultGoals(), mw::readDiary("diet")}, "11/22/26");
+  mw::DrawGoalProgress(con.screen(), "diet", mw::GoalData{mw::defaultGoals(), mw::readDiary("diet")}, "11/22/26");
   EXPECT_EQ(con.rowText(23), std::string(80, ' '));
 }
 

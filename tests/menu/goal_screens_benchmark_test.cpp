@@ -46,7 +46,7 @@ TEST(GoalScreensBenchmark, DISABLED_CpuPerKey) {
     const int keys = 200;
     const std::string& latest = data.diary.days.back().date;
     const double progress = cpuSeconds([&] {
-      for (int i = 0; i < keys; ++i) mw::drawGoalProgress(con.screen(), "diet", data, latest);
+      for (int i = 0; i < keys; ++i) mw::DrawGoalProgress(con.screen(), "diet", data, latest);
     });
     struct Run {
       const char* name;
@@ -75,7 +75,7 @@ TEST(GoalScreensBenchmark, DISABLED_CpuPerKey) {
       const double t = cpuSeconds([&] {
         for (int i = 0; i < keys; ++i) {
           place = mw::trendKey(data, place, r.key);
-          mw::drawTrend(con.screen(), "diet", data, place);
+          mw::DrawTrend(con.screen(), "diet", data, place);
         }
       });
       std::printf("  trend %-20s %.6f s a key (ratio to the read %.4f)\n", r.name, t / keys, t / keys / load);

@@ -194,7 +194,7 @@ TEST(RecipeScreen, RemovedRecipeGoesFromBothFilesAndIsNoIngredientOfItself) {
 
 namespace {
 
-// Every screen of the menu opens the food bank through openFoodBank, which
+// Every screen of the menu opens the food bank through OpenFoodBank, which
 // finishes a recipe save that was cut short before the screen can change
 // the food bank; an unreadable recipe file does not stop those screens.
 TEST(RecipeScreen, OpeningTheFoodBankFinishesACutSave) {
@@ -217,12 +217,12 @@ TEST(RecipeScreen, OpeningTheFoodBankFinishesACutSave) {
   }
   EXPECT_EQ(mw::FoodBank("diet").findName("Rice bowl"), 0) << "cut before the food bank was written";
   HeadlessConsole con;
-  const mw::FoodBank bank = mw::openFoodBank(con, "diet");
+  const mw::FoodBank bank = mw::OpenFoodBank(con, "diet");
   EXPECT_EQ(field(bank, "Rice bowl", FoodItemRecord::Calories), "200");
   EXPECT_EQ(TempFolder::read("diet.rcp").find("pending"), std::string::npos);
 
   TempFolder::write("diet.rcp", "not a recipe\r\n");
-  EXPECT_EQ(mw::openFoodBank(con, "diet").count(), bank.count());
+  EXPECT_EQ(mw::OpenFoodBank(con, "diet").count(), bank.count());
   HeadlessConsole list;
   list.press(key::F3);
   run(list);

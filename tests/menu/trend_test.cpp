@@ -75,7 +75,7 @@ TEST(TrendChart, ColumnsGoalLineAndMeanAsDrawn) {
   writeFixtureDiary();
   const mw::GoalData data = fixtureData();
   mw::HeadlessConsole con;
-  mw::drawTrend(con.screen(), "diet", data, mw::firstTrendPlace(data));
+  mw::DrawTrend(con.screen(), "diet", data, mw::firstTrendPlace(data));
   const mw::Screen& s = con.screen();
   // 11/06: 2,500 reaches half row 23; its mean (1,750) marks half row 16; the goal crosses at 19.
   for (int half = 1; half <= mw::ChartHalves; ++half) {
@@ -120,7 +120,7 @@ TEST(TrendChart, TheWeekViewShowsWeekMeans) {
   mw::HeadlessConsole con;
   const mw::TrendPlace place = mw::trendKey(data, mw::firstTrendPlace(data), "w");
   ASSERT_TRUE(place.weeks);
-  mw::drawTrend(con.screen(), "diet", data, place);
+  mw::DrawTrend(con.screen(), "diet", data, place);
   EXPECT_NE(con.rowText(21).find("Weeks of 11/02/26 to 11/16/26: 3 weeks, 3 with meals"), std::string::npos)
       << con.rowText(21);
   EXPECT_NE(con.rowText(22).find("Mean 2,067   least 1,800, week of 11/09/26   most 2,400, week of 11/16/26"),

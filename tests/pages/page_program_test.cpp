@@ -71,7 +71,7 @@ struct Outcome {
 Outcome run(mw::HeadlessConsole& console, const mw::PageSet& set, std::vector<int> startErrors = {}) {
   Outcome r;
   try {
-    r.status = mw::runPageProgram(console, set, [&](mw::Console&, const std::string& name) {
+    r.status = mw::RunPageProgram(console, set, [&](mw::Console&, const std::string& name) {
       r.started.push_back(name);
       if (r.started.size() <= startErrors.size()) mw::raise(startErrors[r.started.size() - 1]);
       throw Started{name};

@@ -48,7 +48,7 @@ TEST(RandomKeys, PageProgramsEndAtTheMenuWhateverIsPressed) {
         bool exhausted = false;
         const std::size_t before = con.pauses().size();
         try {
-          status = mw::runPageProgram(con, set, [](mw::Console&, const std::string& p) {
+          status = mw::RunPageProgram(con, set, [](mw::Console&, const std::string& p) {
             EXPECT_EQ(p, "mwmenu");
             throw Started{};
           });
