@@ -9,6 +9,7 @@
 #include "ui/char_run.h"
 #include "ui/choice.h"
 #include "ui/line_input.h"
+#include "ui/tell_box.h"
 
 namespace mw {
 
@@ -134,6 +135,8 @@ bool moveBar(Console& console, NameList& list, long& current) {
 
 void FoodPicker(Console& console, const std::string& dataSet, long& record, std::string& status) {
   Screen& s = console.screen();
+  // The names listed must be those of the food items they stand for.
+  if (checkFoodBankPair(dataSet)) tellFoodBankRebuilt(console, dataSet);
   bool noMatch = false;
   for (;;) {
     drawFrame(s, dataSet);

@@ -8,10 +8,12 @@
 #include "core/meal_day.h"
 #include "core/past_entries.h"
 #include "store/files.h"
+#include "store/food_bank.h"
 #include "store/handoff.h"
 #include "terminal/keys.h"
 #include "ui/char_run.h"
 #include "ui/line_input.h"
+#include "ui/tell_box.h"
 
 namespace mw {
 
@@ -124,11 +126,15 @@ void MealEntry(Console& console, const std::string& dataSet) {
           s.copyPage(1, 0);
           break;
         }
-        FoodItemRecord item;
-        {
-          RecordFile foods(foodItemFile(dataSet), FoodItemRecord::Length);
-          item = FoodItemRecord(foods.read(record));
+        // Only the food whose name was on the screen: if the pair no longer
+        // agrees, the names are listed again.
+        std::optional<FoodItemRecord> checked = checkedFoodItem(dataSet, record);
+        if (!checked) {
+          tellFoodBankRebuilt(console, dataSet);
+          status.clear();
+          continue;
         }
+        FoodItemRecord item = *checked;
         askAmount(s, item);
         std::string amount, lineStatus;
         do {

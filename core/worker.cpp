@@ -2,6 +2,7 @@
 
 #include "core/meal_entry_loop.h"
 #include "core/review_screen.h"
+#include "store/data_set_list.h"
 #include "store/handoff.h"
 #include "ui/message_box.h"
 
@@ -9,7 +10,7 @@ namespace mw {
 
 WorkerState StartUp() {
   WorkerState state;
-  state.dataSet = readMasterDat();
+  state.dataSet = readListedDataSet();
   state.selector = readChk().selector;
   return state;
 }

@@ -4,12 +4,9 @@
 #include <vector>
 
 #include "terminal/console.h"
+#include "ui/tell_box.h"
 
 namespace mw {
-
-// The message box with `lines` from row 10 (six at most), then "Press a key
-// to go on." and a key.
-void tellInBox(Console& console, const std::vector<std::string>& lines);
 
 // A text cut into lines of at most `width` characters at blanks (a longer
 // word is cut).

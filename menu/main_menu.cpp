@@ -8,6 +8,7 @@
 #include "menu/food_csv_import.h"
 #include "menu/food_diary_export.h"
 #include "menu/food_usda_screen.h"
+#include "store/data_set_list.h"
 #include "store/handoff.h"
 #include "terminal/keys.h"
 #include "ui/char_run.h"
@@ -21,10 +22,10 @@ std::vector<MenuChoice> MainMenuChoices() {
       {"Information", "mwinfo", std::nullopt},
       {"More programs", "mwmore", std::nullopt},
       {"Change data set", "mwstart", std::nullopt},
-      {"Food bank", "", std::nullopt, [](Console& c) { FoodBankScreen(c, readMasterDat()); }},
-      {"Add from USDA table", "", std::nullopt, [](Console& c) { AddFromUsdaScreen(c, readMasterDat()); }},
-      {"Import foods from CSV", "", std::nullopt, [](Console& c) { ImportFoodsScreen(c, readMasterDat()); }},
-      {"Export diary to CSV", "", std::nullopt, [](Console& c) { ExportDiaryScreen(c, readMasterDat()); }},
+      {"Food bank", "", std::nullopt, [](Console& c) { FoodBankScreen(c, readListedDataSet()); }},
+      {"Add from USDA table", "", std::nullopt, [](Console& c) { AddFromUsdaScreen(c, readListedDataSet()); }},
+      {"Import foods from CSV", "", std::nullopt, [](Console& c) { ImportFoodsScreen(c, readListedDataSet()); }},
+      {"Export diary to CSV", "", std::nullopt, [](Console& c) { ExportDiaryScreen(c, readListedDataSet()); }},
   };
 }
 
@@ -104,6 +105,7 @@ void launch(Console& console, const std::vector<MenuChoice>& choices, int i, con
     try {
       c.run(console);
     } catch (const Error& e) {
+      if (!e.note().empty()) ShowErrorNote(console, e.note());
       ShowErrorScreen(console, e.number());
     }
     drawMenu(console.screen(), choices, i);

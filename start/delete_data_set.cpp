@@ -2,7 +2,7 @@
 
 #include "start/current_data_set.h"
 #include "start/list_number_entry.h"
-#include "start/transfer.h"
+#include "store/data_set_files.h"
 #include "store/files.h"
 #include "ui/choice.h"
 #include "ui/message_box.h"
@@ -28,18 +28,18 @@ DeleteOutcome DeleteDataSet(Console& console, const DataSetList& list, std::stri
 
   MessageBox(console);
   s.writeAt(12, 30, "Now Deleting " + name);
+  // The entry that was shown goes, found by its name: the list may have been
+  // rewritten since it was listed.
   DataSetList kept = readDataSetList();
-  if (*number <= kept.count()) kept.names.erase(kept.names.begin() + (*number - 1));
+  if (const int at = FindDataSet(kept, name); at != 0) kept.names.erase(kept.names.begin() + (at - 1));
   writeDataSetList(kept);
 
   if (name == current) {
     current = kept.count() > 0 ? kept.entry(1) : std::string{};
     writeCurrentDataSet(current);
   }
-  for (const char* extension : {".dsc", ".hfl", ".mfl"}) {
-    const std::string file = dataSetFile(name, extension);
+  for (const std::string& file : dataSetFiles(name))
     if (fileExists(file)) deleteFile(file);
-  }
   return DeleteOutcome::Deleted;
 }
 
