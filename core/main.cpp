@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/app.h"
+#include "app/folder_guard.h"
 #include "base/error.h"
 #include "core/worker.h"
 #include "platform/program.h"
@@ -11,6 +12,8 @@
 int main() {
   try {
     auto console = mw::openTerminal();
+    // Another suite at work in this folder: leave without touching a file.
+    if (!mw::HoldDataFolder(*console)) return 2;
     return mw::RunProgram(*console, mw::WorkerFrame(mw::startProgram));
   } catch (const mw::Error& e) {
     std::fprintf(stderr, "mwcore: no terminal (error %d)\n", e.number());

@@ -2,6 +2,7 @@
 // here leaves the suite and gives the terminal back as it was.
 #include <cstdio>
 
+#include "app/folder_guard.h"
 #include "base/error.h"
 #include "menu/main_menu.h"
 #include "platform/program.h"
@@ -11,6 +12,8 @@
 int main() {
   try {
     auto console = mw::openTerminal();
+    // Another suite at work in this folder: leave without touching a file.
+    if (!mw::HoldDataFolder(*console)) return 2;
     // Keys typed before the menu is up were meant for the screen before it
     // (the key that cut an error screen short must not quit the suite or
     // start a choice the user has not seen).

@@ -1,6 +1,7 @@
 // mwinfo: pages on diet and wellbeing, shown and printed on request; ends by starting mwmenu.
 #include <cstdio>
 
+#include "app/folder_guard.h"
 #include "base/error.h"
 #include "pages/page_program.h"
 #include "platform/program.h"
@@ -9,6 +10,8 @@
 int main() {
   try {
     auto console = mw::openTerminal();
+    // Another suite at work in this folder: leave without touching a file.
+    if (!mw::HoldDataFolder(*console)) return 2;
     return mw::runPageProgram(*console, mw::infoPageSet(), mw::startProgram);
   } catch (const mw::Error& e) {
     // No terminal to show the error screen on.

@@ -2,6 +2,7 @@
 // with the chosen data set recorded in master.dat.
 #include <cstdio>
 
+#include "app/folder_guard.h"
 #include "base/error.h"
 #include "platform/program.h"
 #include "platform/terminal.h"
@@ -10,6 +11,8 @@
 int main() {
   try {
     auto console = mw::openTerminal();
+    // Another suite at work in this folder: leave without touching a file.
+    if (!mw::HoldDataFolder(*console)) return 2;
     return mw::RunStart(*console, mw::programFolder() + "/starter-foods.csv", mw::startProgram);
   } catch (const mw::Error& e) {
     // No terminal to show the error screen on.
