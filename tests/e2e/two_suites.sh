@@ -71,4 +71,3 @@ wait_in w6 "File is now open for : sample"
 taken=$(tr -d '\n' <"$data/mealwise.lck")
 [ "$taken" != "$holder" ] || fail "the stale lock was not taken over"
 [ "$(cat "/proc/$taken/comm")" = mwstart ] || fail "the new lock names $taken"
-echo "PASS"
