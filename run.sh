@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the suite in a data folder that
-# lasts between runs (MEALWISE_DATA, or ~/.mealwise).
+# Installs what is missing, builds, and starts the suite through the mealwise
+# command, which chooses the data folder (--data DIR, MEALWISE_DATA, an
+# existing ~/.mealwise, or ~/.local/share/mealwise); arguments go to it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 cd "$here"
 . scripts/deps.sh
 mw_need_packages cmake g++ make libgtest-dev
 # Only the programs: the tests are test.sh's business.
-mw_build build --target mwstart mwmenu mwcore mwinfo mwmore
-data=${MEALWISE_DATA:-$HOME/.mealwise}
-mkdir -p "$data"
-cd "$data"
-exec "$here/build/bin/mwstart"
+mw_build build --target mealwise mwstart mwmenu mwcore mwinfo mwmore
+exec "$here/build/bin/mealwise" "$@"

@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the suite twice (plain, and with
-# AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test.
+# AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test, then
+# gives each fuzz target a short run (clang's libFuzzer; scripts/fuzz.sh runs
+# them longer).
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/deps.sh
-mw_need_packages cmake g++ make libgtest-dev tmux
+# tmux drives the end-to-end tests; dpkg-dev and file let CPack work out the
+# package's dependencies; groff and man check the man page; cups,
+# cups-pdf, poppler, Ghostscript and fontTools print and read back a real job;
+# strace kills a rewrite at each of its system calls; clang builds the fuzz
+# targets.
+mw_need_packages cmake g++ make libgtest-dev tmux strace dpkg-dev file groff-base man-db \
+  cups cups-client printer-driver-cups-pdf poppler-utils ghostscript python3-fonttools fontconfig fonts-dejavu-core \
+  clang libclang-rt-14-dev
+
+scripts/check-platform-edge.sh
 
 mw_build build
 mw_build build-asan -DMW_SANITIZE=ON
@@ -13,3 +24,5 @@ jobs=$(nproc)
 ctest --test-dir build --output-on-failure -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" -LE e2e
+
+scripts/fuzz.sh --quick

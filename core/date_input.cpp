@@ -23,11 +23,12 @@ std::string twoColumns(int value) {
 
 class DateField {
  public:
-  DateField(Console& console, int row, int column)
+  DateField(Console& console, int row, int column, const std::string& defaultDate)
       : console_(console),
         s_(console.screen()),
         row_(row),
-        column_(column) {}
+        column_(column),
+        default_(defaultDate) {}
 
   Pass pass(DateParts& out) {
     const int m = column_ + 3, d = column_ + 6, y = column_ + 9;
@@ -36,7 +37,16 @@ class DateField {
 
     // Month: the first key takes only Esc and digits.
     std::string first;
-    if (next(true, first) == Key::Esc) return Pass::Left;
+    const Key opening = next(true, first);
+    if (opening == Key::Esc) return Pass::Left;
+    if (opening == Key::Enter) {
+      s_.writeAt(row_, m, default_);
+      s_.lineEnd();
+      out.month = default_.substr(0, 2);
+      out.day = default_.substr(3, 2);
+      out.year = default_.substr(6, 2);
+      return Pass::Done;
+    }
     s_.writeAt(row_, m, first);
     std::string month;
     if (Pass p = secondKey(first, true, month); p != Pass::Done) return p;
@@ -73,7 +83,8 @@ class DateField {
 
  private:
   // Waits for a key the field takes here; every other key, extended keys
-  // included, is ignored. The very first month key takes no Enter or Backspace.
+  // included, is ignored. The very first month key takes no Backspace, and
+  // Enter only when there is a default date to take.
   Key next(bool firstOfMonth, std::string& digit) {
     for (;;) {
       std::string k = console_.waitKey();
@@ -82,8 +93,8 @@ class DateField {
         digit = k;
         return Key::Digit;
       }
+      if (k == key::Enter && (!firstOfMonth || !default_.empty())) return Key::Enter;
       if (firstOfMonth) continue;
-      if (k == key::Enter) return Key::Enter;
       if (k == key::Backspace) return Key::Backspace;
     }
   }
@@ -116,17 +127,18 @@ class DateField {
   Console& console_;
   Screen& s_;
   int row_, column_;
+  std::string default_;
 };
 
 }  // namespace
 
-DateParts DateInput(Console& console, int row, int column) {
-  DateField field(console, row, column);
+std::optional<DateParts> DateInput(Console& console, int row, int column, const std::string& defaultDate) {
+  DateField field(console, row, column, defaultDate);
   DateParts out;
   for (;;) {
     switch (field.pass(out)) {
       case Pass::Done: return out;
-      case Pass::Left: return DateParts{{}, {}, {}, "Y"};
+      case Pass::Left: return std::nullopt;
       case Pass::Restart: break;
     }
   }

@@ -1,7 +1,6 @@
 #include "core/date_page.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "base/error.h"
 #include "base/numbers.h"
@@ -20,19 +19,6 @@ const TableColumns VitaminColumns{{MealRecord::Carbohydrates, MealRecord::Vitami
                                   {16, 28, 35, 44, 54, 63, 72},
                                   {"#,###g", "#,###%", "#,###%", "#,###%", "#,###%", "#,###%", "#,###%"}};
 
-std::int32_t lineValue(const MealRecord& record, Field field, bool percentField) {
-  std::string text = record.get(field);
-  if (percentField && text.size() >= 2 && text.compare(text.size() - 2, 2, "% ") == 0) text.resize(text.size() - 2);
-  return toInt32(textToNumber(text));
-}
-
-std::int32_t addTotal(std::int32_t a, std::int32_t b) {
-  std::int64_t sum = std::int64_t{a} + b;
-  if (sum > std::numeric_limits<std::int32_t>::max() || sum < std::numeric_limits<std::int32_t>::min())
-    raise(err::Overflow, "total beyond 32 bits");
-  return static_cast<std::int32_t>(sum);
-}
-
 void writeDateLine(Screen& screen, int row, const std::string& date, const LineTotals& totals,
                    const TableColumns& columns) {
   screen.setColours(7, 1);
@@ -41,7 +27,7 @@ void writeDateLine(Screen& screen, int row, const std::string& date, const LineT
     screen.writeAt(row, columns.columns[i], formatNumber(columns.patterns[i], totals[i]));
 }
 
-DatePage listDatePage(const RecordFile& meals, long start, const TableColumns& columns, const ShowLine& show) {
+DatePage listDatePage(const MealFile& meals, long start, const TableColumns& columns, const ShowLine& show) {
   DatePage page;
   page.firstRead = std::min(start, meals.count());
   LineTotals totals{};
@@ -54,7 +40,7 @@ DatePage listDatePage(const RecordFile& meals, long start, const TableColumns& c
     totals.fill(0);
   };
   for (long pos = page.firstRead; pos >= 1; --pos) {
-    MealRecord record(meals.read(pos));
+    const MealRecord record = meals.record(pos);
     std::string date = record.get(MealRecord::MealDate);
     if (haveDate && date != current) finish();
     current = date;

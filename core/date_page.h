@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
-#include "store/files.h"
+#include "store/meal_file.h"
+#include "store/meal_value.h"
 #include "store/records.h"
 #include "terminal/screen.h"
 
@@ -29,12 +31,6 @@ struct TableColumns {
 extern const TableColumns TotalsColumns;   // calories to protein
 extern const TableColumns VitaminColumns;  // carbohydrates to niacin
 
-// A nutrient field as the tables and the averages count it: read as a number
-// and rounded half to even into 32 bits (error 6 beyond).
-std::int32_t lineValue(const MealRecord& record, Field field, bool percentField);
-// a + b, error 6 when the sum leaves 32 bits.
-std::int32_t addTotal(std::int32_t a, std::int32_t b);
-
 struct DatePage {
   long firstRead = 0;  // the position the listing started at
   long stop = 0;       // where it ended: the first record of the next date, or 1
@@ -49,6 +45,6 @@ void writeDateLine(Screen& screen, int row, const std::string& date, const LineT
 
 // Lists one page from `start` (clamped to the record count, which must not be
 // 0) and hands each finished date line to `show` with its screen row.
-DatePage listDatePage(const RecordFile& meals, long start, const TableColumns& columns, const ShowLine& show);
+DatePage listDatePage(const MealFile& meals, long start, const TableColumns& columns, const ShowLine& show);
 
 }  // namespace mw

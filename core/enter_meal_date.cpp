@@ -6,16 +6,16 @@
 
 namespace mw {
 
-std::string EnterMealDate(Console& console) {
+std::optional<std::string> EnterMealDate(Console& console) {
   Screen& s = console.screen();
   s.clear();
   MessageBox(console);
   s.writeAt(12, 31, "Enter date as MM/DD/YY");
   s.writeAt(16, 34, "or ESC to exit.");
-  const DateParts date = DateInput(console, 14, 34);
-  if (date.left()) return "SURE";
-  writeDateTmp(date.text());
-  return "";
+  const std::optional<DateParts> date = DateInput(console, 14, 34);
+  if (!date) return std::nullopt;
+  writeDateTmp(date->text());
+  return date->text();
 }
 
 }  // namespace mw

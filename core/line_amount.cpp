@@ -1,84 +1,54 @@
 #include "core/line_amount.h"
 
+#include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 
 #include "base/error.h"
 #include "base/numbers.h"
-#include "store/files.h"
+#include "core/listing_changed.h"
 #include "terminal/keys.h"
 #include "ui/framed_window.h"
 
 namespace mw {
 
-namespace {
-
-// |value| with `decimals` places, rounded, without trailing zeros, without a
-// 0 before the point ("0.5" is ".5", "0" stays "0").
-std::string magnitudeText(double magnitude, int decimals) {
-  char buf[400];
-  auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, decimals);
-  std::string text(buf, res.ptr);
-  if (text.find('.') != std::string::npos) {
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
+std::string rescaledField(double value, int width) {
+  if (!std::isfinite(value)) raise(err::Overflow, "rescaled value is not a number");
+  std::string text = numberText(value);
+  // The exponent form stands only for magnitudes below 10^-16 or whole parts
+  // of 17 digits and more, wider than any field.
+  if (text.find_first_of("DE") != std::string::npos) {
+    if (std::fabs(value) >= 1) raise(err::Overflow, "rescaled value too wide for its field");
+    text = " 0";
   }
-  if (text.size() > 1 && text[0] == '0') text.erase(0, 1);
+  const auto w = static_cast<std::size_t>(width);
+  std::size_t whole = std::min(text.find('.'), text.size());
+  if (whole > w && text[0] == ' ') {
+    text.erase(0, 1);
+    --whole;
+  }
+  if (whole > w) raise(err::Overflow, "rescaled value too wide for its field");
+  text.resize(w, ' ');
   return text;
 }
 
-}  // namespace
-
-std::string rescaledField(double value, int width) {
-  if (!std::isfinite(value)) raise(err::Overflow, "rescaled value is not a number");
-  const double magnitude = std::fabs(value);
-  for (int decimals = width; decimals >= 0; --decimals) {
-    std::string digits = magnitudeText(magnitude, decimals);
-    const bool negative = value < 0 && digits != "0";
-    std::string text = (negative ? "-" : " ") + digits;
-    if (static_cast<int>(text.size()) <= width) {
-      text.resize(static_cast<std::size_t>(width), ' ');
-      return text;
-    }
-    if (decimals == 0 && !negative && static_cast<int>(digits.size()) <= width) {
-      digits.resize(static_cast<std::size_t>(width), ' ');
-      return digits;
-    }
-  }
-  raise(err::Overflow, "rescaled value too wide for its field");
-}
-
-void RescaleLine(const std::string& mealFileName, MealRecord& record, float factor, long position) {
+void RescaleLine(MealFile& meals, MealRecord& record, float factor, long position) {
   std::array<std::string, NutrientCount> texts;
   for (int i = 0; i < NutrientCount; ++i) {
     const Field f = MealNutrientFields[i];
     texts[i] = rescaledField(record.number(f) * static_cast<double>(factor), f.width);
   }
   for (int i = 0; i < NutrientCount; ++i) record.set(MealNutrientFields[i], texts[i]);
-  RecordFile meals(mealFileName, MealRecord::Length);
-  meals.write(position, record.bytes());
-  meals.sync();
+  meals.replace(position, record.bytes());
 }
 
-void EditLineAmount(Console& console, const std::string& dataSet, const std::string& name, const std::string& date) {
+void EditLineAmount(Console& console, const std::string& dataSet, const ListedRecord& line) {
   Screen& s = console.screen();
   FramedWindow(console, 1);
-  const std::string file = mealFile(dataSet);
-  long position = 0;
-  MealRecord record;
-  {
-    RecordFile meals(file, MealRecord::Length);
-    const long count = meals.count();
-    for (long pos = 1; pos <= count && position == 0; ++pos) {
-      MealRecord r(meals.read(pos));
-      if (r.get(MealRecord::MealDate) == date && r.get(MealRecord::ItemName).substr(0, 15) == name) {
-        position = pos;
-        record = r;
-      }
-    }
-  }
-  if (position == 0) return;
+  if (line.position == 0) return;
+  MealFile& meals = mealFileOwner(mealFile(dataSet));
+  if (!meals.holds(line)) return ListingChanged(console, 9, 27, "Nothing was changed.");
+  MealRecord record(line.bytes);
   const float oldAmount = static_cast<float>(record.number(MealRecord::Amount));
   const std::string unit = record.get(MealRecord::ServingUnit);
   s.writeAt(9, 27, "The previous serving of");
@@ -111,9 +81,14 @@ void EditLineAmount(Console& console, const std::string& dataSet, const std::str
   }
   const float newAmount = static_cast<float>(textToNumber(entry));
   const float factor = newAmount / oldAmount;
-  record.set(MealRecord::Amount, entry);
-  RescaleLine(file, record, factor, position);
   s.setColours(7, 1);
+  // The file may have changed while the amount was typed.
+  if (!meals.holds(line)) {
+    FramedWindow(console, 1);
+    return ListingChanged(console, 9, 27, "Nothing was changed.");
+  }
+  record.set(MealRecord::Amount, entry);
+  RescaleLine(meals, record, factor, line.position);
 }
 
 }  // namespace mw

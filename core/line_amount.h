@@ -3,26 +3,30 @@
 // is rescaled in place by new amount / old amount.
 #include <string>
 
+#include "store/meal_file.h"
 #include "store/records.h"
 #include "terminal/console.h"
 
 namespace mw {
 
-// Asks the new amount of the first line of `date` whose item name begins
-// with the 15-character `name`, and rescales that line. No such line, or
-// ESC, changes nothing; a stored amount that reads 0 cannot be rescaled and
-// says so.
-void EditLineAmount(Console& console, const std::string& dataSet, const std::string& name, const std::string& date);
+// Asks the new amount of the line the editor listed and rescales that line,
+// and only it. No line (position 0), or ESC, changes nothing; a stored
+// amount that reads 0 cannot be rescaled and says so; when the record at the
+// line's position is no longer the one listed, the window says so and
+// nothing is written.
+void EditLineAmount(Console& console, const std::string& dataSet, const ListedRecord& line);
 
 // Multiplies the 14 nutrient fields of `record` by the factor and writes the
-// record back at `position` of the meal file. Error 6, before anything is
-// written, when a value's whole part does not fit its field.
-void RescaleLine(const std::string& mealFileName, MealRecord& record, float factor, long position);
+// record at `position` of the meal file, through a complete new file. Error
+// 6, before anything is written, when a value's whole part does not fit its
+// field.
+void RescaleLine(MealFile& meals, MealRecord& record, float factor, long position);
 
-// A rescaled value as field text: plain decimals, never an exponent, as many
-// decimals as fit `width` (rounded), a blank before a value that is not
-// negative unless only the whole part without it fits. Error 6 when the
-// whole part does not fit.
+// A rescaled value as field text: its plain number text as an 8-byte real
+// (16 significant digits, a blank before a value that is not negative), cut
+// to `width` or padded with blanks. A whole part that fits only without the
+// blank loses the blank; one that does not fit even then is error 6. A
+// magnitude so small that its text would need an exponent is 0.
 std::string rescaledField(double value, int width);
 
 }  // namespace mw

@@ -1,7 +1,6 @@
 #include "core/meal_day.h"
 
 #include "base/numbers.h"
-#include "store/handoff.h"
 #include "ui/char_run.h"
 
 namespace mw {
@@ -31,8 +30,7 @@ std::string gridLine(int fill, int joint) {
 
 }  // namespace
 
-void MealDayHeader(Console& console, const std::string& dataSet) {
-  const std::string date = readDateTmp();
+void MealDayHeader(Console& console, const std::string& dataSet, const std::string& date) {
   Screen& s = console.screen();
   s.setColours(7, 1);
   s.clear();

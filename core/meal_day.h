@@ -19,10 +19,9 @@ inline constexpr int FirstLineRow = 7;
 inline constexpr int LastLineRow = 21;
 inline constexpr int TotalsRow = 23;
 
-// Reads the date from date.tmp, clears the screen in 7 on 1, draws rows 1
-// to 5 (light shade, the hints of row 2, the date of entry, the column
-// titles) and then the grid.
-void MealDayHeader(Console& console, const std::string& dataSet);
+// Clears the screen in 7 on 1, draws rows 1 to 5 (light shade, the hints of
+// row 2, the date of entry, the column titles) and then the grid.
+void MealDayHeader(Console& console, const std::string& dataSet, const std::string& date);
 
 // Rows 6 to 22 in 7 on 1: the top line of the grid, 15 empty meal lines
 // between the column lines, the bottom line.

@@ -7,7 +7,6 @@
 #include "core/meal_entry.h"
 #include "core/shaded_top.h"
 #include "core/sort_advice.h"
-#include "store/files.h"
 #include "store/handoff.h"
 #include "store/records.h"
 #include "terminal/keys.h"
@@ -54,18 +53,16 @@ bool waitAtFullPage(Console& console, Next& next) {
 // Lists the date's lines and waits; says what the user chose.
 Next listLines(Console& console, const std::string& dataSet, const std::string& date, EditorList& list) {
   Screen& s = console.screen();
-  DrawEditorHeader(console, dataSet);
+  DrawEditorHeader(console, dataSet, date);
   s.writeAt(2, 2, " INS to Edit ", 7, 4);
   s.setColours(7, 1);
   list = EditorList{};
   int row = 6;
   s.setPrintWindow(7, 23);
-  RecordFile meals(mealFile(dataSet), MealRecord::Length);
-  const long count = meals.count();
-  for (long pos = 1; pos <= count; ++pos) {
-    MealRecord r(meals.read(pos));
-    if (r.get(MealRecord::MealDate) != date) continue;
-    list.names.push_back(r.get(MealRecord::ItemName));
+  const MealFile& meals = mealFileOwner(mealFile(dataSet)).refresh();
+  for (long pos = meals.findDate(date); pos != 0; pos = meals.findDate(date, pos + 1)) {
+    const MealRecord r = meals.record(pos);
+    list.lines.push_back({pos, r.bytes()});
     ++row;
     ShowEditorLine(console, r.get(MealRecord::ItemName).substr(0, 15),
                    {lineValue(r, MealRecord::Calories, false), lineValue(r, MealRecord::Cholesterol, false),
@@ -90,8 +87,7 @@ Next listLines(Console& console, const std::string& dataSet, const std::string& 
 
 }  // namespace
 
-void DrawEditorHeader(Console& console, const std::string& dataSet) {
-  const std::string date = readDateTmp();
+void DrawEditorHeader(Console& console, const std::string& dataSet, const std::string& date) {
   DrawShadedTop(console);
   Screen& s = console.screen();
   s.writeAt(2, 27, " Meal Entry for : " + dataSet + " ");
@@ -171,17 +167,17 @@ void MealDayEditor(Console& console, const std::string& dataSet, const std::stri
     const std::string choice = WaitForChoice(console, {key::Esc, "1", "2", "3"});
     if (choice == key::Esc) break;
     if (choice == "1") {
-      MealEntry(console, dataSet);
+      MealEntry(console, dataSet, date);
       added = true;
       continue;
     }
     int number = 0;
     if (!ChooseLineNumber(console, list, number)) break;
-    const std::string name = list.name(number).substr(0, 15);
+    // The chosen line's own record, wherever another line shares its name.
     if (choice == "2")
-      DeleteLine(console, dataSet, name, date);
+      DeleteLine(console, dataSet, list.line(number));
     else
-      EditLineAmount(console, dataSet, name, date);
+      EditLineAmount(console, dataSet, list.line(number));
   }
   if (added) SortAdvice(console, dataSet);
 }

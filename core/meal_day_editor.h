@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "store/meal_file.h"
 #include "terminal/console.h"
 
 namespace mw {
@@ -12,8 +13,8 @@ namespace mw {
 // Runs the editor for the date (8 characters, as stored) until ESC.
 void MealDayEditor(Console& console, const std::string& dataSet, const std::string& date);
 
-// Clears the screen and draws the header, with the date read from date.tmp.
-void DrawEditorHeader(Console& console, const std::string& dataSet);
+// Clears the screen and draws the header with the date.
+void DrawEditorHeader(Console& console, const std::string& dataSet, const std::string& date);
 
 // One list line at the cursor's row; the cursor then goes to the next row.
 struct EditorLineValues {
@@ -22,14 +23,14 @@ struct EditorLineValues {
 void ShowEditorLine(Console& console, const std::string& name, const EditorLineValues& values, double amount,
                     const std::string& servingUnit);
 
-// The lines listed so far: names[k] is the full item name of line k; entry 0
-// stays empty.
+// The lines listed so far: lines[k] is line k with its record's position in
+// the meal file and its bytes as listed; entry 0 stays empty (no record).
 struct EditorList {
-  std::vector<std::string> names{std::string()};
+  std::vector<ListedRecord> lines{ListedRecord{}};
   int firstNumber = 1;
-  int count() const { return static_cast<int>(names.size()) - 1; }
-  // The name of line k, or the empty entry when there is no such line.
-  std::string name(int k) const { return k >= 0 && k <= count() ? names[static_cast<std::size_t>(k)] : std::string(); }
+  int count() const { return static_cast<int>(lines.size()) - 1; }
+  // Line k, or the empty entry when there is no such line.
+  const ListedRecord& line(int k) const { return lines[k >= 0 && k <= count() ? static_cast<std::size_t>(k) : 0]; }
 };
 
 // Numbers the lines of the shown page and asks for one. False on ESC.

@@ -1,41 +1,41 @@
 #include "core/meal_deletion.h"
 
 #include "base/numbers.h"
+#include "core/listing_changed.h"
 #include "store/files.h"
 #include "ui/line_input.h"
 #include "ui/message_box.h"
 
 namespace mw {
 
-void RewriteMealFile(const std::string& mealFileName, const std::function<bool(const MealRecord&)>& keep,
+void RewriteMealFile(const std::string& mealFileName, const std::function<bool(long, std::string_view)>& keep,
                      const std::function<void(long position, long count)>& progress) {
-  if (fileExists(MealTempFile)) deleteFile(MealTempFile);
-  // Opening creates a missing meal file empty, as every reader of it does.
-  const long count = RecordFile(mealFileName, MealRecord::Length).count();
-  const std::string all = readWholeFile(mealFileName);
+  MealFile& meals = mealFileOwner(mealFileName).refresh();
+  const long count = meals.count();
   std::string kept;
-  kept.reserve(all.size());
-  const std::size_t length = MealRecord::Length;
+  kept.reserve(meals.content().size());
   for (long pos = 1; pos <= count; ++pos) {
-    std::string bytes = all.substr(static_cast<std::size_t>(pos - 1) * length, length);
+    const std::string_view bytes = meals.bytes(pos);
     progress(pos, count);
-    if (keep(MealRecord(bytes))) kept += bytes;
+    if (keep(pos, bytes)) kept += bytes;
   }
-  writeFileAtomic(MealTempFile, kept);
-  replaceFile(MealTempFile, mealFileName);
+  meals.rewrite(std::move(kept), MealTempFile);
 }
 
-void DeleteLine(Console& console, const std::string& dataSet, const std::string& name, const std::string& date) {
+void DeleteLine(Console& console, const std::string& dataSet, const ListedRecord& line) {
   Screen& s = console.screen();
   MessageBox(console);
+  const std::string name = line.bytes.empty() ? "" : MealRecord(line.bytes).get(MealRecord::ItemName).substr(0, 15);
+  const std::string file = mealFile(dataSet);
+  if (line.position != 0 && !mealFileOwner(file).holds(line)) {
+    ListingChanged(console, 12, 20, "Nothing was deleted.");
+    return;
+  }
   s.writeAt(12, 20, "Please hold on..........");
   s.writeAt(14, 20, "   Deleting " + name);
   console.flush();
   RewriteMealFile(
-      mealFile(dataSet),
-      [&](const MealRecord& r) {
-        return !(r.get(MealRecord::MealDate) == date && r.get(MealRecord::ItemName).substr(0, 15) == name);
-      },
+      file, [&](long pos, std::string_view) { return pos != line.position; },
       [&](long pos, long) {
         const char* text = pos == 50    ? "This may take a while."
                            : pos == 100 ? "A great while!        "
@@ -55,9 +55,7 @@ void DeleteDate(Console& console, const std::string& dataSet) {
     MessageBox(console);
     s.writeAt(12, 20, "Enter date to delete : ***\xB3        \xB3***");
     entry.clear();
-    std::string status = "eight";
-    LineInput(console, 12, 47, 8, entry, status);
-    if (status == "ESC") return;
+    if (LineInput(console, 12, 47, 8, entry, InputLimit::EightCharacters) == InputEnd::Escaped) return;
     if (entry.size() >= 6 && entry[2] == '/' && entry[5] == '/') break;
     MessageBox(console);
     s.writeAt(12, 20, "Please enter as ##/##/##");
@@ -69,7 +67,10 @@ void DeleteDate(Console& console, const std::string& dataSet) {
   console.flush();
   double shown = -1;
   RewriteMealFile(
-      mealFile(dataSet), [&](const MealRecord& r) { return r.get(MealRecord::MealDate) != entry; },
+      mealFile(dataSet),
+      [&](long, std::string_view r) {
+        return r.substr(MealRecord::MealDate.offset, MealRecord::MealDate.width) != entry;
+      },
       [&](long pos, long count) {
         const double percent = roundHalfEven(static_cast<double>(pos) * 100.0 / static_cast<double>(count));
         // The figure changes a hundred times at most; writing it again unchanged shows nothing new.

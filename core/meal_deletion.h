@@ -4,21 +4,26 @@
 // complete and flushed; an interruption leaves the old file or the new one.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "store/handoff.h"
+#include "store/meal_file.h"
 #include "store/records.h"
 #include "terminal/console.h"
 
 namespace mw {
 
-// The rewriting pass: keeps the records for which `keep` is true. `progress`
-// is told the position of each record read and the record count. A leftover
-// mealtemp.tmp from an interrupted pass is removed first.
-void RewriteMealFile(const std::string& mealFileName, const std::function<bool(const MealRecord&)>& keep,
+// The rewriting pass over the meal file as it is now: keeps the records for
+// which `keep(position, record bytes)` is true. `progress` is told the position of
+// each record read and the record count. A leftover mealtemp.tmp from an
+// interrupted pass is removed first.
+void RewriteMealFile(const std::string& mealFileName, const std::function<bool(long, std::string_view)>& keep,
                      const std::function<void(long position, long count)>& progress);
 
-// Removes every line of `date` whose item name begins with the 15-character `name`.
-void DeleteLine(Console& console, const std::string& dataSet, const std::string& name, const std::string& date);
+// Removes the line the editor listed, and only it: when the record at its
+// position is no longer the one listed, nothing is written and the window
+// says so. Position 0 (no line) rewrites the file keeping every record.
+void DeleteLine(Console& console, const std::string& dataSet, const ListedRecord& line);
 
 // Asks for a date and removes all its lines; returns at once on ESC.
 void DeleteDate(Console& console, const std::string& dataSet);

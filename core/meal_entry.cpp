@@ -1,7 +1,5 @@
 #include "core/meal_entry.h"
 
-#include <cmath>
-
 #include "base/error.h"
 #include "base/numbers.h"
 #include "core/food_picker.h"
@@ -10,9 +8,12 @@
 #include "store/files.h"
 #include "store/food_bank.h"
 #include "store/handoff.h"
+#include "store/meal_file.h"
+#include "store/serving_values.h"
 #include "terminal/keys.h"
 #include "ui/char_run.h"
 #include "ui/line_input.h"
+#include "ui/saved_screen.h"
 #include "ui/tell_box.h"
 
 namespace mw {
@@ -46,26 +47,18 @@ void askAmount(Screen& s, const FoodItemRecord& item) {
 }  // namespace
 
 float ServingFactor(const std::string& amount, const std::string& servingSize) {
-  const float size = static_cast<float>(textToNumber(servingSize));
-  if (size == 0) raise(err::DivisionByZero, "serving size 0");
-  const float factor = static_cast<float>(textToNumber(amount)) / size;
-  if (!std::isfinite(factor)) raise(err::Overflow, "amount too large");
-  return factor;
+  return servingFactor(amount, servingSize);
 }
 
-void AddMealLine(Console& console, const std::string& dataSet, int& listRow, float factor, FoodItemRecord& item,
-                 const std::string& amount) {
-  const std::string date = readDateTmp();
-  DayTotals totals = readTotalTmp();
+void AddMealLine(Console& console, const std::string& dataSet, const std::string& date, int& listRow, float factor,
+                 FoodItemRecord& item, const std::string& amount, DayTotals& dayTotals) {
+  DayTotals totals = dayTotals;
 
   for (Nutrient p : PercentFields) {
     const Field f = FoodNutrientFields[p];
     if (item.get(f) == ".1% " || item.get(f) == " %  ") item.set(f, "0");
   }
-  std::array<std::int16_t, NutrientCount> values{};
-  for (int i = 0; i < NutrientCount; ++i)
-    values[static_cast<std::size_t>(i)] =
-        toInt16(item.number(FoodNutrientFields[static_cast<std::size_t>(i)]) * static_cast<double>(factor));
+  const std::array<std::int16_t, NutrientCount> values = mealValues(item, factor);
   ShownValues shown{};
   for (std::size_t i = 0; i < shown.size(); ++i) {
     shown[i] = values[i];
@@ -81,10 +74,11 @@ void AddMealLine(Console& console, const std::string& dataSet, int& listRow, flo
   for (std::size_t i = 0; i < values.size(); ++i)
     line.set(MealNutrientFields[i], wholeNumberField(values[i], MealNutrientFields[i].width));
 
-  RecordFile meals(mealFile(dataSet), MealRecord::Length);
+  MealFile& meals = mealFileOwner(mealFile(dataSet)).refresh();
   if (meals.count() >= MaxRecords) raise(err::Overflow, "the meal file holds 32,767 records");
 
   writeTotalTmp(totals);
+  dayTotals = totals;
   if (++listRow == 22) {
     MealDayGrid(console);
     listRow = FirstLineRow;
@@ -95,18 +89,18 @@ void AddMealLine(Console& console, const std::string& dataSet, int& listRow, flo
   meals.append(line.bytes());
 }
 
-void MealEntry(Console& console, const std::string& dataSet) {
+void MealEntry(Console& console, const std::string& dataSet, const std::string& date) {
   Screen& s = console.screen();
-  writeTotalTmp(DayTotals{});
+  DayTotals totals{};
+  writeTotalTmp(totals);
   int listRow = 6;
   for (;;) {
     // The date's stored lines; PgUp after a paged listing comes back here.
-    MealDayHeader(console, dataSet);
-    std::string answer;
-    CheckPastEntries(console, dataSet, listRow, answer);
-    s.copyPage(0, 1);
-    if (answer == "ESC") return;
-    if (answer.empty()) {
+    MealDayHeader(console, dataSet, date);
+    const PastEntriesEnd answer = CheckPastEntries(console, dataSet, date, listRow, totals);
+    SavedScreen mealDay(s);
+    if (answer == PastEntriesEnd::Done) return;
+    if (answer == PastEntriesEnd::Listed) {
       for (;;) {
         // Keys are told apart by the code of their last character, so R and I act
         // as Ins and PgUp.
@@ -118,48 +112,47 @@ void MealEntry(Console& console, const std::string& dataSet) {
     bool relist = false;
     while (!relist) {
       // One item: the picker, the amount, the new line.
-      std::string status;
+      PickerStart start = PickerStart::AskLetters;
       for (;;) {
-        long record = 0;
-        FoodPicker(console, dataSet, record, status);
-        if (status == "GETOUT") {
-          s.copyPage(1, 0);
+        const std::optional<long> record = FoodPicker(console, dataSet, start);
+        if (!record) {
+          mealDay.putBack(s);
           break;
         }
         // Only the food whose name was on the screen: if the pair no longer
         // agrees, the names are listed again.
-        std::optional<FoodItemRecord> checked = checkedFoodItem(dataSet, record);
+        std::optional<FoodItemRecord> checked = checkedFoodItem(dataSet, *record);
         if (!checked) {
           tellFoodBankRebuilt(console, dataSet);
-          status.clear();
+          start = PickerStart::AskLetters;
           continue;
         }
         FoodItemRecord item = *checked;
         askAmount(s, item);
-        std::string amount, lineStatus;
+        std::string amount;
+        InputEnd end;
         do {
           amount.clear();
-          lineStatus.clear();
-          LineInput(console, 14, 35, 6, amount, lineStatus);
-        } while (lineStatus != "ESC" && textToNumber(amount) == 0);
-        if (lineStatus == "ESC") {
-          status = "jumped";
+          end = LineInput(console, 14, 35, 6, amount);
+        } while (end != InputEnd::Escaped && textToNumber(amount) == 0);
+        if (end == InputEnd::Escaped) {
+          start = PickerStart::AtFirstRecord;
           continue;
         }
         const float factor = ServingFactor(amount, item.get(FoodItemRecord::ServingSize));
         s.setColours(7, 1);
-        s.copyPage(1, 0);
-        AddMealLine(console, dataSet, listRow, factor, item, amount);
-        s.copyPage(0, 1);
+        mealDay.putBack(s);
+        AddMealLine(console, dataSet, date, listRow, factor, item, amount, totals);
+        mealDay = SavedScreen(s);
         break;
       }
       // Esc leaves the date, Ins adds another item, PgUp lists again.
       for (;;) {
-        if (answer == "YES") s.writeAt(4, 41, " PAGE UP to review ", 7, 5);
+        if (answer == PastEntriesEnd::AddPaged) s.writeAt(4, 41, " PAGE UP to review ", 7, 5);
         const int x = key::code(console.waitKey());
         if (x == keycode::Esc) return;
         if (x == keycode::Ins) break;
-        if (x == keycode::PgUp && answer == "YES") {
+        if (x == keycode::PgUp && answer == PastEntriesEnd::AddPaged) {
           relist = true;
           break;
         }

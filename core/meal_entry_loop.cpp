@@ -21,15 +21,20 @@ bool ask(Console& console, const std::string& question) {
 
 void MealEntryLoop(Console& console, const std::string& dataSet, const SortPlatform& platform) {
   do {
-    if (EnterMealDate(console) == "SURE") return;
-    MealEntry(console, dataSet);
+    const std::optional<std::string> date = EnterMealDate(console);
+    if (!date) return;
+    MealEntry(console, dataSet, *date);
   } while (ask(console, "Would you like to enter another date?"));
+  OfferMealSort(console, dataSet, platform);
+}
+
+void OfferMealSort(Console& console, const std::string& dataSet, const SortPlatform& platform) {
   if (!ask(console, "Would you like to SORT Files ?")) return;
   MessageBox(console);
   console.screen().writeAt(12, 25, "Please hold on...........     ");
   console.screen().writeAt(14, 25, "  ....Meal Entry is being sorted.");
   console.flush();
-  int sorted = 0;
+  bool sorted = false;
   SORTFILE(console, mealFile(dataSet), 1, 8, MealRecord::Length, sorted, platform);
 }
 

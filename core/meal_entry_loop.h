@@ -13,4 +13,8 @@ namespace mw {
 // like to SORT Files ?" and, on Y, sorts <dataSet>.mfl by its dates.
 void MealEntryLoop(Console& console, const std::string& dataSet, const SortPlatform& platform = SortPlatform::system());
 
+// "Would you like to SORT Files ?" and, on Y, the sort of <dataSet>.mfl by
+// its dates, as meal entry offers it after new lines.
+void OfferMealSort(Console& console, const std::string& dataSet, const SortPlatform& platform);
+
 }  // namespace mw

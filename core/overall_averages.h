@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "store/files.h"
+#include "store/meal_file.h"
 #include "store/records.h"
 #include "terminal/console.h"
 
@@ -19,7 +19,9 @@ struct DailyAverages {
 };
 
 // The averages of records p + 1 to the last; error 11 when that is no record.
-DailyAverages computeDailyAverages(const RecordFile& meals, long p);
+// What the stretches need is worked out once for each state of the file, so
+// every F8 after the first costs no more than its window.
+DailyAverages computeDailyAverages(const MealFile& meals, long p);
 
 // Computes and shows the averages of records p + 1 onwards, waits for ESC and
 // puts the screen back as it was.

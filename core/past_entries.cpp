@@ -1,9 +1,11 @@
 #include "core/past_entries.h"
 
+#include <optional>
+
 #include "base/numbers.h"
 #include "core/meal_day.h"
-#include "store/files.h"
 #include "store/handoff.h"
+#include "store/meal_file.h"
 #include "store/records.h"
 #include "terminal/keys.h"
 #include "ui/message_box.h"
@@ -29,7 +31,7 @@ enum class Listing { Done, Left, Again };
 
 class PastEntries {
  public:
-  PastEntries(Console& console, const std::string& dataSet, const std::string& date, RecordFile& file, int& listRow)
+  PastEntries(Console& console, const std::string& dataSet, const std::string& date, MealFile& file, int& listRow)
       : console_(console),
         s_(console.screen()),
         dataSet_(dataSet),
@@ -38,14 +40,13 @@ class PastEntries {
         listRow_(listRow) {}
 
   // Steps through the date's lines from the first record of the file.
-  Listing list(std::string& answer) {
-    MealDayHeader(console_, dataSet_);
+  Listing list(PastEntriesEnd& answer) {
+    MealDayHeader(console_, dataSet_, date_);
     listRow_ = 6;
     totals_ = {};
-    const long n = file_.count();
-    for (long i = 1; i <= n; ++i) {
-      MealRecord r(file_.read(i));
-      if (r.get(MealRecord::MealDate) != date_) continue;
+    file_.refresh();
+    for (long i = file_.findDate(date_); i != 0; i = file_.findDate(date_, i + 1)) {
+      const MealRecord r = file_.record(i);
       ++listRow_;
       if (listRow_ == 22) {
         if (Listing l = pagePrompt(answer); l != Listing::Done) return l;
@@ -58,6 +59,7 @@ class PastEntries {
     s_.setColours(7, 1);
     WriteDayTotals(console_, totals_);
     writeTotalTmp(totals_);
+    written_ = totals_;
     if (!paged_) return Listing::Done;
     s_.writeAt(4, 41, PgUpHint, 7, 5);
     for (;;) {
@@ -69,7 +71,7 @@ class PastEntries {
       if (x == keycode::PgUp) return again();
       if (x == keycode::Ins) {
         s_.writeAt(4, 20, shade(60), 7, 1);
-        answer = "YES";
+        answer = PastEntriesEnd::AddPaged;
         return Listing::Left;
       }
     }
@@ -77,7 +79,7 @@ class PastEntries {
 
  private:
   // A page holds 15 lines: the totals so far, then PgDn for the next page.
-  Listing pagePrompt(std::string& answer) {
+  Listing pagePrompt(PastEntriesEnd& answer) {
     s_.setColours(7, 1);
     WriteDayTotals(console_, totals_);
     s_.writeAt(4, 20, PgDnHint, 7, 5);
@@ -104,8 +106,8 @@ class PastEntries {
     }
   }
 
-  static Listing leave(std::string& answer) {
-    answer = "ESC";
+  static Listing leave(PastEntriesEnd& answer) {
+    answer = PastEntriesEnd::Done;
     return Listing::Left;
   }
 
@@ -116,7 +118,7 @@ class PastEntries {
   }
 
   void nextPage() {
-    MealDayHeader(console_, dataSet_);
+    MealDayHeader(console_, dataSet_, date_);
     listRow_ = FirstLineRow;
   }
 
@@ -124,34 +126,35 @@ class PastEntries {
   Screen& s_;
   const std::string& dataSet_;
   const std::string& date_;
-  RecordFile& file_;
+  MealFile& file_;
   int& listRow_;
   ShownValues totals_{};
   bool paged_ = false;
-};
+  std::optional<ShownValues> written_;
 
-bool hasLineOf(const RecordFile& file, const std::string& date) {
-  const long n = file.count();
-  for (long i = 1; i <= n; ++i)
-    if (MealRecord(file.read(i)).get(MealRecord::MealDate) == date) return true;
-  return false;
-}
+ public:
+  // The day totals last written to total.tmp, if a listing reached its end.
+  const std::optional<ShownValues>& totals() const { return written_; }
+};
 
 }  // namespace
 
-void CheckPastEntries(Console& console, const std::string& dataSet, int& listRow, std::string& answer) {
+PastEntriesEnd CheckPastEntries(Console& console, const std::string& dataSet, const std::string& date, int& listRow,
+                                DayTotals& totals) {
   MessageBox(console);
   console.screen().writeAt(12, 20, "Checking past files.............");
   console.flush();
-  const std::string date = readDateTmp();
-  RecordFile file(mealFile(dataSet), MealRecord::Length);
-  if (!hasLineOf(file, date)) {
-    MealDayHeader(console, dataSet);
-    return;
+  MealFile& file = mealFileOwner(mealFile(dataSet)).refresh();
+  if (file.findDate(date) == 0) {
+    MealDayHeader(console, dataSet, date);
+    return PastEntriesEnd::Listed;
   }
   PastEntries entries(console, dataSet, date, file, listRow);
+  PastEntriesEnd answer = PastEntriesEnd::Listed;
   while (entries.list(answer) == Listing::Again) {
   }
+  if (const auto reached = entries.totals()) totals = *reached;
+  return answer;
 }
 
 }  // namespace mw

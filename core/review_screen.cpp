@@ -8,7 +8,7 @@
 #include "core/overall_averages.h"
 #include "core/shaded_top.h"
 #include "core/vitamin_table.h"
-#include "store/files.h"
+#include "store/meal_file.h"
 #include "store/records.h"
 #include "terminal/keys.h"
 #include "ui/message_box.h"
@@ -41,9 +41,9 @@ bool askReviewDate(Console& console, std::string& date) {
   Screen& s = console.screen();
   s.writeAt(12, 29, "Enter Date to View : ");
   s.writeAt(18, 53, " ESC to exit ");
-  const DateParts parts = DateInput(console, 14, 31);
-  if (parts.left()) return false;
-  date = parts.text();
+  const std::optional<DateParts> parts = DateInput(console, 14, 31);
+  if (!parts) return false;
+  date = parts->text();
   return true;
 }
 
@@ -95,20 +95,19 @@ void ReviewScreen(Console& console, const std::string& dataSet) {
     s.writeAt(4, 27, " Press F1 to view a Date ");
     s.setColours(7, 1);
 
-    DatePage page;
-    {
-      RecordFile meals(file, MealRecord::Length);
-      if (meals.count() == 0) {
-        MessageBox(console);
-        s.writeAt(12, 27, "No Meal Data has been entered.");
-        s.writeAt(14, 22, "Enter data in Meal Entry section first.");
-        console.pause(5);
-        return;
-      }
-      page = listDatePage(meals, start, TotalsColumns, [&](int row, const std::string& date, const LineTotals& totals) {
-        ShowTotalsLine(console, row, date, totals);
-      });
+    // Every page shows the file as it is now (the editor and the deletions change it).
+    const MealFile& meals = mealFileOwner(file).refresh();
+    if (meals.count() == 0) {
+      MessageBox(console);
+      s.writeAt(12, 27, "No Meal Data has been entered.");
+      s.writeAt(14, 22, "Enter data in Meal Entry section first.");
+      console.pause(5);
+      return;
     }
+    const DatePage page =
+        listDatePage(meals, start, TotalsColumns, [&](int row, const std::string& date, const LineTotals& totals) {
+          ShowTotalsLine(console, row, date, totals);
+        });
     if (page.full()) s.writeAt(3, 2, " \x19   for more. ", 7, 5);
 
     Next next = Next::List;
@@ -138,9 +137,9 @@ void ReviewScreen(Console& console, const std::string& dataSet) {
           stack.resize(stack.size() - 2);
           break;
         case keycode::Right: {  // the second table of the same page
-          const std::string result = VitaminTable(console, dataSet, page.firstRead);
+          const VitaminTableEnd result = VitaminTable(console, dataSet, page.firstRead);
           stack.pop_back();
-          if (result == "ESC") return;
+          if (result == VitaminTableEnd::LeaveReview) return;
           break;
         }
         case keycode::Down:  // the next page

@@ -20,7 +20,7 @@ void SortAdvice(Console& console, const std::string& dataSet) {
   s.writeAt(12, 19, "Please Hold On...........");
   s.writeAt(14, 19, "        Files are now being sorted.");
   console.flush();
-  int sorted = 0;  // not looked at: the sort shows its own dialogs
+  bool sorted = false;  // not looked at: the sort shows its own dialogs
   SORTFILE(console, mealFile(dataSet), 1, 8, MealRecord::Length, sorted);
 }
 

@@ -1,14 +1,18 @@
 #include "core/sortfile.h"
 
-#include <stdlib.h>
-
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "base/error.h"
-#include "core/dialogs.h"
+#include "core/error_box.h"
+#include "core/mouse.h"
+#include "core/pop_up_window.h"
+#include "core/verify_box.h"
 #include "platform/disk.h"
-#include "store/field_view.h"
+#include "platform/temp_folder.h"
 #include "store/files.h"
 
 namespace mw {
@@ -19,7 +23,7 @@ SortPlatform SortPlatform::system() {
                       [] { return FindRamDisk(); },
                       [](const std::string& a, const std::string& b) { return SameFileSystem(a, b); },
                       [] { return MouseReset(); },
-                      [](const std::string& from, const std::string& to) { copyFile(from, to); }};
+                      [](const std::string& name, std::string_view content) { writeFileAtomic(name, content); }};
 }
 
 namespace {
@@ -29,176 +33,130 @@ std::string folderOf(const std::string& name) {
   return slash == std::string::npos ? "." : name.substr(0, slash + 1);
 }
 
-std::string baseOf(const std::string& name) {
-  std::size_t slash = name.rfind('/');
-  return slash == std::string::npos ? name : name.substr(slash + 1);
-}
-
-// Removes the named files when the sort leaves early, unless released.
-class Leftovers {
- public:
-  ~Leftovers() {
-    for (const auto& p : paths_) {
-      std::error_code ec;
-      std::filesystem::remove_all(p, ec);
-    }
-  }
-  void add(const std::string& p) { paths_.push_back(p); }
-  void release() { paths_.clear(); }
-
- private:
-  std::vector<std::string> paths_;
-};
-
 std::uint64_t sizeOf(const SortPlatform& platform, const std::string& name) {
   return platform.fileSize(LiteralPattern(name));
 }
 
-void removeQuietly(const std::string& name) {
-  std::error_code ec;
-  std::filesystem::remove(name, ec);
-}
-
-// A copy is relied on only when it is there with every byte of the file; a
-// missing or short copy is removed and the file left as it is.
-void copyWhole(const SortPlatform& platform, const std::string& from, const std::string& to, std::uint64_t size) {
-  platform.copy(from, to);
-  if (sizeOf(platform, to) != size) {
-    removeQuietly(to);
-    raise(err::DiskFull, "the copy " + to + " of " + from + " is not whole");
-  }
-}
-
-struct IndexEntry {
-  std::string key;  // the first 10 key bytes, blank-padded
-  long record;
-};
-
-void sortInMemory(const std::string& fileName, int keyStart, int keyLength, int recordLength, long n,
-                  std::uint64_t size, int& sorted, const SortPlatform& platform) {
-  const std::string temp = SortTempName(fileName);
-  Leftovers leftovers;
-  leftovers.add(temp);
-  copyWhole(platform, fileName, temp, size);
-
-  std::vector<IndexEntry> index(static_cast<std::size_t>(n) + 1);
-  {
-    RecordFile file(fileName, recordLength);
-    FieldView view(file, {Field{keyStart - 1, keyLength}});
-    for (long i = 1; i <= n; ++i) {
-      view.read(i);
-      std::string key(view.field(0));
-      key.resize(10, ' ');
-      index[static_cast<std::size_t>(i)] = IndexEntry{std::move(key), i};
-    }
-  }
-  GapSort(
-      n,
-      [&](long i, long j) { return index[static_cast<std::size_t>(i)].key > index[static_cast<std::size_t>(j)].key; },
-      [&](long i, long j) { std::swap(index[static_cast<std::size_t>(i)], index[static_cast<std::size_t>(j)]); });
-
-  // The records in index order from the copy, then its bytes after the last
-  // whole record, make the new file.
-  const std::string copy = readWholeFile(temp);
+// The order of the gap sort depends only on its comparisons and exchanges,
+// so it runs on an index of the keys in memory: each entry is the record's
+// first key bytes packed into one number (compared as unsigned, which is
+// byte-by-byte order) and its record number; keys longer than eight bytes
+// compare the rest of their bytes only when the first eight agree.
+std::vector<std::uint32_t> sortedOrder(std::string_view data, long n, int keyStart, int compareLength,
+                                       int recordLength) {
   const auto len = static_cast<std::size_t>(recordLength);
-  std::string out;
-  out.reserve(copy.size());
-  for (long j = 1; j <= n; ++j)
-    out.append(copy, static_cast<std::size_t>(index[static_cast<std::size_t>(j)].record - 1) * len, len);
-  out.append(copy, static_cast<std::size_t>(n) * len, std::string::npos);
-  writeFileAtomic(fileName, out);
-  deleteFile(temp);
-  leftovers.release();
-  sorted = -1;
-}
-
-// The records of the working file are compared and exchanged where they lie:
-// two views of its record buffer, record i in one and record i + gap in the
-// other, each showing the key bytes.
-void gapSortOnDisk(const std::string& working, int keyStart, int keyLength, int recordLength, long n) {
-  RecordFile file(working, recordLength);
-  const std::vector<Field> key{Field{keyStart - 1, keyLength}};
-  FieldView first(file, key), second(file, key);
-  GapSort(
-      n,
-      [&](long i, long j) {
-        first.read(i);
-        second.read(j);
-        return first.field(0) > second.field(0);
-      },
-      [&](long i, long j) {
-        first.write(j);
-        second.write(i);
-      });
-}
-
-// A private folder on the memory-backed file system holding a whole copy of
-// the file, or "" when it cannot be had (then the sort stays on the file's
-// own file system).
-std::string copyToRamDisk(const std::string& ram, const std::string& fileName, std::uint64_t size,
-                          const SortPlatform& platform, Leftovers& leftovers) {
-  if (ram.empty()) return {};
-  if (platform.freeSpace(ram) <= size) return {};
-  if (platform.sameFileSystem(ram, folderOf(fileName))) return {};
-  std::string folder = ram + "/mealwise-sort-XXXXXX";
-  if (::mkdtemp(folder.data()) == nullptr) return {};
-  leftovers.add(folder);
-  const std::string working = folder + "/" + baseOf(fileName);
-  try {
-    copyWhole(platform, fileName, working, size);
-  } catch (const Error&) {
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-    return {};
+  const auto from = static_cast<std::size_t>(keyStart - 1);
+  const auto keyBytes = static_cast<std::size_t>(compareLength);
+  const std::size_t head = std::min<std::size_t>(keyBytes, 8);
+  std::vector<std::uint64_t> keys(static_cast<std::size_t>(n) + 1);
+  std::vector<std::uint32_t> records(static_cast<std::size_t>(n) + 1);
+  for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i) {
+    const char* key = data.data() + (i - 1) * len + from;
+    std::uint64_t packed = 0;
+    for (std::size_t b = 0; b < 8; ++b) packed = (packed << 8) | (b < head ? static_cast<unsigned char>(key[b]) : 0u);
+    keys[i] = packed;
+    records[i] = static_cast<std::uint32_t>(i - 1);
   }
-  return working;
+  auto exchange = [&](long i, long j) {
+    std::swap(keys[static_cast<std::size_t>(i)], keys[static_cast<std::size_t>(j)]);
+    std::swap(records[static_cast<std::size_t>(i)], records[static_cast<std::size_t>(j)]);
+  };
+  if (keyBytes <= 8) {
+    GapSort(
+        n, [&](long i, long j) { return keys[static_cast<std::size_t>(i)] > keys[static_cast<std::size_t>(j)]; },
+        exchange);
+  } else {
+    GapSort(
+        n,
+        [&](long i, long j) {
+          const std::uint64_t a = keys[static_cast<std::size_t>(i)], b = keys[static_cast<std::size_t>(j)];
+          if (a != b) return a > b;
+          const char* ka = data.data() + records[static_cast<std::size_t>(i)] * len + from;
+          const char* kb = data.data() + records[static_cast<std::size_t>(j)] * len + from;
+          return std::memcmp(ka + 8, kb + 8, keyBytes - 8) > 0;
+        },
+        exchange);
+  }
+  records.erase(records.begin());
+  return records;
+}
+
+// Sorts the whole records of `fileName` by the key's first `compareLength`
+// bytes and writes them, then the bytes after the last whole record, as a
+// complete new file that replaces it. The old file stays whole until the
+// rename, so no copy of it is needed.
+void sortRecords(const std::string& fileName, int keyStart, int compareLength, int recordLength,
+                 const SortPlatform& platform) {
+  std::string data = readWholeFile(fileName);
+  const auto len = static_cast<std::size_t>(recordLength);
+  const long n = static_cast<long>(data.size() / len);
+  std::vector<std::uint32_t> from = sortedOrder(data, n, keyStart, compareLength, recordLength);
+  // The records are moved into their places in the buffer itself, a cycle
+  // of the order at a time (no second buffer of the file's size to fill);
+  // the bytes after the last whole record stay where they are.
+  std::string held(len, '\0');
+  for (std::uint32_t start = 0; start < from.size(); ++start) {
+    if (from[start] == start) continue;
+    data.copy(held.data(), len, start * len);
+    std::uint32_t at = start;
+    while (from[at] != start) {
+      const std::uint32_t next = from[at];
+      std::memcpy(data.data() + at * len, data.data() + next * len, len);
+      from[at] = at;  // placed
+      at = next;
+    }
+    std::memcpy(data.data() + at * len, held.data(), len);
+    from[at] = at;
+  }
+  platform.writeWhole(fileName, data);
+}
+
+// Keys longer than 10 bytes count on their first 10 in the memory way's
+// index.
+void sortInMemory(const std::string& fileName, int keyStart, int keyLength, int recordLength, bool& sorted,
+                  const SortPlatform& platform) {
+  sortRecords(fileName, keyStart, std::min(keyLength, 10), recordLength, platform);
+  sorted = true;
+}
+
+// Whether the sort counts as running on the memory-backed file system (and
+// so shows its window): there is one, with more room than the file, the
+// file is not on it already, and a file could be started there, which a
+// private folder made and removed at once shows. The records themselves are
+// sorted in memory either way.
+bool onRamDisk(const std::string& ram, const std::string& fileName, std::uint64_t size, const SortPlatform& platform) {
+  if (ram.empty()) return false;
+  if (platform.freeSpace(ram) <= size) return false;
+  if (platform.sameFileSystem(ram, folderOf(fileName))) return false;
+  const std::string folder = makeTempFolder(ram, "mealwise-sort-");
+  if (folder.empty()) return false;
+  std::error_code ec;
+  std::filesystem::remove(folder, ec);
+  return true;
 }
 
 void sortOnDisk(Console& console, const std::string& fileName, int keyStart, int keyLength, int recordLength,
-                std::uint64_t size, int& sorted, const SortPlatform& platform) {
+                std::uint64_t size, bool& sorted, const SortPlatform& platform) {
   if (size / static_cast<std::uint64_t>(recordLength) < 2) {
-    sorted = -1;  // nothing that could be out of order
+    sorted = true;  // nothing that could be out of order
     return;
   }
-  Leftovers leftovers;
-  const std::string temp = SortTempName(fileName);
-  leftovers.add(temp);
-  const std::string working = copyToRamDisk(platform.findRamDisk(), fileName, size, platform, leftovers);
-  const bool onRamDisk = !working.empty();
-  if (onRamDisk) {
+  const bool ram = onRamDisk(platform.findRamDisk(), fileName, size, platform);
+  if (ram) {
     OpenWindow(console, 18, 26, 5, 28, 112, 3, 4, 1);
     WriteAt(console, 20, 28, "Sorting file on Ramdisk", 112);
-  } else {
-    copyWhole(platform, fileName, temp, size);
+    console.flush();  // the whole window stands while the sort runs
   }
-  const std::string sortedFile = onRamDisk ? working : temp;
-  const long n = static_cast<long>(sizeOf(platform, sortedFile) / static_cast<std::uint64_t>(recordLength));
-  gapSortOnDisk(sortedFile, keyStart, keyLength, recordLength, n);
-  if (onRamDisk) copyWhole(platform, working, temp, size);
-  replaceFile(temp, fileName);
-  leftovers.release();
-  if (onRamDisk) {
-    std::error_code ec;
-    std::filesystem::remove_all(std::filesystem::path(working).parent_path(), ec);
-    CloseWindow(console, 1);
-  }
-  sorted = -1;
+  sortRecords(fileName, keyStart, keyLength, recordLength, platform);
+  if (ram) CloseWindow(console, 1);
+  sorted = true;
 }
 
 }  // namespace
 
-std::string SortTempName(const std::string& fileName) {
-  std::string folder = fileName.substr(0, fileName.size() - baseOf(fileName).size());
-  std::string base = baseOf(fileName);
-  for (char& c : base)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  std::size_t dot = base.find('.');
-  return folder + (dot == std::string::npos ? base + ".TMP" : base.substr(0, dot + 1) + "TMP");
-}
-
-void SORTFILE(Console& console, const std::string& fileName, int keyStart, int keyLength, int recordLength, int& sorted,
-              const SortPlatform& platform) {
-  sorted = 0;
+void SORTFILE(Console& console, const std::string& fileName, int keyStart, int keyLength, int recordLength,
+              bool& sorted, const SortPlatform& platform) {
+  sorted = false;
   const std::uint64_t size = sizeOf(platform, fileName);
   const int mouse = platform.mouseReset();
   if (size == 0) {
@@ -220,10 +178,10 @@ void SORTFILE(Console& console, const std::string& fileName, int keyStart, int k
   }
   if (size > platform.freeSpace(folderOf(fileName))) inMemory = false;
   if (inMemory) {
-    sortInMemory(fileName, keyStart, keyLength, recordLength, n, size, sorted, platform);
+    sortInMemory(fileName, keyStart, keyLength, recordLength, sorted, platform);
     return;
   }
-  if (VerifyBox(console, 1, 9, "Unable to sort in Memory, use Disk", 0, mouse) == -1)
+  if (VerifyBox(console, 1, 9, "Unable to sort in Memory, use Disk", 0, mouse))
     sortOnDisk(console, fileName, keyStart, keyLength, recordLength, size, sorted, platform);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "terminal/console.h"
 
@@ -18,45 +19,45 @@ struct SortPlatform {
   std::function<std::string()> findRamDisk;
   std::function<bool(const std::string& a, const std::string& b)> sameFileSystem;
   std::function<int()> mouseReset;
-  std::function<void(const std::string& from, const std::string& to)> copy;
+  // Writes the sorted file as a complete new file that replaces the old one.
+  std::function<void(const std::string& name, std::string_view content)> writeWhole;
   // The operations of this system.
   static SortPlatform system();
 };
 
-// The temporary copy's name: the name upper-cased up to and including its
-// first "." followed by "TMP" (diet.mfl gives DIET.TMP), or the upper-cased
-// name and ".TMP"; the folder part, if any, is kept as it is.
-std::string SortTempName(const std::string& fileName);
-
 // Sorts `fileName` in ascending order of bytes keyStart .. keyStart +
-// keyLength - 1 (from 1) of its records of `recordLength` bytes. In memory
-// when an index of the keys fits 65,536 bytes and there is room for the
-// temporary copy, otherwise on disk after "Unable to sort in Memory, use
-// Disk" is answered Yes (through a memory-backed folder when there is one).
-// The meal file is only ever replaced whole: the sorted records are written
-// to a complete new file that is renamed over it. `sorted` is -1 when a sort
-// ran to its end, else 0. Bytes after the last whole record stay last.
-void SORTFILE(Console& console, const std::string& fileName, int keyStart, int keyLength, int recordLength, int& sorted,
-              const SortPlatform& platform = SortPlatform::system());
+// keyLength - 1 (from 1) of its records of `recordLength` bytes. The memory
+// way when an index of the keys fits 65,536 bytes and there is room for a
+// copy of the file, otherwise the disk way after "Unable to sort in Memory,
+// use Disk" is answered Yes (in the window of a memory-backed folder when
+// there is one). Both ways run the same gap sort on the keys in memory and
+// leave exactly the bytes the record-by-record steps leave; the memory way
+// compares at most 10 key bytes. The file is read once and replaced whole:
+// the sorted records are written to a complete new file that is renamed
+// over it. `sorted` is true when a sort ran to its end. Bytes after
+// the last whole record stay last.
+void SORTFILE(Console& console, const std::string& fileName, int keyStart, int keyLength, int recordLength,
+              bool& sorted, const SortPlatform& platform = SortPlatform::system());
 
 // The gap sort of both ways on positions 1 to n: `greater(i, j)` compares the
 // keys of two positions, `exchange(i, j)` swaps them. Equal keys are never
 // exchanged; their final order is the one these steps produce.
+//
+// The steps: for gap = n / 2, n / 4, ... 1, pass over i = 1 .. limit,
+// exchanging i and i + gap when key(i) > key(i + gap), with limit := the
+// last i exchanged, until a pass exchanges nothing. For one gap those passes
+// are a bubble sort of every chain i, i + gap, i + 2 gap ...: they end when
+// each chain is in order, and as equal keys never change places, each chain
+// ends in the one order a stable sort gives it. Inserting every position
+// into its chain, exchanging it backwards past greater keys only, leaves
+// exactly that order with one comparison per position and one per exchange
+// instead of a comparison per position on every pass.
 template <class Greater, class Exchange>
 void GapSort(long n, Greater greater, Exchange exchange) {
   for (long gap = n / 2; gap > 0; gap /= 2) {
-    long limit = n - gap;
-    long last;
-    do {
-      last = 0;
-      for (long i = 1; i <= limit; ++i) {
-        if (greater(i, i + gap)) {
-          exchange(i, i + gap);
-          last = i;
-        }
-      }
-      limit = last;
-    } while (last != 0);
+    for (long i = gap + 1; i <= n; ++i) {
+      for (long j = i; j > gap && greater(j - gap, j); j -= gap) exchange(j - gap, j);
+    }
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/overall_averages.h"
 #include "core/review_screen.h"
-#include "store/files.h"
+#include "store/meal_file.h"
 #include "store/records.h"
 #include "terminal/keys.h"
 
@@ -24,25 +24,22 @@ void ShowVitaminLine(Console& console, int row, const std::string& date, const L
   writeDateLine(console.screen(), row, date, totals, VitaminColumns);
 }
 
-std::string VitaminTable(Console& console, const std::string& dataSet, long start) {
+VitaminTableEnd VitaminTable(Console& console, const std::string& dataSet, long start) {
   Screen& s = console.screen();
   DrawVitaminFrame(console, dataSet);
   s.writeAt(3, 3, " \x11\xC4 more", 7, 5);
   s.setColours(7, 1);
   DatePage page;
-  {
-    RecordFile meals(mealFile(dataSet), MealRecord::Length);
-    if (meals.count() > 0)
-      page =
-          listDatePage(meals, start, VitaminColumns, [&](int row, const std::string& date, const LineTotals& totals) {
-            ShowVitaminLine(console, row, date, totals);
-          });
-  }
+  const MealFile& meals = mealFileOwner(mealFile(dataSet)).refresh();
+  if (meals.count() > 0)
+    page = listDatePage(meals, start, VitaminColumns, [&](int row, const std::string& date, const LineTotals& totals) {
+      ShowVitaminLine(console, row, date, totals);
+    });
   for (;;) {
     const std::string k = console.waitKey();
-    if (k == key::Esc) return "ESC";
+    if (k == key::Esc) return VitaminTableEnd::LeaveReview;
     switch (key::code(k)) {
-      case keycode::Left: return "LEFT";
+      case keycode::Left: return VitaminTableEnd::BackToTotals;
       case keycode::F8: OverallAverages(console, dataSet, page.full() ? page.stop : 0); break;
       default: break;
     }

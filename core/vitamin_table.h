@@ -8,9 +8,13 @@
 
 namespace mw {
 
-// Shows the date lines that begin at record `start` (at most one page) and
-// returns "LEFT" (back to the first table) or "ESC" (leave the review).
-std::string VitaminTable(Console& console, const std::string& dataSet, long start);
+// How the second table was left: Left goes back to the first table, Esc
+// leaves the review.
+enum class VitaminTableEnd { BackToTotals, LeaveReview };
+
+// Shows the date lines that begin at record `start` (at most one page) until
+// the user leaves it.
+VitaminTableEnd VitaminTable(Console& console, const std::string& dataSet, long start);
 
 // Clears the screen and draws the frame of the second table.
 void DrawVitaminFrame(Console& console, const std::string& dataSet);

@@ -1,9 +1,12 @@
 #include "core/worker.h"
 
+#include "core/copy_meal_date.h"
 #include "core/meal_entry_loop.h"
 #include "core/review_screen.h"
 #include "store/data_set_list.h"
+#include "store/files.h"
 #include "store/handoff.h"
+#include "store/meal_file.h"
 #include "ui/message_box.h"
 
 namespace mw {
@@ -16,8 +19,15 @@ WorkerState StartUp() {
 }
 
 void Dispatch(Console& console, WorkerState& state) {
-  if (state.selector == 22) return MealEntryLoop(console, state.dataSet);
-  if (state.selector == 23) return ReviewScreen(console, state.dataSet);
+  if (state.selector == MealEntrySelector) {
+    // Read while the program starts, so the key that ends a date lists its
+    // lines from memory. A missing file is left to the first listing.
+    const std::string meals = mealFile(state.dataSet);
+    if (fileExists(meals)) mealFileOwner(meals).refresh();
+    return MealEntryLoop(console, state.dataSet);
+  }
+  if (state.selector == MealReviewSelector) return ReviewScreen(console, state.dataSet);
+  if (state.selector == CopyMealDateSelector) return CopyMealDate(console, state.dataSet);
   // Every other selector runs nothing: the return step follows at once.
 }
 

@@ -1,20 +1,29 @@
 #include "menu/food_bank_screen.h"
 
+#include <optional>
+
+#include "base/error.h"
 #include "menu/food_bank_open.h"
 #include "menu/food_form_screen.h"
-#include "menu/food_list_cursor.h"
+#include "menu/food_list_page.h"
+#include "menu/food_message.h"
 #include "menu/food_screen_frame.h"
 #include "menu/food_usda_screen.h"
+#include "menu/recipe_screen.h"
 #include "store/food_bank.h"
+#include "store/recipe_book.h"
 #include "terminal/keys.h"
+#include "ui/char_run.h"
 #include "ui/choice.h"
+#include "ui/list_frame.h"
+#include "ui/list_widget.h"
 #include "ui/message_box.h"
 
 namespace mw {
 
 namespace {
 
-constexpr int FirstRow = 6, Rows = 18;
+constexpr ListLayout Page = FoodListPage;
 constexpr int PanelColumn = 31;
 constexpr int SearchRow = 9;
 constexpr int DetailRow = 19;
@@ -22,38 +31,45 @@ constexpr std::size_t MaxLetters = 25;
 
 struct ListState {
   FoodBank bank;
-  ListCursor cursor;
+  ListWidget list;
   std::string letters;  // typed since the bar last moved
+  // The recipes, or why the recipe file could not be read (then recipes
+  // cannot be made or opened, and the file is left as it is).
+  std::optional<RecipeBook> recipes;
+  std::string recipeProblem;
 
-  explicit ListState(FoodBank opened) : bank(std::move(opened)), cursor(bank.count(), Rows) {}
+  ListState(Screen& s, FoodBank opened) : bank(std::move(opened)), list(foodListOf(s, bank)) {
+    try {
+      recipes.emplace(bank);
+    } catch (const Error& e) {
+      if (e.number() != err::InputPastEnd) throw;
+      recipeProblem = e.detail();
+    }
+  }
+  ListState(const ListState&) = delete;  // the list and the recipe book hold on to `bank`
+  ListState& operator=(const ListState&) = delete;
+  const ListCursor& cursor() const { return list.cursor(); }
+  const Recipe* recipeUnderBar() const {
+    return recipes && !cursor().empty() ? recipes->find(bank.name(cursor().current())) : nullptr;
+  }
   void reopen(long record) {
-    cursor = ListCursor(bank.count(), Rows);
-    cursor.openAt(record);
+    list.recount(bank.count());
+    list.openAt(record);
   }
 };
 
-void drawRow(Screen& s, const ListState& st, int line) {
-  const long n = st.cursor.top() + line;
-  std::string name = n <= st.cursor.last() ? st.bank.item(n).get(FoodItemRecord::ItemName) : std::string(25, ' ');
-  const bool bar = !st.cursor.empty() && n == st.cursor.current();
-  if (bar)
-    s.writeAt(FirstRow + line, 2, name, 1, 7);
-  else
-    s.writeAt(FirstRow + line, 2, name, 7, 1);
-  s.writeAt(FirstRow + line, 27, "\xB3", 7, 1);
-}
-
 void drawDetails(Screen& s, const ListState& st) {
   for (int r = DetailRow; r <= DetailRow + 2; ++r) s.writeAt(r, PanelColumn, std::string(48, ' '), 7, 1);
-  if (st.cursor.empty()) {
+  if (st.cursor().empty()) {
     s.writeAt(DetailRow, PanelColumn, "The food bank is empty: <INS> adds a food.", 7, 1);
   } else {
-    const FoodItemRecord& f = st.bank.item(st.cursor.current());
+    const FoodItemRecord& f = st.bank.item(st.cursor().current());
     s.writeAt(DetailRow, PanelColumn,
               "Serving   " + stripBlanks(f.get(FoodItemRecord::ServingSize)) + " " +
                   stripBlanks(f.get(FoodItemRecord::ServingUnit)),
               7, 1);
     s.writeAt(DetailRow + 1, PanelColumn, "Calories  " + stripBlanks(f.get(FoodItemRecord::Calories)), 7, 1);
+    if (st.recipeUnderBar()) s.writeAt(DetailRow + 2, PanelColumn, "A recipe: <ENTER> opens it.", 7, 1);
   }
   std::string count = std::to_string(st.bank.count()) + (st.bank.count() == 1 ? " food" : " foods");
   count.resize(20, ' ');
@@ -67,26 +83,27 @@ void drawSearch(Screen& s, const ListState& st) {
 }
 
 void drawPage(Screen& s, const ListState& st) {
-  for (int line = 0; line < Rows; ++line) drawRow(s, st, line);
+  st.list.drawPage();
   drawDetails(s, st);
   drawSearch(s, st);
 }
 
 void drawScreen(Screen& s, const ListState& st) {
-  drawFoodFrame(s, foodBankTitle(st.bank.dataSet()), "Use Arrow keys - \x19 \x18   PGUP   PGDN");
+  drawListFrame(s, foodBankTitle(st.bank.dataSet()), ArrowKeysHint);
+  drawFoodListRule(s);
   s.writeAt(7, PanelColumn, "Type the first letters of a food to find it:", 7, 1);
-  const char* keys[] = {"<INS>    add a food from its label", "<ENTER>  change the food under the bar",
-                        "<DEL>    remove the food under the bar", "<F2>     add a food from the USDA table",
-                        "<ESC>    back to the menu"};
-  for (int i = 0; i < 5; ++i) s.writeAt(12 + i, PanelColumn, keys[i], 7, 1);
-  drawKeyLine(s, "Letters find a food   Ins add   Enter change   Del remove   F2 USDA   Esc menu");
+  const char* keys[] = {"<INS>    add a food from its label",           "<ENTER>  change the food under the bar",
+                        "<DEL>    remove the food under the bar",       "<F2>     add a food from the USDA table",
+                        "<F3>     make a recipe of foods of this bank", "<ESC>    back to the menu"};
+  for (int i = 0; i < 6; ++i) s.writeAt(12 + i, PanelColumn, keys[i], 7, 1);
+  drawKeyLine(s, "Letters find  Ins add  Enter change  Del remove  F2 USDA  F3 recipe  Esc menu");
   drawPage(s, st);
 }
 
-bool confirmRemove(Console& console, const std::string& name) {
+bool confirmRemove(Console& console, const std::string& name, bool recipe) {
   MessageBox(console);
   Screen& s = console.screen();
-  s.writeAt(11, 19, "Remove this food from the food bank?", 7, 1);
+  s.writeAt(11, 19, recipe ? "Remove this recipe from the food bank?" : "Remove this food from the food bank?", 7, 1);
   s.writeAt(12, 19, name, 7, 1);
   s.writeAt(14, 19, "Meal lines already recorded keep their values.", 7, 1);
   s.writeAt(16, 36, "(Y/N)", 7, 1);
@@ -97,28 +114,28 @@ bool confirmRemove(Console& console, const std::string& name) {
 
 void FoodBankScreen(Console& console, const std::string& dataSet) {
   Screen& s = console.screen();
-  ListState st(openFoodBank(console, dataSet));
+  ListState st(s, openFoodBank(console, dataSet));
   drawScreen(s, st);
   for (;;) {
-    s.moveCursor(FirstRow + (st.cursor.empty() ? 0 : st.cursor.barLine()), 2);
+    s.moveCursor(Page.firstRow + (st.cursor().empty() ? 0 : st.cursor().barLine()), 2);
     const std::string k = console.waitKey();
     bool moved = false;
     if (k == key::Esc) {
       return;
-    } else if (k == key::Up) {
-      moved = st.cursor.up();
-    } else if (k == key::Down) {
-      moved = st.cursor.down();
-    } else if (k == key::PgUp) {
-      moved = st.cursor.pageUp();
-    } else if (k == key::PgDn) {
-      moved = st.cursor.pageDown();
-    } else if (k == key::Home) {
-      moved = st.cursor.home();
-    } else if (k == key::End) {
-      moved = st.cursor.end();
-    } else if (k == key::Ins || k == key::F2 || (k == key::Enter && !st.cursor.empty())) {
-      const long editing = k == key::Enter ? st.cursor.current() : 0;
+    } else if (const auto move = pageKeyOf(k)) {
+      moved = st.list.press(*move);
+    } else if (k == key::F3 || (k == key::Enter && st.recipeUnderBar())) {
+      long at = 0;
+      if (!st.recipes)
+        tellInBox(console, {"The recipe file cannot be read:", st.recipeProblem.substr(0, 46), "It is left as it is."});
+      else
+        at = RecipeScreen(console, st.bank, *st.recipes, k == key::F3 ? nullptr : st.recipeUnderBar());
+      st.letters.clear();
+      if (at != 0) st.reopen(at);
+      drawScreen(s, st);
+      continue;
+    } else if (k == key::Ins || k == key::F2 || (k == key::Enter && !st.cursor().empty())) {
+      const long editing = k == key::Enter ? st.cursor().current() : 0;
       const long at = k == key::F2   ? UsdaFoodScreen(console, st.bank)
                       : editing != 0 ? FoodFormScreen(console, st.bank, formFromRecord(st.bank.item(editing)), editing)
                                      : FoodFormScreen(console, st.bank, newFoodForm(), 0);
@@ -126,23 +143,22 @@ void FoodBankScreen(Console& console, const std::string& dataSet) {
       if (at != 0) st.reopen(at);  // the bar on the food just written
       drawScreen(s, st);
       continue;
-    } else if (k == key::Del && !st.cursor.empty()) {
-      const long n = st.cursor.current();
-      if (confirmRemove(console, st.bank.name(n))) {
-        st.bank.remove(n);
+    } else if (k == key::Del && !st.cursor().empty()) {
+      const long n = st.cursor().current();
+      const Recipe* recipe = st.recipeUnderBar();
+      if (confirmRemove(console, st.bank.name(n), recipe != nullptr)) {
+        // A recipe goes with its food, so the two files keep agreeing.
+        if (recipe)
+          st.recipes->remove(std::string(recipe->name));  // a copy: the recipe goes
+        else
+          st.bank.remove(n);
         st.reopen(n);
       }
       st.letters.clear();
       drawScreen(s, st);
       continue;
-    } else if (k == key::Backspace || (k.size() == 1 && static_cast<unsigned char>(k[0]) >= 32 && k[0] != 127)) {
-      if (k == key::Backspace) {
-        if (st.letters.empty()) continue;
-        st.letters.pop_back();
-      } else if (st.letters.size() < MaxLetters) {
-        st.letters += k;
-      }
-      st.cursor.openAt(st.bank.firstAtOrAfter(st.letters));
+    } else if (typeFoodLetters(st.letters, k)) {
+      st.list.openAt(st.bank.firstAtOrAfter(st.letters));
       drawPage(s, st);
       continue;
     } else {

@@ -38,7 +38,8 @@ void ImportFoodsScreen(Console& console, const std::string& dataSet) {
   for (;;) {
     MessageBox(console);
     s.writeAt(10, 19, "Import foods from a CSV file of this folder", 7, 1);
-    s.writeAt(11, 19, "(columns as in starter-foods.csv).", 7, 1);
+    s.writeAt(11, 19, "The columns are those of starter-foods.csv,", 7, 1);
+    s.writeAt(12, 19, "described in man mealwise and the README.", 7, 1);
     s.writeAt(13, 19, "File name:", 7, 1);
     s.writeAt(15, 19, notice.substr(0, 46), 7, 1);
     s.writeAt(17, 19, "<ENTER> imports, <ESC> goes back.", 7, 1);

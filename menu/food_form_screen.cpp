@@ -1,9 +1,9 @@
 #include "menu/food_form_screen.h"
 
+#include "menu/food_message.h"
 #include "menu/food_screen_frame.h"
 #include "terminal/keys.h"
-#include "ui/choice.h"
-#include "ui/message_box.h"
+#include "ui/list_frame.h"
 
 namespace mw {
 
@@ -16,17 +16,8 @@ constexpr int ValuesPerColumn = 7;
 
 int labelColumn(int field) { return field >= FoodForm::FirstValue + ValuesPerColumn ? RightLabelColumn : LabelColumn; }
 
-void showProblem(Screen& s, const std::string& message) {
-  std::string line = message.empty() ? std::string() : " " + message;
-  line.resize(78, ' ');
-  if (message.empty())
-    s.writeAt(ProblemRow, 2, line, 7, 1);
-  else
-    s.writeAt(ProblemRow, 2, line, 7, 4);
-}
-
 void drawForm(Screen& s, const FoodBank& bank, const FoodForm& form, long editing) {
-  drawFoodFrame(s, foodBankTitle(bank.dataSet()), editing != 0 ? "C H A N G E   A   F O O D" : "A D D   A   F O O D");
+  drawListFrame(s, foodBankTitle(bank.dataSet()), editing != 0 ? "C H A N G E   A   F O O D" : "A D D   A   F O O D");
   for (int field = 0; field < FoodForm::FieldCount; ++field) {
     const EditField place = foodFormField(field);
     s.writeAt(place.row, labelColumn(field), FoodForm::label(field), 7, 1);
@@ -42,17 +33,13 @@ void drawForm(Screen& s, const FoodBank& bank, const FoodForm& form, long editin
   drawKeyLine(s, "Enter or \x19 next field   \x18 field before   F10 save   Esc leave without saving");
 }
 
-// Esc on a form the user has typed in: what was typed goes only on a Y.
-bool confirmLeave(Console& console) {
-  MessageBox(console);
-  Screen& s = console.screen();
-  s.writeAt(11, 19, "Leave this form without saving?", 7, 1);
-  s.writeAt(12, 19, "What you typed here would be lost.", 7, 1);
-  s.writeAt(16, 36, "(Y/N)", 7, 1);
-  return YesNo(console);
-}
-
 }  // namespace
+
+int formStep(const std::string& k, int field, int last) {
+  if (k == key::Up) return field == 0 ? last : field - 1;
+  if (k == key::F10 || (k == key::Enter && field == last)) return -1;
+  return field == last ? 0 : field + 1;
+}
 
 EditField foodFormField(int field) {
   switch (field) {
@@ -77,25 +64,23 @@ long FoodFormScreen(Console& console, FoodBank& bank, FoodForm form, long editin
   for (;;) {
     const std::string k = editField(console, foodFormField(field), form.text[field], ends);
     if (k == key::Esc) {
-      if (form.text == opened.text || confirmLeave(console)) return 0;
+      if (form.text == opened.text ||
+          confirmLeaveForm(console, "Leave this form without saving?", "What you typed here would be lost."))
+        return 0;
       drawForm(s, bank, form, editing);  // back to the same field, nothing lost
       continue;
     }
-    if (k == key::Up) {
-      field = field == 0 ? last : field - 1;
-      continue;
-    }
-    if (k != key::F10 && !(k == key::Enter && field == last)) {
-      field = field == last ? 0 : field + 1;
+    if (const int to = formStep(k, field, last); to >= 0) {
+      field = to;
       continue;
     }
     const FormProblem problem = checkFoodForm(form, bank, editing);
     if (!problem.ok()) {
-      showProblem(s, problem.message);
+      showFormProblem(s, ProblemRow, problem.message);
       field = problem.field;
       continue;
     }
-    showProblem(s, "");
+    showFormProblem(s, ProblemRow, "");
     const FoodItemRecord record = recordFromForm(form);
     return editing != 0 ? bank.replace(editing, record) : bank.add(record);
   }

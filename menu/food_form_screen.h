@@ -17,6 +17,11 @@ namespace mw {
 // something was typed, only after a Y to "Leave this form without saving?").
 long FoodFormScreen(Console& console, FoodBank& bank, FoodForm form, long editing);
 
+// Where a key that ended field `field` of a form of fields 0 to `last`
+// leads: Up to the field before, Enter, Down or Tab to the next (both
+// round the ends); -1 for F10, or Enter on the last field: save.
+int formStep(const std::string& key, int field, int last);
+
 // Where each field stands on the form (tests type into them by number).
 EditField foodFormField(int field);
 

@@ -152,7 +152,7 @@ UsdaTable UsdaTable::load(const std::string& path) {
   return table;
 }
 
-std::string UsdaTable::defaultPath() { return programFolder() + "/usda-sr24.csv"; }
+std::string UsdaTable::defaultPath() { return dataFilePath("usda-sr24.csv"); }
 
 std::vector<std::size_t> UsdaTable::search(std::string_view words) const {
   std::vector<std::string> wanted;

@@ -3,10 +3,11 @@
 #include "menu/food_bank_open.h"
 #include "menu/food_field.h"
 #include "menu/food_form_screen.h"
-#include "menu/food_list_cursor.h"
 #include "menu/food_screen_frame.h"
 #include "menu/food_usda.h"
 #include "terminal/keys.h"
+#include "ui/list_frame.h"
+#include "ui/list_widget.h"
 #include "ui/message_box.h"
 
 namespace mw {
@@ -14,7 +15,6 @@ namespace mw {
 namespace {
 
 const std::string Title = "*****  U S D A    F O O D    T A B L E  ***** ";
-const std::string ArrowHint = "Use Arrow keys - \x19 \x18   PGUP   PGDN";
 constexpr int FirstRow = 6, Rows = 18;
 
 std::string cut(std::string text, std::size_t width) {
@@ -23,41 +23,22 @@ std::string cut(std::string text, std::size_t width) {
 }
 
 // A list of lines with the cursor bar, on rows `first` to `first + rows - 1`,
-// columns 2 to 79. Returns the chosen line (from 0), or -1 for Esc.
-long chooseLine(Console& console, const std::vector<std::string>& lines, int first, int rows, long start = 0) {
+// columns 2 to 79, opened at line `start` (from 0). Returns the chosen line
+// (from 0), or nothing for Esc.
+std::optional<long> chooseLine(Console& console, const std::vector<std::string>& lines, int first, int rows,
+                               long start = 0) {
   Screen& s = console.screen();
-  ListCursor cursor(static_cast<long>(lines.size()), rows);
-  cursor.openAt(start + 1);
-  auto draw = [&] {
-    for (int line = 0; line < rows; ++line) {
-      const long n = cursor.top() + line;
-      const std::string text = n <= cursor.last() ? cut(lines[n - 1], 78) : std::string(78, ' ');
-      if (n == cursor.current())
-        s.writeAt(first + line, 2, text, 1, 7);
-      else
-        s.writeAt(first + line, 2, text, 7, 1);
-    }
-    s.moveCursor(first + cursor.barLine(), 2);
-  };
-  draw();
+  ListWidget list(s, {.firstRow = first, .rows = rows, .column = 2, .width = 78}, static_cast<long>(lines.size()),
+                  [&lines](long n) { return lines[n - 1]; });
+  list.openAt(start + 1);
+  list.drawPage();
+  s.moveCursor(list.barRow(), 2);
   for (;;) {
     const std::string k = console.waitKey();
-    if (k == key::Esc) return -1;
-    if (k == key::Enter) return cursor.current() - 1;
-    bool moved = false;
-    if (k == key::Up)
-      moved = cursor.up();
-    else if (k == key::Down)
-      moved = cursor.down();
-    else if (k == key::PgUp)
-      moved = cursor.pageUp();
-    else if (k == key::PgDn)
-      moved = cursor.pageDown();
-    else if (k == key::Home)
-      moved = cursor.home();
-    else if (k == key::End)
-      moved = cursor.end();
-    if (moved) draw();
+    if (k == key::Esc) return std::nullopt;
+    if (k == key::Enter) return list.cursor().current() - 1;
+    const auto move = pageKeyOf(k);
+    if (move && list.press(*move)) s.moveCursor(list.barRow(), 2);
   }
 }
 
@@ -100,12 +81,13 @@ long addFromFood(Console& console, FoodBank& bank, const UsdaFood& food) {
   lines.push_back("grams");
   long chosen = 0;
   for (;;) {
-    drawFoodFrame(s, Title, ArrowHint);
+    drawListFrame(s, Title, ArrowKeysHint);
     s.writeAt(FirstRow, 2, cut(food.name, 78), 7, 1);
     s.writeAt(FirstRow + 1, 2, "Choose the measure of one serving, then <ENTER>:", 7, 1);
     drawKeyLine(s, "Enter choose   Esc back to the foods found");
-    chosen = chooseLine(console, lines, FirstRow + 3, Rows - 3, chosen);
-    if (chosen < 0) return 0;
+    const std::optional<long> line = chooseLine(console, lines, FirstRow + 3, Rows - 3, chosen);
+    if (!line) return 0;
+    chosen = *line;
     const bool grams = chosen == static_cast<long>(food.measures.size());
     const UsdaMeasure m = grams ? UsdaMeasure{"1", "g", "1"} : food.measures[chosen];
     const std::string unit = grams ? "g" : unitFromMeasure(m.name);
@@ -127,7 +109,7 @@ long addFromFood(Console& console, FoodBank& bank, const UsdaFood& food) {
 
 long UsdaFoodScreen(Console& console, FoodBank& bank) {
   Screen& s = console.screen();
-  drawFoodFrame(s, Title, "");
+  drawListFrame(s, Title, "");
   s.writeAt(12, 14, "Reading the USDA food table ...", 7, 1);
   console.flush();
   const UsdaTable table = UsdaTable::load(UsdaTable::defaultPath());
@@ -135,7 +117,7 @@ long UsdaFoodScreen(Console& console, FoodBank& bank) {
   std::string words;
   std::string notice;
   for (;;) {
-    drawFoodFrame(s, Title, "Words of the name, such as: cheddar cheese");
+    drawListFrame(s, Title, "Words of the name, such as: cheddar cheese");
     s.writeAt(10, 14, "Type words of the food's name, then <ENTER>:", 7, 1);
     s.writeAt(15, 14, notice, 7, 1);
     s.writeAt(18, 14, "The table holds " + std::to_string(table.foods().size()) + " foods, values per 100 g.", 7, 1);
@@ -152,13 +134,14 @@ long UsdaFoodScreen(Console& console, FoodBank& bank) {
     for (std::size_t i : found) names.push_back(table.foods()[i].name);
     long chosen = 0;
     for (;;) {
-      drawFoodFrame(s, Title, ArrowHint);
+      drawListFrame(s, Title, ArrowKeysHint);
       s.writeAt(24, 2,
                 std::to_string(found.size()) + (found.size() == 1 ? " food holds" : " foods hold") + " these words.", 7,
                 1);
       drawKeyLine(s, "Enter choose   Esc new search");
-      chosen = chooseLine(console, names, FirstRow, Rows, chosen);
-      if (chosen < 0) break;
+      const std::optional<long> line = chooseLine(console, names, FirstRow, Rows, chosen);
+      if (!line) break;
+      chosen = *line;
       const long added = addFromFood(console, bank, table.foods()[found[chosen]]);
       if (added != 0) return added;
     }

@@ -1,24 +1,28 @@
 #include "menu/main_menu.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/error_screen.h"
 #include "base/error.h"
+#include "menu/diary_export_screen.h"
 #include "menu/food_bank_screen.h"
 #include "menu/food_csv_import.h"
-#include "menu/food_diary_export.h"
 #include "menu/food_usda_screen.h"
+#include "menu/goal_progress_screen.h"
+#include "menu/goals_form_screen.h"
+#include "menu/trend_screen.h"
 #include "store/data_set_list.h"
 #include "store/handoff.h"
 #include "terminal/keys.h"
-#include "ui/char_run.h"
+#include "ui/box.h"
 
 namespace mw {
 
 std::vector<MenuChoice> MainMenuChoices() {
   return {
-      {"Meal entry", "mwcore", 22},
-      {"Meal review", "mwcore", 23},
+      {"Meal entry", "mwcore", MealEntrySelector},
+      {"Meal review", "mwcore", MealReviewSelector},
       {"Information", "mwinfo", std::nullopt},
       {"More programs", "mwmore", std::nullopt},
       {"Change data set", "mwstart", std::nullopt},
@@ -26,6 +30,10 @@ std::vector<MenuChoice> MainMenuChoices() {
       {"Add from USDA table", "", std::nullopt, [](Console& c) { AddFromUsdaScreen(c, readListedDataSet()); }},
       {"Import foods from CSV", "", std::nullopt, [](Console& c) { ImportFoodsScreen(c, readListedDataSet()); }},
       {"Export diary to CSV", "", std::nullopt, [](Console& c) { ExportDiaryScreen(c, readListedDataSet()); }},
+      {"Daily goals", "", std::nullopt, [](Console& c) { GoalsFormScreen(c, readListedDataSet()); }},
+      {"A date against the goals", "", std::nullopt, [](Console& c) { GoalProgressScreen(c, readListedDataSet()); }},
+      {"Trends", "", std::nullopt, [](Console& c) { TrendScreen(c, readListedDataSet()); }},
+      {"Copy a date's meals", "mwcore", 24},
   };
 }
 
@@ -36,9 +44,10 @@ constexpr double FromMainMenu = 1;
 
 constexpr int BoxLeft = 22;   // column of the left border
 constexpr int BoxWidth = 38;  // border to border
-constexpr int BoxTop = 6;     // row of the top border
-constexpr int FirstChoice = BoxTop + 2;
-constexpr int NoticeRow = 22;
+// The box starts a row higher once more than ten choices would push the
+// data-set line and the notice row below row 24.
+int boxTop(int count) { return count > 10 ? 5 : 6; }
+int firstChoice(int count) { return boxTop(count) + 2; }
 
 std::string currentDataSet() {
   try {
@@ -48,15 +57,31 @@ std::string currentDataSet() {
   }
 }
 
-int boxBottom(const std::vector<MenuChoice>& choices) { return FirstChoice + static_cast<int>(choices.size()) + 1; }
+// Choices 1 to 9 have their digit; those after take A, B, C ... in order.
+char choiceKey(int i) { return static_cast<char>(i < 9 ? '1' + i : 'A' + (i - 9)); }
+
+// The choice a key picks (a letter in either case), or -1.
+int choiceOfKey(const std::string& k, int count) {
+  if (k.size() != 1) return -1;
+  const char c = k[0] >= 'a' && k[0] <= 'z' ? static_cast<char>(k[0] - 'a' + 'A') : k[0];
+  for (int i = 0; i < count; ++i)
+    if (choiceKey(i) == c) return i;
+  return -1;
+}
+
+int choiceCount(const std::vector<MenuChoice>& choices) { return static_cast<int>(choices.size()); }
+int firstChoice(const std::vector<MenuChoice>& choices) { return firstChoice(choiceCount(choices)); }
+int boxBottom(const std::vector<MenuChoice>& choices) { return firstChoice(choices) + choiceCount(choices) + 1; }
+// A notice (a choice not built) stands below the data-set line.
+int noticeRow(const std::vector<MenuChoice>& choices) { return boxBottom(choices) + 3; }
 
 void drawChoice(Screen& s, const std::vector<MenuChoice>& choices, int i, bool selected) {
-  std::string line = "  " + std::to_string(i + 1) + "   " + choices[i].label;
+  std::string line = "  " + std::string(1, choiceKey(i)) + "   " + choices[i].label;
   line.resize(BoxWidth - 4, ' ');
   if (selected)
-    s.writeAt(FirstChoice + i, BoxLeft + 2, line, 1, 7);
+    s.writeAt(firstChoice(choices) + i, BoxLeft + 2, line, 1, 7);
   else
-    s.writeAt(FirstChoice + i, BoxLeft + 2, line, 7, 1);
+    s.writeAt(firstChoice(choices) + i, BoxLeft + 2, line, 7, 1);
 }
 
 void drawMenu(Screen& s, const std::vector<MenuChoice>& choices, int selected) {
@@ -69,33 +94,34 @@ void drawMenu(Screen& s, const std::vector<MenuChoice>& choices, int selected) {
   s.writeAt(3, 33, "Your nutrition diary", 7, 1);
 
   const int bottom = boxBottom(choices);
-  const std::string inner(BoxWidth - 2, ' ');
-  s.writeAt(BoxTop, BoxLeft, "\xC9" + charRun(205, BoxWidth - 2) + "\xBB", 7, 1);
   const std::string heading = " Main Menu ";
-  s.writeAt(BoxTop, BoxLeft + (BoxWidth - static_cast<int>(heading.size())) / 2, heading);
-  for (int r = BoxTop + 1; r < bottom; ++r) {
-    s.writeAt(r, BoxLeft - 1, " ", 0, 0);
-    s.writeAt(r, BoxLeft, "\xBA" + inner + "\xBA", 7, 1);
-  }
-  s.writeAt(bottom, BoxLeft - 1, " ", 0, 0);
-  s.writeAt(bottom, BoxLeft, "\xC8" + charRun(205, BoxWidth - 2) + "\xBC", 7, 1);
-  s.writeAt(bottom + 1, BoxLeft - 1, std::string(BoxWidth, ' '), 0, 0);
+  DrawBox(s, {.top = boxTop(choiceCount(choices)),
+              .left = BoxLeft,
+              .bottom = bottom,
+              .innerWidth = BoxWidth - 2,
+              .frame = Frame::Double,
+              .title = heading,
+              .titleOffset = (BoxWidth - static_cast<int>(heading.size())) / 2,
+              .shadowWidth = 1});
   for (int i = 0; i < static_cast<int>(choices.size()); ++i) drawChoice(s, choices, i, i == selected);
 
   const std::string dataSet = currentDataSet();
-  if (!dataSet.empty()) s.writeAt(bottom + 3, BoxLeft, "Data set: " + dataSet, 7, 1);
+  if (!dataSet.empty()) s.writeAt(bottom + 2, BoxLeft, "Data set: " + dataSet, 7, 1);
 
-  std::string hint =
-      " \x18\x19 move   Enter choose   1-" + std::to_string(choices.size()) + " choose   Esc leave Mealwise";
+  const int count = static_cast<int>(choices.size());
+  const std::string keys = count <= 9    ? "1-" + std::string(1, choiceKey(count - 1))
+                           : count == 10 ? "1-9,A"
+                                         : "1-9,A-" + std::string(1, choiceKey(count - 1));
+  std::string hint = " \x18\x19 move   Enter choose   " + keys + " choose   Esc leave Mealwise";
   hint.resize(Screen::Cols, ' ');
   s.writeAt(25, 1, hint, 7, 5);
-  s.moveCursor(FirstChoice + selected, BoxLeft + 4);
+  s.moveCursor(firstChoice(choices) + selected, BoxLeft + 4);
 }
 
-void notice(Screen& s, const std::string& text) {
+void notice(Screen& s, const std::vector<MenuChoice>& choices, const std::string& text) {
   std::string line = text;
   line.resize(Screen::Cols, ' ');
-  s.writeAt(NoticeRow, 1, line, 15, 1);
+  s.writeAt(noticeRow(choices), 1, line, 15, 1);
 }
 
 // Starts the choice; returns only when it could not be started.
@@ -112,7 +138,7 @@ void launch(Console& console, const std::vector<MenuChoice>& choices, int i, con
     return;
   }
   if (!launcher.isBuilt(c.program)) {
-    notice(console.screen(), "   " + c.label + ": " + c.program + " is not built yet.");
+    notice(console.screen(), choices, "   " + c.label + ": " + c.program + " is not built yet.");
     return;
   }
   try {
@@ -133,7 +159,7 @@ void RunMainMenu(Console& console, const std::vector<MenuChoice>& choices, const
   drawMenu(s, choices, selected);
   for (;;) {
     const std::string k = console.waitKey();
-    notice(s, "");  // a notice lasts until the next key
+    notice(s, choices, "");  // a notice lasts until the next key
     int next = selected;
     if (k == key::Esc) break;
     if (k == key::Enter) {
@@ -148,12 +174,12 @@ void RunMainMenu(Console& console, const std::vector<MenuChoice>& choices, const
       next = 0;
     else if (k == key::End)
       next = count - 1;
-    else if (k.size() == 1 && k[0] >= '1' && k[0] - '1' < count) {
-      next = k[0] - '1';
+    else if (choiceOfKey(k, count) >= 0) {
+      next = choiceOfKey(k, count);
       drawChoice(s, choices, selected, false);
       drawChoice(s, choices, next, true);
       selected = next;
-      s.moveCursor(FirstChoice + selected, BoxLeft + 4);
+      s.moveCursor(firstChoice(choices) + selected, BoxLeft + 4);
       launch(console, choices, selected, launcher);
       continue;
     }
@@ -161,7 +187,7 @@ void RunMainMenu(Console& console, const std::vector<MenuChoice>& choices, const
       drawChoice(s, choices, selected, false);
       drawChoice(s, choices, next, true);
       selected = next;
-      s.moveCursor(FirstChoice + selected, BoxLeft + 4);
+      s.moveCursor(firstChoice(choices) + selected, BoxLeft + 4);
     }
   }
   // Leaving the suite: the screen goes back to plain colours for the shell.

@@ -22,7 +22,8 @@ struct MenuChoice {
   std::function<void(Console&)> run = {};
 };
 
-// The choices in the order shown; number key n picks the n-th.
+// The choices in the order shown; key 1 to 9 picks the first nine, and the
+// letters A, B, C ... (either case) those after, in order.
 std::vector<MenuChoice> MainMenuChoices();
 
 // How the menu reaches the programs: whether one is built (present in the

@@ -2,8 +2,8 @@
 
 #include "app/error_screen.h"
 #include "base/numbers.h"
+#include "ui/box.h"
 #include "ui/char_run.h"
-#include "ui/shadowed_box.h"
 
 namespace mw {
 
@@ -21,15 +21,15 @@ std::string bottomLabel(bool messageMode) { return messageMode ? charRun(205, 13
 }  // namespace
 
 void drawPageWindow(Screen& screen, int top, int rows, const std::string& label) {
-  DrawShadowedBox(screen, {.top = top,
-                           .left = WindowCol,
-                           .bottom = top + rows + 1,
-                           .innerWidth = 63,
-                           .shadowWidth = 1,
-                           .fg = Border,
-                           .bg = Paper,
-                           .doubleLines = true,
-                           .bottomMiddle = charRun(205, 2) + label + charRun(205, 48)});
+  DrawBox(screen, {.top = top,
+                   .left = WindowCol,
+                   .bottom = top + rows + 1,
+                   .innerWidth = 63,
+                   .fg = Border,
+                   .bg = Paper,
+                   .frame = Frame::Double,
+                   .bottomMiddle = charRun(205, 2) + label + charRun(205, 48),
+                   .shadowWidth = 1});
 }
 
 void ShowPage(Console& console, PageData& data, const std::string& page, ViewerState& state) {

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "store/files.h"
+#include "platform/disk_interface.h"
 
 namespace mw {
 
@@ -26,7 +26,7 @@ std::uint64_t FileSize(const std::string& pattern) {
   return total;
 }
 
-std::uint64_t FreeSpace(const std::string& folder) { return freeSpace(folder); }
+std::uint64_t FreeSpace(const std::string& folder) { return disk().freeSpace(folder.empty() ? "." : folder); }
 
 namespace {
 

@@ -73,6 +73,8 @@ bool hasName(const char* entry, const char* name) {
 
 }  // namespace
 
+long processId() { return static_cast<long>(::getpid()); }
+
 std::string programFolder() {
   char buf[PATH_MAX];
   ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
@@ -81,6 +83,14 @@ std::string programFolder() {
   auto slash = path.rfind('/');
   if (slash == std::string::npos) raise(err::PathNotFound, "own program folder");
   return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string dataFilePath(const std::string& name) {
+  const std::string folder = programFolder();
+  const std::string beside = folder + "/" + name;
+  if (::access(beside.c_str(), F_OK) == 0) return beside;
+  const std::string installed = folder + "/../../share/mealwise/" + name;
+  return ::access(installed.c_str(), F_OK) == 0 ? installed : beside;
 }
 
 void startProgram(Console& console, const std::string& name) {

@@ -15,4 +15,12 @@ namespace mw {
 // The folder of the running program (where its companions live).
 std::string programFolder();
 
+// A data file the suite ships (the starter foods, the USDA table): beside the
+// programs in the build tree, in share/mealwise of the install (the programs
+// lie in lib/mealwise). The path beside the programs when neither exists.
+std::string dataFilePath(const std::string& name);
+
+// This process's id (a start keeps it: the next program has the same).
+long processId();
+
 }  // namespace mw

@@ -4,6 +4,7 @@
 #include "start/list_number_entry.h"
 #include "store/data_set_files.h"
 #include "store/files.h"
+#include "store/goals.h"
 #include "ui/choice.h"
 #include "ui/message_box.h"
 
@@ -32,12 +33,13 @@ DeleteOutcome DeleteDataSet(Console& console, const DataSetList& list, std::stri
   // rewritten since it was listed.
   DataSetList kept = readDataSetList();
   if (const int at = FindDataSet(kept, name); at != 0) kept.names.erase(kept.names.begin() + (at - 1));
-  writeDataSetList(kept);
-
+  // master.dat before the list: stopped between the two, it names a data set
+  // that both the old and the new list hold.
   if (name == current) {
     current = kept.count() > 0 ? kept.entry(1) : std::string{};
     writeCurrentDataSet(current);
   }
+  writeDataSetList(kept);
   for (const std::string& file : dataSetFiles(name))
     if (fileExists(file)) deleteFile(file);
   return DeleteOutcome::Deleted;

@@ -1,6 +1,6 @@
 #pragma once
 // Deleting a data set: the number asked on row 23, a Y/N question, then the
-// name leaves filedata.lst and its three files are deleted.
+// name leaves filedata.lst and its three files are deleted, with its goals.
 #include <string>
 
 #include "start/data_set_list.h"

@@ -8,12 +8,14 @@ namespace mw {
 
 inline const std::string SampleDataSet = "sample";
 
-// True when the folder holds neither list file; only then does
-// CreateSampleDataSet run.
+// True when the folder holds neither list file, or no filedata.lst beside a
+// master.dat naming "sample" (a first run stopped before its list); only
+// then does CreateSampleDataSet run.
 bool IsFirstRun();
 
 // Builds sample.dsc and sample.hfl from the starter CSV file (left as they
-// are when either already exists), then writes filedata.lst and master.dat.
+// are when either already exists), then writes master.dat and, last,
+// filedata.lst.
 // A missing CSV file is error 53; a bad row in it raises CsvError.
 void CreateSampleDataSet(const std::string& starterFoods);
 

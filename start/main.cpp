@@ -1,22 +1,12 @@
 // mwstart: the title, the choice and care of data sets; ends by starting mwmenu
 // with the chosen data set recorded in master.dat.
-#include <cstdio>
-
-#include "app/folder_guard.h"
-#include "base/error.h"
+#include "app/terminal_main.h"
 #include "platform/program.h"
-#include "platform/terminal.h"
 #include "start/launcher.h"
 
-int main() {
-  try {
-    auto console = mw::openTerminal();
-    // Another suite at work in this folder: leave without touching a file.
-    if (!mw::HoldDataFolder(*console)) return 2;
-    return mw::RunStart(*console, mw::programFolder() + "/starter-foods.csv", mw::startProgram);
-  } catch (const mw::Error& e) {
-    // No terminal to show the error screen on.
-    std::fprintf(stderr, "mwstart: error %d\n", e.number());
-    return 1;
-  }
+int main(int argc, char** argv) {
+  const mw::ProgramUsage usage{"mwstart", "The title screen of Mealwise: choose, create and delete data sets."};
+  return mw::runOnTerminal(argc, argv, usage, [](mw::Console& c) {
+    return mw::RunStart(c, mw::dataFilePath("starter-foods.csv"), mw::startProgram);
+  });
 }

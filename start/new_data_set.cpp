@@ -10,22 +10,22 @@
 #include "ui/choice.h"
 #include "ui/message_box.h"
 #include "ui/read_line.h"
+#include "ui/saved_screen.h"
 
 namespace mw {
 
 namespace {
 
 // A message over the screen for 3 seconds (a key ends it early), then the
-// screen as it was. It keeps that screen on page 2: page 1 holds the chooser
-// saved before the name entry, which comes back when no data set is added.
+// screen as it was.
 template <typename Lines>
 void briefMessage(Console& console, Lines writeLines) {
   Screen& s = console.screen();
-  s.copyPage(0, 2);
+  const SavedScreen under(s);
   MessageBox(console);
   writeLines(s);
   console.pause(3);
-  s.copyPage(2, 0);
+  under.putBack(s);
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ NewDataSetOutcome NewDataSet(Console& console, std::string& current) {
     return NewDataSetOutcome::ListFull;
   }
 
-  s.copyPage(0, 1);
+  const SavedScreen chooser(s);
   s.resetPrintWindow();
   MessageBox(console);
   s.writeAt(12, 20, "Enter New File Name :");
@@ -55,7 +55,7 @@ NewDataSetOutcome NewDataSet(Console& console, std::string& current) {
     s.moveCursor(16, 37);
     // The entry screen before typing: a long name runs past the field, and
     // the field's ten blanks alone would leave its tail in the box.
-    s.copyPage(0, 3);
+    const SavedScreen entry(s);
     name = ReadLine(console);
     if (name.size() > static_cast<std::size_t>(MaxNameLength)) {
       briefMessage(console, [&](Screen& sc) {
@@ -63,7 +63,7 @@ NewDataSetOutcome NewDataSet(Console& console, std::string& current) {
                    "The Filename is " + numberText(static_cast<long long>(name.size())) + " " + "characters long.");
         sc.writeAt(14, 22, "This is TOO long.  (8) letters maximum.");
       });
-      s.copyPage(3, 0);
+      entry.putBack(s);
       continue;
     }
     if (name.empty()) break;
@@ -82,7 +82,10 @@ NewDataSetOutcome NewDataSet(Console& console, std::string& current) {
     }
     // Until its food bank is whole, a new data set can still be taken back.
     const DataSetList before = list;
-    const FilesSnapshot foodBank({foodItemFile(name), foodNameFile(name)});
+    // The transfer writes every file of the data set but the meal file.
+    std::vector<std::string> copied = dataSetFiles(name);
+    std::erase(copied, mealFile(name));
+    const FilesSnapshot foodBank(copied);
     list.names.push_back(name);
     writeDataSetList(list);
 
@@ -110,7 +113,7 @@ NewDataSetOutcome NewDataSet(Console& console, std::string& current) {
     break;
   }
   s.setColours(7, 5);
-  s.copyPage(1, 0);
+  chooser.putBack(s);
   return name.empty() ? NewDataSetOutcome::NoName : NewDataSetOutcome::Added;
 }
 

@@ -4,6 +4,7 @@
 #include "start/list_number_entry.h"
 #include "store/files.h"
 #include "store/food_bank.h"
+#include "store/goals.h"
 #include "store/records.h"
 #include "ui/message_box.h"
 #include "ui/tell_box.h"
@@ -81,6 +82,13 @@ void TransferFoodItems(Console& console, const DataSetList& list) {
   s.writeAt(12, 27, "Transferring data.......");
   copyRecords(dataSetFile(from, ".hfl"), dataSetFile(to, ".hfl"), FoodItemRecord::Length);
   copyRecords(dataSetFile(from, ".dsc"), dataSetFile(to, ".dsc"), FoodNameRecord::Length);
+  // The recipes of the copied food bank come along, so they can be opened
+  // and worked out again in the new data set.
+  const std::string recipes = dataSetFile(from, ".rcp");
+  if (fileExists(recipes)) writeFileAtomic(dataSetFile(to, ".rcp"), readWholeFile(recipes));
+  // The goals go with the food bank: a new data set starts from the same plan.
+  const std::string goals = dataSetFile(from, GoalsExtension);
+  if (fileExists(goals)) writeFileAtomic(dataSetFile(to, GoalsExtension), readWholeFile(goals));
 }
 
 }  // namespace mw

@@ -1,7 +1,8 @@
 #pragma once
 // Copying a whole food bank into the data set just added: the other data
 // sets are listed with their number of food items, the user picks one, and
-// its .hfl and .dsc records are copied in order. The meal file is never touched.
+// its .hfl and .dsc records are copied in order, and its goals file whole.
+// The meal file is never touched.
 #include "start/data_set_list.h"
 #include "terminal/console.h"
 

@@ -5,13 +5,15 @@
 
 #include "base/error.h"
 #include "store/files.h"
+#include "store/goals.h"
+#include "store/recipe_book.h"
 #include "store/records.h"
 
 namespace mw {
 
 std::vector<std::string> dataSetFiles(const std::string& name) {
   if (!isSafeFileName(name)) raise(err::BadFileName, "data set name " + name);
-  return {foodNameFile(name), foodItemFile(name), mealFile(name)};
+  return {foodNameFile(name), foodItemFile(name), mealFile(name), recipeFile(name), goalsFileName(name)};
 }
 
 std::vector<std::string> dataSetsInFolder() {

@@ -4,11 +4,14 @@
 // numbered error; a rewrite always goes through a complete, flushed new file
 // that replaces the old one by rename.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace mw {
+
+class RandomAccessFile;
 
 // A random-access file of fixed-length records numbered from 1. Opening a
 // missing file creates it empty. The file is closed when the object goes.
@@ -38,7 +41,7 @@ class RecordFile {
  private:
   std::string name_;
   int length_;
-  int fd_ = -1;
+  std::unique_ptr<RandomAccessFile> file_;
   // A size the file is known to have at least (the suite never shortens a
   // file in place), so a write inside it needs no size query.
   mutable std::uint64_t knownSize_ = 0;
@@ -57,6 +60,8 @@ struct Item {
 // blanks, commas between, CR LF at the end) as the whole new content of the
 // file, replacing it by rename of a complete, flushed temporary file.
 void writeItemFile(const std::string& name, const std::vector<std::vector<Item>>& lines);
+// The text those lines are written as.
+std::string itemFileText(const std::vector<std::vector<Item>>& lines);
 inline void writeItemLine(const std::string& name, const std::vector<Item>& items) { writeItemFile(name, {items}); }
 
 // Reads the items of a text file one after another. A missing file is

@@ -50,6 +50,16 @@ std::string upperLetters(std::string_view text) {
   return up;
 }
 
+bool nameAtOrAfter(std::string_view name, std::string_view upperKey) {
+  const std::size_t n = std::min(name.size(), upperKey.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    char c = name[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c != upperKey[i]) return static_cast<unsigned char>(c) > static_cast<unsigned char>(upperKey[i]);
+  }
+  return name.size() >= upperKey.size();
+}
+
 bool foodNameBefore(std::string_view a, std::string_view b) {
   const std::string ua = upperLetters(a), ub = upperLetters(b);
   if (ua != ub) return ua < ub;  // std::string compares bytes as unsigned
@@ -163,10 +173,8 @@ long FoodBank::findName(std::string_view name, long except) const {
 
 long FoodBank::firstAtOrAfter(std::string_view letters) const {
   const std::string key = upperLetters(letters);
-  for (long n = 1; n <= count(); ++n) {
-    const std::string prefix = upperLetters(items_[n - 1].get(FoodItemRecord::ItemName).substr(0, key.size()));
-    if (prefix >= key) return n;
-  }
+  for (long n = 1; n <= count(); ++n)
+    if (nameAtOrAfter(items_[n - 1].get(FoodItemRecord::ItemName), key)) return n;
   return count() + 1;
 }
 
@@ -181,13 +189,13 @@ long FoodBank::insert(FoodNameRecord nameRecord, FoodItemRecord item) {
   return static_cast<long>(index) + 1;
 }
 
-long FoodBank::add(const FoodItemRecord& food) {
+long FoodBank::add(const FoodItemRecord& food, const std::function<void()>& betweenRenames) {
   const std::string name = food.get(FoodItemRecord::ItemName);
   if (findName(name) != 0) raise(err::IllegalCall, "food name in use");
   FoodNameRecord nameRecord;
   nameRecord.set(FoodNameRecord::ItemName, name);
   const long n = insert(nameRecord, food);
-  save();
+  save(betweenRenames);
   return n;
 }
 
@@ -207,7 +215,7 @@ void FoodBank::addAll(const std::vector<FoodItemRecord>& foods) {
   save();
 }
 
-long FoodBank::replace(long n, const FoodItemRecord& food) {
+long FoodBank::replace(long n, const FoodItemRecord& food, const std::function<void()>& betweenRenames) {
   checkNumber(n);
   if (findName(food.get(FoodItemRecord::ItemName), n) != 0) raise(err::IllegalCall, "food name in use");
   FoodItemRecord item = items_[n - 1];
@@ -217,15 +225,15 @@ long FoodBank::replace(long n, const FoodItemRecord& food) {
   items_.erase(items_.begin() + (n - 1));
   names_.erase(names_.begin() + (n - 1));
   const long at = insert(std::move(nameRecord), std::move(item));
-  save();
+  save(betweenRenames);
   return at;
 }
 
-void FoodBank::remove(long n) {
+void FoodBank::remove(long n, const std::function<void()>& betweenRenames) {
   checkNumber(n);
   items_.erase(items_.begin() + (n - 1));
   names_.erase(names_.begin() + (n - 1));
-  save();
+  save(betweenRenames);
 }
 
 void FoodBank::save(const std::function<void()>& betweenRenames) const {

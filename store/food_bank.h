@@ -22,6 +22,12 @@ namespace mw {
 // Upper case as the picker makes it: only a to z change.
 std::string upperLetters(std::string_view text);
 
+// The letter search's rule, the picker's and the food bank's: the first L
+// characters of `name` upper-cased (fewer when the name is shorter) are at
+// or after `upperKey`, as texts, L being the key's length. The key is
+// already upper-cased.
+bool nameAtOrAfter(std::string_view name, std::string_view upperKey);
+
 // The food bank order on two ItemName fields (25 blank-padded characters).
 bool foodNameBefore(std::string_view a, std::string_view b);
 
@@ -76,14 +82,15 @@ class FoodBank {
   // food has afterwards.
   // A new food: its reserved stretches are written as the record holds them
   // (blank for a record built from nothing); its .dsc spare byte is blank.
-  long add(const FoodItemRecord& food);
+  // `betweenRenames` is passed on to save().
+  long add(const FoodItemRecord& food, const std::function<void()>& betweenRenames = {});
   // Several new foods written in one rewrite; if any name is in use (or
   // repeats in `foods`) nothing is added.
   void addAll(const std::vector<FoodItemRecord>& foods);
   // Record n gets the name, serving and values of `food`; the reserved
   // stretches and the .dsc spare byte of record n are carried unchanged.
-  long replace(long n, const FoodItemRecord& food);
-  void remove(long n);
+  long replace(long n, const FoodItemRecord& food, const std::function<void()>& betweenRenames = {});
+  void remove(long n, const std::function<void()>& betweenRenames = {});
 
   // Rewrites both files from what is held (also after a failed write).
   void save(const std::function<void()>& betweenRenames = {}) const;

@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "base/numbers.h"
+#include "platform/scratch_file.h"
 #include "store/files.h"
 
 namespace mw {
@@ -29,7 +30,7 @@ void writeChk(double first, double selector) { writeItemLine(ChkFile, {Item::of(
 
 std::string readDateTmp() { return ItemReader(DateFile).text(); }
 
-void writeDateTmp(const std::string& date) { writeItemLine(DateFile, {Item::of(date)}); }
+void writeDateTmp(const std::string& date) { writeScratchFile(DateFile, itemFileText({{Item::of(date)}})); }
 
 DayTotals readTotalTmp() {
   ItemReader in(TotalFile);
@@ -41,7 +42,7 @@ DayTotals readTotalTmp() {
 void writeTotalTmp(const DayTotals& totals) {
   std::vector<Item> items;
   for (std::int16_t v : totals) items.push_back(Item::of(static_cast<double>(v)));
-  writeItemLine(TotalFile, items);
+  writeScratchFile(TotalFile, itemFileText({items}));
 }
 
 }  // namespace mw

@@ -3,6 +3,8 @@
 // current data set), chk.s (what mwcore is to run), and mwcore's scratch
 // files date.tmp (the date being worked on) and total.tmp (the day totals).
 // Each writer replaces its file whole; each reader reads all its items at once.
+// date.tmp and total.tmp, written before they are read in every run, are not
+// flushed to the disk.
 // A missing file is error 53, one with too few items error 62.
 #include <array>
 #include <cstdint>
@@ -23,7 +25,11 @@ std::string readMasterDat();
 void writeMasterDat(const std::string& dataSet);
 
 // chk.s: two numbers, separated by a comma or a line end, read as single
-// precision. The second is the selector (22 meal entry, 23 meal review).
+// precision. The second is the selector: what mwcore runs.
+inline constexpr double MealEntrySelector = 22;
+inline constexpr double MealReviewSelector = 23;
+inline constexpr double CopyMealDateSelector = 24;
+
 struct ChkNumbers {
   double first = 0;
   double selector = 0;

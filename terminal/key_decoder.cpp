@@ -164,9 +164,16 @@ Step decodeUtf8(std::string_view b) {
   return keyOf(std::string(1, static_cast<char>(*code)), length);
 }
 
+// One byte of a legacy codeset: a character with a code page 437 code or nothing.
+Step decodeLegacy(std::string_view b, Codeset set) {
+  auto code = fromLegacyByte(set, static_cast<std::uint8_t>(b[0]));
+  if (!code) return swallow(1);
+  return keyOf(std::string(1, static_cast<char>(*code)), 1);
+}
+
 }  // namespace
 
-Step KeyDecoder::decode(std::string_view b) {
+Step KeyDecoder::decode(std::string_view b, Codeset set) {
   if (b.empty()) return incomplete();
   unsigned char c = static_cast<unsigned char>(b[0]);
   if (c == 0x1B) {
@@ -176,6 +183,7 @@ Step KeyDecoder::decode(std::string_view b) {
     if (b[1] == 0x1B) return keyOf(key::Esc, 1);  // Esc pressed twice
     // Esc with another key at once is an Alt combination, which has no key text.
     if (static_cast<unsigned char>(b[1]) >= 0x80) {
+      if (set != Codeset::Utf8) return swallow(2);
       Step s = decodeUtf8(b.substr(1));
       if (s.kind == Step::Incomplete) return s;
       return swallow(1 + std::max<std::size_t>(s.length, 1));
@@ -186,27 +194,30 @@ Step KeyDecoder::decode(std::string_view b) {
   if (c == 0x0D || c == 0x0A) return keyOf(key::Enter, 1);
   if (c == 0x00) return swallow(1);
   if (c < 0x80) return keyOf(std::string(1, static_cast<char>(c)), 1);
-  return decodeUtf8(b);
+  return set == Codeset::Utf8 ? decodeUtf8(b) : decodeLegacy(b, set);
 }
 
-void KeyDecoder::feed(std::uint8_t byte, std::int64_t nowMs) {
+void KeyDecoder::feed(std::uint8_t byte, std::int64_t nowUs) {
   bytes_ += static_cast<char>(byte);
-  times_.push_back(nowMs);
+  lastByteUs_ = nowUs;
 }
 
-void KeyDecoder::feed(std::string_view bytes, std::int64_t nowMs) {
-  for (char c : bytes) feed(static_cast<std::uint8_t>(c), nowMs);
+void KeyDecoder::feed(std::string_view bytes, std::int64_t nowUs) {
+  for (char c : bytes) feed(static_cast<std::uint8_t>(c), nowUs);
 }
 
 void KeyDecoder::drop(std::size_t n) {
   n = std::min(n, bytes_.size());
   bytes_.erase(0, n);
-  times_.erase(times_.begin(), times_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
-std::string KeyDecoder::next(std::int64_t nowMs) {
+std::int64_t KeyDecoder::waitFor() const {
+  return bytes_.size() == 1 && bytes_[0] == '\x1b' ? LoneEscWaitUs : SplitWaitUs;
+}
+
+std::string KeyDecoder::next(std::int64_t nowUs) {
   while (!bytes_.empty()) {
-    Step s = decode(bytes_);
+    Step s = decode(bytes_, codeset_);
     if (s.kind == Step::Key) {
       drop(s.length);
       return s.key;
@@ -215,8 +226,8 @@ std::string KeyDecoder::next(std::int64_t nowMs) {
       drop(s.length);
       continue;
     }
-    // Incomplete: wait for the rest until the time is up.
-    if (nowMs - times_.front() < EscWaitMs) return {};
+    // Incomplete: wait for the next byte until the time is up.
+    if (nowUs - lastByteUs_ < waitFor()) return {};
     if (bytes_.size() == 1 && bytes_[0] == '\x1b') {
       drop(1);
       return key::Esc;
@@ -228,11 +239,10 @@ std::string KeyDecoder::next(std::int64_t nowMs) {
   return {};
 }
 
-int KeyDecoder::waitMs(std::int64_t nowMs) const {
+std::int64_t KeyDecoder::waitUs(std::int64_t nowUs) const {
   if (bytes_.empty()) return -1;
-  if (decode(bytes_).kind != Step::Incomplete) return 0;
-  std::int64_t left = EscWaitMs - (nowMs - times_.front());
-  return static_cast<int>(std::max<std::int64_t>(left, 0));
+  if (decode(bytes_, codeset_).kind != Step::Incomplete) return 0;
+  return std::max<std::int64_t>(waitFor() - (nowUs - lastByteUs_), 0);
 }
 
 }  // namespace mw

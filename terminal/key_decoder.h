@@ -1,35 +1,52 @@
 #pragma once
-// Turns the bytes a terminal sends into the key texts of common/keys.h. Pure:
-// the caller feeds bytes with the time they arrived and asks for keys, so the
-// lone-Esc rule (an Esc with nothing after it for 50 ms is the Esc key) can be
-// tested with exact times.
+// Turns the bytes a terminal sends into the key texts of terminal/keys.h.
+// Pure: the caller feeds bytes with the time they arrived and asks for keys,
+// so the lone-Esc rule (an Esc with nothing after it is the Esc key) and the
+// wait for a split sequence can be tested with exact times.
 //
 // Understood: the sequences of xterm-compatible terminals (CSI and SS3 forms,
 // modifier parameters ignored), the Linux console, tmux and screen, and rxvt;
 // the keypad in application mode; Backspace as 8 or 127; Enter as CR or LF;
-// UTF-8 characters that have a code page 437 code. Unknown sequences are
-// swallowed whole.
+// UTF-8 characters that have a code page 437 code, or in a legacy codeset its
+// single-byte characters that have one. Unknown sequences are swallowed whole.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "terminal/codeset.h"
+
 namespace mw {
 
 class KeyDecoder {
  public:
-  // How long a lone Esc waits for the rest of a sequence.
-  static constexpr int EscWaitMs = 50;
+  // Times are microseconds of a steady clock.
+  //
+  // Terminals send a key's sequence in one write, so an Esc byte with
+  // nothing after it is the Esc key; it waits only LoneEscWaitUs, for a
+  // sequence whose writer wrote its first byte on its own. A sequence that
+  // has begun and is not finished can only have been split across reads, by
+  // the scheduler (well under a millisecond, 1 to 2 ms on a loaded
+  // machine), and waits SplitWaitUs for its next byte. Both count from the
+  // newest byte, so a sequence in several pieces still joins. 1 ms keeps the
+  // Esc key well inside the 5 ms a screen change may take; 3 ms joins every
+  // split of 2 ms with room for a late wake-up.
+  static constexpr std::int64_t LoneEscWaitUs = 1000;
+  static constexpr std::int64_t SplitWaitUs = 3000;
 
-  void feed(std::uint8_t byte, std::int64_t nowMs);
-  void feed(std::string_view bytes, std::int64_t nowMs);
+  // The codeset the terminal types in (UTF-8 unless set).
+  void setCodeset(Codeset set) { codeset_ = set; }
+
+  void feed(std::uint8_t byte, std::int64_t nowUs);
+  void feed(std::string_view bytes, std::int64_t nowUs);
 
   // The next complete key's text, or "" when no key is complete at this time.
-  std::string next(std::int64_t nowMs);
+  std::string next(std::int64_t nowUs);
 
-  // Milliseconds until a pending incomplete sequence must be decided (0 when a
-  // key is ready, -1 when nothing is pending and the caller may wait forever).
-  int waitMs(std::int64_t nowMs) const;
+  // Microseconds until a pending unfinished sequence must be decided (0 when
+  // a key is ready, -1 when nothing is pending and the caller may wait
+  // forever).
+  std::int64_t waitUs(std::int64_t nowUs) const;
 
   bool empty() const { return bytes_.empty(); }
   // Bytes fed but not yet turned into keys (handed to the next program).
@@ -41,13 +58,15 @@ class KeyDecoder {
     std::string key;
   };
   // Decodes the front of `bytes` (exposed for the terminal's own checks).
-  static Step decode(std::string_view bytes);
+  static Step decode(std::string_view bytes, Codeset set = Codeset::Utf8);
 
  private:
   void drop(std::size_t n);
+  std::int64_t waitFor() const;  // the wait of the unfinished bytes
 
   std::string bytes_;
-  std::vector<std::int64_t> times_;  // arrival time of each byte
+  std::int64_t lastByteUs_ = 0;  // arrival time of the newest byte
+  Codeset codeset_ = Codeset::Utf8;
 };
 
 }  // namespace mw

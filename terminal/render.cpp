@@ -1,6 +1,6 @@
 #include "terminal/render.h"
 
-#include "terminal/cp437.h"
+#include "terminal/codeset.h"
 
 namespace mw {
 
@@ -27,12 +27,33 @@ std::string Renderer::sgr(std::uint8_t attr) {
   return s;
 }
 
+std::string Renderer::monoSgr(std::uint8_t attr) {
+  Cell c{' ', attr};
+  std::string s = "\x1b[0";
+  int bg = c.bg();
+  if (bg == 2 || bg == 3 || bg == 6 || bg == 7) s += ";7";
+  if (c.fg() >= 9) s += ";1";
+  if (c.blink()) s += ";5";
+  return s + 'm';
+}
+
+std::string Renderer::solidSgr(std::uint8_t attr, bool colour) {
+  if (!colour) return "\x1b[0;7m";
+  Cell c{' ', attr};
+  int fg = c.fg();
+  // The foreground as background: bright ones through the aixterm codes.
+  std::string s = "\x1b[0;" + std::to_string(30 + kAnsi[c.bg()]) + ";";
+  s += std::to_string(fg < 8 ? 40 + kAnsi[fg] : 100 + kAnsi[fg - 8]);
+  if (c.blink()) s += ";5";
+  return s + 'm';
+}
+
 void Renderer::assume(const Screen::Page& shown, int row, int col) {
   shown_ = shown;
   known_ = true;
   cursorRow_ = termRow_ = row;
   cursorCol_ = termCol_ = col;
-  attr_ = -1;
+  sgr_.clear();
 }
 
 void Renderer::moveTo(std::string& out, int row, int col) {
@@ -50,13 +71,24 @@ void Renderer::moveTo(std::string& out, int row, int col) {
   termCol_ = col;
 }
 
+void Renderer::selectLineDrawing(std::string& out, bool on) {
+  if (lineDrawing_ == on) return;
+  out += on ? "\x1b(0" : "\x1b(B";
+  lineDrawing_ = on;
+}
+
 void Renderer::put(std::string& out, int row, int col, const Cell& cell) {
   moveTo(out, row, col);
-  if (attr_ != cell.attr) {
-    out += sgr(cell.attr);
-    attr_ = cell.attr;
+  // Without colour a character in its own background colour must stay as
+  // unseen as it is in colour.
+  GlyphBytes g = glyphIn(codeset_, !colour_ && cell.fg() == cell.bg() ? std::uint8_t{' '} : cell.ch);
+  std::string s = g.solid ? solidSgr(cell.attr, colour_) : colour_ ? sgr(cell.attr) : monoSgr(cell.attr);
+  if (sgr_ != s) {
+    out += s;
+    sgr_ = std::move(s);
   }
-  out += cp437::glyph(cell.ch);
+  selectLineDrawing(out, g.lineDrawing);
+  out += g.bytes;
   // At the last column the terminal's cursor stays put or waits to wrap,
   // depending on the terminal: treat it as unknown.
   if (col == Screen::Cols) {
@@ -72,8 +104,13 @@ std::string Renderer::update(const Screen::Page& page, int row, int col) {
   if (full) {
     // Reset colours, clear the whole terminal (a larger one too), then paint.
     out += "\x1b[0m\x1b[2J";
-    attr_ = 0x07;  // SGR 0 is grey on black: attribute 7
+    sgr_ = colour_ ? sgr(0x07) : monoSgr(0x07);  // SGR 0 is grey on black: attribute 7
     termRow_ = termCol_ = 0;
+    // The line-drawing set of a legacy codeset starts deselected.
+    if (codeset_ != Codeset::Utf8) {
+      out += "\x1b(B";
+      lineDrawing_ = false;
+    }
   }
   for (int r = 1; r <= Screen::Rows; ++r) {
     const Cell* now = &page[(r - 1) * Screen::Cols];
@@ -99,6 +136,8 @@ std::string Renderer::update(const Screen::Page& page, int row, int col) {
       c = last + 1;
     }
   }
+  // Anything written after this (by another program too) is plain text.
+  selectLineDrawing(out, false);
   shown_ = page;
   known_ = true;
   cursorRow_ = row;

@@ -65,6 +65,13 @@ void Screen::copyPage(int source, int destination) {
   if (destination == 0) ++version_;
 }
 
+void Screen::putRect(const Page& from, int top, int left, int bottom, int right) {
+  if (top < 1 || left < 1 || bottom > Rows || right > Cols) raise(err::IllegalCall, "screen rectangle");
+  for (int r = top; r <= bottom; ++r)
+    for (int c = left; c <= right; ++c) at(r, c) = from[(r - 1) * Cols + (c - 1)];
+  ++version_;
+}
+
 void Screen::scrollWindow() {
   for (int r = top_; r < bottom_; ++r)
     for (int c = 1; c <= Cols; ++c) at(r, c) = at(r + 1, c);

@@ -49,6 +49,9 @@ class Screen {
 
   // Copies characters and colours of one page onto another; the cursor stays.
   void copyPage(int source, int destination);
+  // Copies the cells of rows top to bottom, columns left to right of `from`
+  // onto page 0, whatever the print window; the cursor and colours stay.
+  void putRect(const Page& from, int top, int left, int bottom, int right);
 
   // Writes code page 437 bytes at the cursor in the current colours; after
   // column 80 the text goes on at column 1 of the next row. Filling column 80
@@ -94,8 +97,10 @@ class Screen {
   std::array<Page, Pages> pages_{};
   int fg_ = 7, bg_ = 0;
   int row_ = 1, col_ = 1;
+  // Every program starts with the print window on rows 1 to 24: a clear
+  // before the first reset leaves row 25 as the program before left it.
   int top_ = 1, bottom_ = 24;
-  bool windowSet_ = false;    // no window set: clear covers the whole screen
+  bool windowSet_ = true;     // no window set: clear covers the whole screen
   bool wrapped_ = false;      // the last write filled column 80 and moved to the next row
   bool pendingWrap_ = false;  // column 80 of the window's bottom row was filled; the scroll waits for more
   std::uint64_t version_ = 0;

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "terminal/keys.h"
-#include "ui/shadowed_box.h"
+#include "ui/box.h"
+#include "ui/saved_screen.h"
 
 namespace mw {
 
@@ -34,13 +35,13 @@ constexpr ChartLine Lines[] = {
 
 void ConversionChart(Console& console) {
   Screen& s = console.screen();
-  s.copyPage(0, 3);
+  const SavedScreen under(s);
   // Box at rows 4 to 20, columns 12 to 69; dark grey shadow two columns left and one row below.
-  DrawShadowedBox(s, {.top = 4, .left = 12, .bottom = 20, .innerWidth = 56, .shadowWidth = 2, .bg = 4, .shadowFg = 8});
+  DrawBox(s, {.top = 4, .left = 12, .bottom = 20, .innerWidth = 56, .bg = 4, .shadowWidth = 2, .shadowFg = 8});
   for (const ChartLine& line : Lines) s.writeAt(line.row, line.col, line.text);
   while (console.waitKey() != key::Esc) {
   }
-  s.copyPage(3, 0);
+  under.putBack(s);
 }
 
 }  // namespace mw

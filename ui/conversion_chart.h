@@ -4,8 +4,8 @@
 
 namespace mw {
 
-// Saves page 0 on page 3, draws the chart in 7 on 4, waits until Esc (every
-// other key is ignored) and copies page 3 back. Leaves the colours at 7 on 4.
+// Saves the screen, draws the chart in 7 on 4, waits until Esc (every other
+// key is ignored) and puts the screen back. Leaves the colours at 7 on 4.
 void ConversionChart(Console& console);
 
 }  // namespace mw

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/error.h"
-#include "ui/shadowed_box.h"
+#include "ui/box.h"
 
 namespace mw {
 
@@ -21,13 +21,13 @@ void FramedWindow(Console& console, int mode) {
   } else {
     raise(err::IllegalCall, "framed window mode");
   }
-  DrawShadowedBox(console.screen(), {.top = 5,
-                                     .left = 8,
-                                     .bottom = 22,
-                                     .innerWidth = 63,
-                                     .shadowWidth = 1,
-                                     .doubleLines = true,
-                                     .bottomMiddle = doubleRule(2) + left + doubleRule(31) + right + doubleRule(2)});
+  DrawBox(console.screen(), {.top = 5,
+                             .left = 8,
+                             .bottom = 22,
+                             .innerWidth = 63,
+                             .frame = Frame::Double,
+                             .bottomMiddle = doubleRule(2) + left + doubleRule(31) + right + doubleRule(2),
+                             .shadowWidth = 1});
 }
 
 }  // namespace mw

@@ -28,16 +28,16 @@ bool actsOn(const std::string& k) {
 
 }  // namespace
 
-void LineInput(Console& console, int row, int column, int width, std::string& text, std::string& status) {
+InputEnd LineInput(Console& console, int row, int column, int width, std::string& text, InputLimit limit) {
   Screen& s = console.screen();
-  const std::string limit = status;
+  InputEnd end = InputEnd::Accepted;
   const std::string fallback = text;
   const int n = fallback.empty() ? width : static_cast<int>(fallback.size());
   std::string typed;
   bool restart = true;
   while (restart) {
     restart = false;
-    status.clear();
+    end = InputEnd::Accepted;
     typed.clear();
     show(s, row, column, fallback);
     for (;;) {
@@ -45,7 +45,7 @@ void LineInput(Console& console, int row, int column, int width, std::string& te
       if (key::isExtended(k) && !actsOn(k)) continue;
       if (k == key::Esc) {
         typed.clear();
-        status = "ESC";
+        end = InputEnd::Escaped;
         break;
       }
       blank(s, row, column, n);
@@ -60,7 +60,7 @@ void LineInput(Console& console, int row, int column, int width, std::string& te
         if (x == keycode::F1) continue;  // ";" or F1: the field stays blank, the typed text is kept
         if (x == keycode::Down) break;   // Down accepts like Enter
         if (x == keycode::Up) {
-          status = "UP";
+          end = InputEnd::Up;
           break;
         }
       }
@@ -74,12 +74,13 @@ void LineInput(Console& console, int row, int column, int width, std::string& te
       }
       typed += k;
       show(s, row, column, typed);
-      if (limit == "eight" && typed.size() == 8) break;
+      if (limit == InputLimit::EightCharacters && typed.size() == 8) break;
     }
   }
   text = typed.empty() ? fallback : typed;
   blank(s, row, column, width);
   show(s, row, column, text);
+  return end;
 }
 
 }  // namespace mw

@@ -61,14 +61,13 @@ TEST(DateInput, KeysGiveTheDateTextOrLeave) {
     SCOPED_TRACE(c.name);
     HeadlessConsole con;
     for (const auto& k : c.keys) con.press(k);
-    mw::DateParts got = mw::DateInput(con, 14, 34);
+    const std::optional<mw::DateParts> got = mw::DateInput(con, 14, 34);
     EXPECT_EQ(con.keysLeft(), 0u);
     if (std::string(c.expected).empty()) {
-      EXPECT_EQ(got.exitFlag, "Y");
-      EXPECT_TRUE(got.month.empty() && got.day.empty() && got.year.empty());
+      EXPECT_FALSE(got.has_value()) << "Esc gives no date";
     } else {
-      EXPECT_EQ(got.exitFlag, "");
-      EXPECT_EQ(got.text(), c.expected);
+      ASSERT_TRUE(got.has_value());
+      EXPECT_EQ(got->text(), c.expected);
     }
   }
 }
@@ -106,6 +105,31 @@ TEST(DateInput, FirstYearKeyStaysAfterEnterUntilOverwritten) {
   EXPECT_THROW(mw::DateInput(con, 14, 34), mw::ScriptExhausted);
   EXPECT_EQ(con.text(14, 37, 8), " 3/ 4/1 ");
   EXPECT_EQ(con.screen().col(), 43);
+}
+
+TEST(DateInput, ADefaultDateIsTakenByEnterAsTheVeryFirstKeyOnly) {
+  struct Case {
+    std::vector<std::string> keys;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{"\r"}, "11/22/26"},
+      // Once a date is typed Enter keeps its meaning there.
+      {{"5", "\r", "7", "\r", "9", "4"}, "05/07/94"},
+      {{"1", "\b", "\r"}, "11/22/26"},  // a restart offers the default again
+      {{"1", "3", "\r"}, "11/22/26"},
+      {{"\x1b"}, ""},
+  };
+  for (const Case& c : cases) {
+    HeadlessConsole con;
+    for (const auto& k : c.keys) con.press(k);
+    const std::optional<mw::DateParts> got = mw::DateInput(con, 14, 34, "11/22/26");
+    EXPECT_EQ(con.keysLeft(), 0u) << c.expected;
+    EXPECT_EQ(got ? got->text() : "", std::string(c.expected));
+    if (std::string(c.expected) == "11/22/26") {
+      EXPECT_EQ(con.text(14, 37, 8), "11/22/26");
+    }
+  }
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST(FoodBankPair, AlmondsPickedIsAlmondsStored) {
   // Ins; a key for the notice; "alm" lists from Almonds; Enter, Enter; 2 cups.
   con.press(key::Ins).press(key::Enter).type("alm").press(key::Enter).press(key::Enter).press(key::Enter);
   con.type("2").press(key::Enter).press(key::Esc);
-  mw::MealEntry(con, "diet");
+  mw::MealEntry(con, "diet", "05/14/93");
   const auto lines = mealRecords("diet");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(trimmed(lines[0].get(MealRecord::ItemName)), "ALMONDS");
@@ -47,14 +47,14 @@ TEST(FoodBankPair, UserToldOnceNamingTheRebuiltFile) {
   {
     HeadlessConsole con;
     con.press(key::Ins);
-    EXPECT_THROW(mw::MealEntry(con, "diet"), mw::ScriptExhausted);
+    EXPECT_THROW(mw::MealEntry(con, "diet", "05/14/93"), mw::ScriptExhausted);
     EXPECT_EQ(con.text(11, 19, 42), "The name list diet.dsc has been rebuilt   ");
     EXPECT_EQ(con.text(17, 19, 21), "Press a key to go on.");
   }
   EXPECT_EQ(TempFolder::read("diet.dsc").substr(0, 7), "ALFALFA");
   HeadlessConsole again;
   again.press(key::Ins);
-  EXPECT_THROW(mw::MealEntry(again, "diet"), mw::ScriptExhausted);
+  EXPECT_THROW(mw::MealEntry(again, "diet", "05/14/93"), mw::ScriptExhausted);
   EXPECT_EQ(again.text(12, 34, 31), "Enter first few letters of ITEM");
 }
 
@@ -69,7 +69,7 @@ TEST(FoodBankPair, DamagedItemFileStoresNothing) {
   HeadlessConsole con;
   con.press(key::Ins).type("alm").press(key::Enter).press(key::Enter).press(key::Enter).type("2").press(key::Enter);
   try {
-    mw::MealEntry(con, "diet");
+    mw::MealEntry(con, "diet", "05/14/93");
     ADD_FAILURE() << "meal entry went on";
   } catch (const mw::Error& e) {
     EXPECT_NE(e.note().find("diet.hfl"), std::string::npos);

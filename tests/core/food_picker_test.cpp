@@ -15,10 +15,10 @@ using namespace mealtest;
 class FoodPicker : public ::testing::Test {
  protected:
   // Runs the picker until it returns or waits for a key the script lacks.
-  bool run(std::string status = "") {
-    status_ = status;
+  bool run(mw::PickerStart start = mw::PickerStart::AskLetters) {
     try {
-      mw::FoodPicker(con, "diet", record, status_);
+      picked_ = mw::FoodPicker(con, "diet", start);
+      record = picked_.value_or(record);
       return true;
     } catch (const mw::ScriptExhausted&) {
       return false;
@@ -30,7 +30,7 @@ class FoodPicker : public ::testing::Test {
   TempFolder tf;
   HeadlessConsole con;
   long record = -1;
-  std::string status_;
+  std::optional<long> picked_;
 };
 
 TEST_F(FoodPicker, FrameAndLetterPrompt) {
@@ -68,9 +68,7 @@ TEST_F(FoodPicker, LettersOpenTheListAtTheFirstNameAtOrAfterThem) {
     writeFoodBank("diet", {{"ALMONDS"}, {"APPLE"}, {"Apple pie"}, {"APRICOT"}, {"BANANA"}, {"ZUCCHINI"}});
     HeadlessConsole one;
     one.type(c.typed).press(key::Enter);
-    long r = 0;
-    std::string status;
-    EXPECT_THROW(mw::FoodPicker(one, "diet", r, status), mw::ScriptExhausted);
+    EXPECT_THROW(mw::FoodPicker(one, "diet"), mw::ScriptExhausted);
     EXPECT_EQ(trimmed(one.text(6, 2, 25)), c.first);
     EXPECT_EQ(barRow(one), 6);
     EXPECT_EQ(one.text(12, 34, 31), " Place Cursor Bar over ITEM    ");
@@ -85,28 +83,23 @@ TEST_F(FoodPicker, NoMatchingNameStaysAtTheLetterPrompt) {
     writeFoodBank("diet", empty ? std::vector<Food>{} : numberedFoods(3));
     HeadlessConsole one;
     one.type("zz").press(key::Enter);
-    long r = -1;
-    std::string status;
-    EXPECT_THROW(mw::FoodPicker(one, "diet", r, status), mw::ScriptExhausted);
+    EXPECT_THROW(mw::FoodPicker(one, "diet"), mw::ScriptExhausted);
     EXPECT_EQ(one.text(16, 34, 35), "No food item matches those letters.");
     EXPECT_EQ(one.text(12, 34, 31), "Enter first few letters of ITEM");
     EXPECT_EQ(trimmed(one.text(6, 2, 25)), "");
-    EXPECT_EQ(r, -1);
-    // Esc still leaves.
+    // Esc still leaves, with no record.
     HeadlessConsole leave;
     leave.type("zz").press(key::Enter).press(key::Esc);
-    mw::FoodPicker(leave, "diet", r, status);
-    EXPECT_EQ(status, "GETOUT");
-    EXPECT_EQ(r, -1);
+    EXPECT_EQ(mw::FoodPicker(leave, "diet"), std::nullopt);
   }
 }
 
 TEST_F(FoodPicker, JumpedOpensAtTheFirstRecordWithoutAsking) {
   writeFoodBank("diet", numberedFoods(5));
   con.press(key::Down).press(key::Enter).press(key::Enter);
-  EXPECT_TRUE(run("jumped"));
+  EXPECT_TRUE(run(mw::PickerStart::AtFirstRecord));
   EXPECT_EQ(record, 2);
-  EXPECT_EQ(status_, "");
+  EXPECT_TRUE(picked_.has_value());
 }
 
 // Key scripts after opening the list at record 1 (or at the letters
@@ -149,9 +142,7 @@ TEST_F(FoodPicker, PageKeysAndTheEndsOfTheList) {
     HeadlessConsole one;
     one.type(m.letters).press(key::Enter);
     for (const auto& k : m.keys) one.press(k);
-    long r = 0;
-    std::string status;
-    EXPECT_THROW(mw::FoodPicker(one, "diet", r, status), mw::ScriptExhausted);
+    EXPECT_THROW(mw::FoodPicker(one, "diet"), mw::ScriptExhausted);
     EXPECT_EQ(barRow(one), m.bar);
     EXPECT_EQ(trimmed(one.text(m.bar, 2, 25)), m.barName);
     EXPECT_EQ(trimmed(one.text(6, 2, 25)), m.row6);
@@ -176,11 +167,7 @@ TEST_F(FoodPicker, EnterTwiceAcceptsTheRecordUnderTheBar) {
   HeadlessConsole two;
   two.type("food 2").press(key::Enter).press(key::Down).press(key::Down).press(key::Enter);
   two.type("x ").press(key::Down).press(key::Enter);
-  long r = 0;
-  std::string status = "";
-  mw::FoodPicker(two, "diet", r, status);
-  EXPECT_EQ(r, 22);
-  EXPECT_EQ(status, "");
+  EXPECT_EQ(mw::FoodPicker(two, "diet"), 22);
   EXPECT_EQ(two.keysLeft(), 0u);
 }
 
@@ -196,10 +183,7 @@ TEST_F(FoodPicker, EscAtTheConfirmationListsAgainFromTheChosenRecord) {
   HeadlessConsole whole;
   whole.press(key::Enter).press(key::PgDn).press(key::Up).press(key::Enter).press(key::Esc);
   whole.press(key::Down).press(key::Enter).press(key::Enter);
-  long r = 0;
-  std::string status;
-  mw::FoodPicker(whole, "diet", r, status);
-  EXPECT_EQ(r, 18);
+  EXPECT_EQ(mw::FoodPicker(whole, "diet"), 18);
 }
 
 TEST_F(FoodPicker, EscAtTheConfirmationLeavesNoOldNameBelowAShorterList) {
@@ -232,7 +216,7 @@ TEST_F(FoodPicker, EscAtTheLettersLeaves) {
   writeFoodBank("diet", numberedFoods(10));
   con.type("fo").press(key::Esc);
   EXPECT_TRUE(run());
-  EXPECT_EQ(status_, "GETOUT");
+  EXPECT_EQ(picked_, std::nullopt);
   EXPECT_EQ(record, -1);
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "base/error.h"
 #include "core/meal_day_editor.h"
 #include "meal_fixture.h"
@@ -15,16 +18,29 @@ namespace key = mw::key;
 
 const std::string Day = "04/04/94";
 
-TEST(RescaledField, PlainDecimalsThatFitTheField) {
+TEST(RescaledField, PlainNumberTextCutToTheField) {
   const struct {
     double value;
     int width;
     const char* text;
   } cases[] = {
-      {225, 6, " 225  "},   {112.5, 6, " 112.5"},     {2.0 / 3.0, 6, " .6667"}, {2.0 / 3.0, 4, " .67"},
-      {-0.5, 4, "-.5  "},   {-12.25, 6, "-12.25"},    {9.9996, 4, " 10 "},      {0.3 * 3, 7, " .9    "},
-      {1e-12, 6, " 0    "}, {-1e-12, 6, " 0    "},    {0, 4, " 0  "},           {1250.4, 4, "1250"},
-      {999.6, 4, "1000"},   {123456.7, 7, " 123457"},
+      {225, 6, " 225"},
+      {112.5, 6, " 112.5"},
+      {2.0 / 3.0, 6, " .6666"},  // cut, not rounded: " .6666666666666666"
+      {2.0 / 3.0, 4, " .66"},
+      {-0.5, 4, "-.5"},
+      {-12.25, 6, "-12.25"},
+      {9.9996, 4, " 9.9"},
+      {0.3 * 3, 7, " .89999"},  // 16 significant digits of 0.8999999999999999
+      {1e-12, 6, " .0000"},
+      {-1e-12, 6, "-.0000"},
+      {1e-20, 6, " 0"},  // its text would need an exponent
+      {0, 4, " 0"},
+      {1250.4, 4, "1250"},  // the whole part fits only without its blank
+      {999.6, 4, " 999"},
+      {123456.7, 7, " 123456"},
+      {4.5 * 1.5, 4, " 6.7"},
+      {120 * static_cast<double>(1.0f / 3.0f), 6, " 40.00"},  // " 40.0000011920929"
   };
   for (const auto& c : cases) {
     std::string expected = c.text;
@@ -156,17 +172,81 @@ TEST(EditLineAmount, AStoredAmountOfZeroCannotBeRescaled) {
   EXPECT_EQ(rescale({"x"}, back), stew("Beef stew, canned", "0").bytes());
 }
 
-TEST(EditLineAmount, TwoLinesSharingFifteenCharactersChangeTheFirst) {
-  TempFolder tmp;
+TEST(EditLineAmount, TheFactorIsASingleAndTheTextsAreCut) {
+  const struct {
+    const char* oldAmount;
+    const char* newAmount;
+    const char* calories;
+    const char* niacin;
+  } cases[] = {
+      {"2", "3", " 180  ", " 6.7"},    // Niacin 4.5 * 1.5 = 6.75
+      {"3", "1", " 40.00", " 1.5"},    // 120 * (1/3 as a single) = 40.0000011920929
+      {"3", "1.0", " 40.00", " 1.5"},  // the entry read as a number
+  };
+  for (const auto& c : cases) {
+    TempFolder tmp;
+    writeMeals(
+        {mealLine(Day, "Cereal", {" 120", "", "", "", "", "", "", "", "", "", "", "", "", " 4.5"}, c.oldAmount)});
+    HeadlessConsole con;
+    std::vector<std::string> keys;
+    for (const char* p = c.newAmount; *p; ++p) keys.push_back(std::string(1, *p));
+    keys.push_back(key::Enter);
+    mw::MealRecord r(rescale(keys, con));
+    EXPECT_EQ(r.get(mw::MealRecord::Calories), c.calories) << c.oldAmount << " to " << c.newAmount;
+    EXPECT_EQ(r.get(mw::MealRecord::Niacin), c.niacin) << c.oldAmount << " to " << c.newAmount;
+    EXPECT_EQ(r.get(mw::MealRecord::SatFat), " 0    ") << "a blank field reads 0";
+  }
+}
+
+TEST(EditLineAmount, TwoLinesSharingFifteenCharactersChangeTheChosenOne) {
   const auto first = stew("Beef stew, canned, lean");
   const auto second = stew("Beef stew, canned, fat");
-  writeMeals({first, second});
-  HeadlessConsole con;
-  con.press(key::Ins).press("3").press("2").press("4").press(key::Enter).press(key::Esc);
-  mw::MealDayEditor(con, DataSet, Day);
-  const std::string file = TempFolder::read(MealFileName);
-  EXPECT_EQ(mw::MealRecord(file.substr(0, 127)).get(mw::MealRecord::Calories), " 600  ");
-  EXPECT_EQ(file.substr(127), second.bytes());
+  for (int chosen : {1, 2}) {
+    TempFolder tmp;
+    writeMeals({first, second});
+    HeadlessConsole con;
+    const std::string file = rescale({"4", key::Enter}, con, std::to_string(chosen));
+    const auto& untouched = chosen == 1 ? second : first;
+    const std::size_t at = chosen == 1 ? 0 : 127;
+    EXPECT_EQ(mw::MealRecord(file.substr(at, 127)).get(mw::MealRecord::Calories), " 600  ") << chosen;
+    EXPECT_EQ(file.substr(127 - at, 127), untouched.bytes()) << chosen;
+  }
+}
+
+// A console that runs `change` when the program first waits for a key.
+class ChangingConsole : public HeadlessConsole {
+ public:
+  std::function<void()> change;
+
+ protected:
+  std::string waitKeyBlocking() override {
+    if (change) std::exchange(change, nullptr)();
+    return HeadlessConsole::waitKeyBlocking();
+  }
+};
+
+TEST(EditLineAmount, ALineNoLongerAtItsPlaceIsNotRescaled) {
+  // Listed as the only line; the file changed before the window opened, or
+  // while the new amount was typed.
+  const auto listed = stew();
+  const auto moved = stew("Bread");
+  for (bool whileTyping : {false, true}) {
+    TempFolder tmp;
+    writeMeals({listed});
+    ChangingConsole con;
+    const mw::ListedRecord line{1, listed.bytes()};
+    const auto change = [&] { writeMeals({moved, listed}); };
+    if (whileTyping)
+      con.change = change;
+    else
+      change();
+    con.press("5").press(key::Enter).press("x");
+    mw::EditLineAmount(con, DataSet, line);
+    EXPECT_EQ(TempFolder::read(MealFileName), mealBytes({moved, listed})) << whileTyping;
+    EXPECT_EQ(con.text(9, 27, 42), "The meal file changed after it was listed.") << whileTyping;
+    EXPECT_EQ(con.text(11, 27, 20), "Nothing was changed.");
+    EXPECT_EQ(con.text(13, 27, 36), "Press any key to see the date again.");
+  }
 }
 
 }  // namespace

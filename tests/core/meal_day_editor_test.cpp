@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/numbers.h"
 #include "core/review_screen.h"
 #include "core/sort_advice.h"
 #include "meal_fixture.h"
@@ -151,6 +152,85 @@ TEST(MealDayEditor, ChoosingTheLineToDelete) {
       EXPECT_EQ(con.pauses()[0], 2) << c.name;
     }
   }
+}
+
+// Two cheeses whose names share their first 15 characters, on one date,
+// with a line of another date between them.
+std::vector<mw::MealRecord> cheeses() {
+  return {mealLine(Day, "CHEESE, CHEDDAR SHARP", {" 114", " 6", " 30", " 176"}, "1", "ounce"),
+          caloriesLine("04/05/94", 9, "Other day"),
+          mealLine(Day, "CHEESE, CHEDDAR MILD", {" 110", " 5", " 28", " 170"}, "1", "ounce"),
+          mealLine(Day, "CHEESE, CHEDDAR SHARP", {" 228", " 12", " 60", " 352"}, "2", "ounce")};
+}
+
+TEST(MealDayEditor, DeletingOrRescalingActsOnTheChosenLineOnly) {
+  const auto lines = cheeses();
+  const struct {
+    const char* name;
+    std::vector<std::string> keys;
+    std::vector<mw::MealRecord> after;
+  } cases[] = {
+      {"deleting SHARP leaves MILD and the other SHARP", {"2", "1"}, {lines[1], lines[2], lines[3]}},
+      {"deleting MILD leaves both SHARP lines", {"2", "2"}, {lines[0], lines[1], lines[3]}},
+      {"deleting the second SHARP leaves the first", {"2", "3"}, {lines[0], lines[1], lines[2]}},
+      {"rescaling line 3 changes line 3",
+       {"3", "3", "1", key::Enter},
+       {lines[0], lines[1], lines[2],
+        mealLine(Day, "CHEESE, CHEDDAR SHARP",
+                 {" 114", " 6", " 30", " 176", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0"}, "1",
+                 "ounce")}},
+      {"rescaling line 2 changes MILD",
+       {"3", "2", "3", key::Enter},
+       {lines[0], lines[1],
+        mealLine(Day, "CHEESE, CHEDDAR MILD",
+                 {" 330", " 15", " 84", " 510", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0"}, "3",
+                 "ounce"),
+        lines[3]}},
+  };
+  for (const auto& c : cases) {
+    TempFolder tmp;
+    writeMeals(lines);
+    HeadlessConsole con;
+    con.press(key::Ins);
+    runEditor(con, [&] {
+      std::vector<std::string> keys = c.keys;
+      keys.push_back(key::Esc);
+      return keys;
+    }());
+    EXPECT_EQ(TempFolder::read(MealFileName), mealBytes(c.after)) << c.name;
+    // The fresh listing after the step shows the date's lines the file now holds.
+    int row = 7;
+    for (const auto& r : c.after) {
+      if (r.get(mw::MealRecord::MealDate) != Day) continue;
+      EXPECT_EQ(con.text(row, 2, 15), r.get(mw::MealRecord::ItemName).substr(0, 15)) << c.name << ", row " << row;
+      EXPECT_EQ(con.text(row, 36, 6), mw::formatNumber("##,###", r.number(mw::MealRecord::Calories)))
+          << c.name << ", row " << row;
+      ++row;
+    }
+    EXPECT_EQ(con.text(row, 2, 15), std::string(15, ' ')) << c.name;
+  }
+}
+
+TEST(MealDayEditor, AFileChangedSinceTheListingIsListedAgainUnchanged) {
+  TempFolder tmp;
+  const auto lines = cheeses();
+  writeMeals(lines);
+  // Another program removes the first line while the menu is open.
+  class Changing : public HeadlessConsole {
+   public:
+    int reads = 0;
+
+   protected:
+    std::string waitKeyBlocking() override {
+      if (++reads == 2) writeMeals({cheeses()[1], cheeses()[2], cheeses()[3]});
+      return HeadlessConsole::waitKeyBlocking();
+    }
+  } con;
+  runEditor(con, {key::Ins, "2", "1", "x", key::Esc});
+  EXPECT_EQ(TempFolder::read(MealFileName), mealBytes({lines[1], lines[2], lines[3]}));
+  EXPECT_EQ(con.text(7, 2, 15), "CHEESE, CHEDDAR") << "listed again from the file as it is";
+  EXPECT_EQ(con.text(8, 2, 15), "CHEESE, CHEDDAR");
+  EXPECT_EQ(con.text(9, 2, 15), std::string(15, ' '));
 }
 
 TEST(MealDayEditor, TheTooLargeMessage) {

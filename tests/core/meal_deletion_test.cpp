@@ -19,20 +19,68 @@ std::vector<mw::MealRecord> numbered(int n, const std::string& date = "02/02/94"
   return lines;
 }
 
-TEST(DeleteLine, RemovesEveryLineOfTheDateWhoseNameBeginsWithTheFifteenCharacters) {
+// The line the editor listed at `position` of `lines` (from 1).
+mw::ListedRecord listed(const std::vector<mw::MealRecord>& lines, long position) {
+  return {position, lines[static_cast<std::size_t>(position - 1)].bytes()};
+}
+
+TEST(DeleteLine, RemovesTheChosenLineOnlyWhateverItsNameShares) {
   TempFolder tmp;
   const auto a1 = caloriesLine("02/02/94", 1, "Peanut butter, smooth");
   const auto a2 = caloriesLine("02/02/94", 2, "Peanut butter, chunky");  // the same first 15 characters
-  const auto a3 = caloriesLine("02/02/94", 3, "Peanut butter, smooth");
+  const auto a3 = caloriesLine("02/02/94", 1, "Peanut butter, smooth");  // the same record as a1
   const auto other = caloriesLine("02/03/94", 4, "Peanut butter, smooth");
   const auto keep = caloriesLine("02/02/94", 5, "Peanut");
-  writeMeals({a1, other, a2, keep, a3});
+  const std::vector<mw::MealRecord> lines{a1, other, a2, keep, a3};
+  for (long chosen : {1L, 3L, 5L}) {
+    writeMeals(lines);
+    HeadlessConsole con;
+    mw::DeleteLine(con, DataSet, listed(lines, chosen));
+    std::vector<mw::MealRecord> left = lines;
+    left.erase(left.begin() + (chosen - 1));
+    EXPECT_EQ(TempFolder::read(MealFileName), mealBytes(left)) << chosen;
+    EXPECT_EQ(con.text(12, 20, 24), "Please hold on..........");
+    EXPECT_EQ(con.text(14, 20, 27), "   Deleting Peanut butter, ");
+    EXPECT_FALSE(mw::fileExists(mw::MealTempFile));
+  }
+}
+
+TEST(DeleteLine, ALineNoLongerAtItsPlaceChangesNothingAndSaysSo) {
+  TempFolder tmp;
+  const auto sharp = caloriesLine("02/02/94", 110, "CHEESE, CHEDDAR SHARP");
+  const auto mild = caloriesLine("02/02/94", 100, "CHEESE, CHEDDAR MILD");
+  const auto toast = caloriesLine("02/02/94", 70, "Toast");
+  // Listed as toast, sharp, mild; meanwhile the file lost its first line.
+  const mw::ListedRecord chosen{2, sharp.bytes()};
+  const struct {
+    const char* name;
+    std::vector<mw::MealRecord> now;
+  } cases[] = {
+      {"another line moved to its place", {sharp, mild}},
+      {"the file is shorter than its place", {sharp}},
+      {"the same name with another amount", {toast, caloriesLine("02/02/94", 220, "CHEESE, CHEDDAR SHARP")}},
+  };
+  for (const auto& c : cases) {
+    writeMeals(c.now);
+    HeadlessConsole con;
+    con.press("x");
+    mw::DeleteLine(con, DataSet, chosen);
+    EXPECT_EQ(TempFolder::read(MealFileName), mealBytes(c.now)) << c.name;
+    EXPECT_EQ(con.text(12, 20, 42), "The meal file changed after it was listed.") << c.name;
+    EXPECT_EQ(con.text(14, 20, 20), "Nothing was deleted.");
+    EXPECT_EQ(con.text(16, 20, 36), "Press any key to see the date again.");
+    EXPECT_EQ(con.keysLeft(), 0u) << "the key was waited for";
+  }
+}
+
+TEST(DeleteLine, NoLineRewritesTheFileKeepingEveryRecord) {
+  TempFolder tmp;
+  const auto lines = numbered(3);
+  writeMeals(lines);
   HeadlessConsole con;
-  mw::DeleteLine(con, DataSet, "Peanut butter, ", "02/02/94");
-  EXPECT_EQ(TempFolder::read(MealFileName), mealBytes({other, keep}));
-  EXPECT_EQ(con.text(12, 20, 24), "Please hold on..........");
-  EXPECT_EQ(con.text(14, 20, 27), "   Deleting Peanut butter, ");
-  EXPECT_FALSE(mw::fileExists(mw::MealTempFile));
+  mw::DeleteLine(con, DataSet, mw::ListedRecord{});
+  EXPECT_EQ(TempFolder::read(MealFileName), mealBytes(lines));
+  EXPECT_EQ(con.text(14, 20, 12), "   Deleting ");
 }
 
 TEST(DeleteLine, ProgressTextsAtRecordsFiftyHundredTwoHundredAndThreeHundred) {
@@ -48,7 +96,7 @@ TEST(DeleteLine, ProgressTextsAtRecordsFiftyHundredTwoHundredAndThreeHundred) {
     TempFolder tmp;
     writeMeals(numbered(c.records));
     RecordingConsole con(16, 30, 22);
-    mw::DeleteLine(con, DataSet, "Food 7         ", "02/02/94");
+    mw::DeleteLine(con, DataSet, listed(numbered(c.records), 7));
     std::vector<std::string> texts;
     for (const auto& t : con.seen)
       if (t != std::string(22, ' ')) texts.push_back(t);
@@ -61,7 +109,7 @@ TEST(DeleteLine, TheOnlyLineOfTheFileLeavesItEmpty) {
   TempFolder tmp;
   writeMeals({caloriesLine("02/02/94", 1, "Toast")});
   HeadlessConsole con;
-  mw::DeleteLine(con, DataSet, "Toast          ", "02/02/94");
+  mw::DeleteLine(con, DataSet, {1, caloriesLine("02/02/94", 1, "Toast").bytes()});
   EXPECT_TRUE(mw::fileExists(MealFileName));
   EXPECT_EQ(mw::fileSize(MealFileName), 0u);
 }
@@ -72,7 +120,7 @@ TEST(RewritingPass, ALeftoverScratchFileIsRemovedFirst) {
   writeMeals(lines);
   TempFolder::write(mw::MealTempFile, mealBytes(numbered(5, "09/09/99")));
   HeadlessConsole con;
-  mw::DeleteLine(con, DataSet, "Food 2         ", "02/02/94");
+  mw::DeleteLine(con, DataSet, listed(lines, 2));
   EXPECT_EQ(TempFolder::read(MealFileName), mealBytes({lines[0], lines[2]}));
   EXPECT_FALSE(mw::fileExists(mw::MealTempFile));
 }
@@ -82,7 +130,9 @@ TEST(RewritingPass, KeepsTheOrderAndDropsATrailingPartialRecord) {
   const auto lines = numbered(4);
   TempFolder::write(MealFileName, mealBytes(lines) + "half a record");
   mw::RewriteMealFile(
-      MealFileName, [](const mw::MealRecord& r) { return r.number(mw::MealRecord::Calories) != 3; }, [](long, long) {});
+      MealFileName,
+      [](long, std::string_view r) { return mw::MealRecord(std::string(r)).number(mw::MealRecord::Calories) != 3; },
+      [](long, long) {});
   EXPECT_EQ(TempFolder::read(MealFileName), mealBytes({lines[0], lines[1], lines[3]}));
 }
 

@@ -59,7 +59,7 @@ TEST(MealEntryBenchmark, DISABLED_SortBothWays) {
     const double copy = plainCopy("diet.mfl");
     HeadlessConsole con;
     con.type("Y");
-    int sorted = 0;
+    bool sorted = false;
     const double sort =
         seconds([&] { mw::SORTFILE(con, "diet.mfl", 1, 8, 127, sorted, r.ram ? mw::SortPlatform::system() : noRam); });
     std::printf("%-20s %6ld records: sort %.3f s, copy %.5f s, ratio %.0f\n", r.name, r.records, sort, copy,
@@ -83,9 +83,7 @@ TEST(MealEntryBenchmark, DISABLED_PickerAndListing) {
     con.type(letters).press(key::Enter);
     for (int i = 0; i < downs; ++i) con.press(key::Down);
     con.press(key::Enter).press(key::Enter);
-    long record = 0;
-    std::string status;
-    mw::FoodPicker(con, "diet", record, status);
+    mw::FoodPicker(con, "diet");
   };
   const double search = seconds([&] { pick("food 4999", 0); });
   const double start = seconds([&] { pick("", 0); });
@@ -98,11 +96,11 @@ TEST(MealEntryBenchmark, DISABLED_PickerAndListing) {
   mw::writeDateTmp("05/14/93");
   const double copyMeals = plainCopy("diet.mfl");
   int listRow = 6;
-  std::string answer;
+  mw::DayTotals totals{};
   HeadlessConsole con;
   for (int i = 0; i < 10; ++i) con.press(key::PgDn);
   con.press(key::Esc);
-  const double listing = seconds([&] { mw::CheckPastEntries(con, "diet", listRow, answer); });
+  const double listing = seconds([&] { mw::CheckPastEntries(con, "diet", "05/14/93", listRow, totals); });
   std::printf("past-entry listing over 32767 lines: %.4f s (copy %.5f s, ratio %.0f)\n", listing, copyMeals,
               listing / copyMeals);
 }

@@ -2,20 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "base/error.h"
+#include "base/numbers.h"
+#include "core/date_page.h"
 #include "core/review_screen.h"
 #include "meal_fixture.h"
+#include "support/error_of.h"
 #include "terminal/keys.h"
 
 namespace {
 
 using mw::HeadlessConsole;
 using namespace mwtest;
+using mwtest::errorOf;
 namespace key = mw::key;
 
 mw::DailyAverages averagesOf(const std::vector<mw::MealRecord>& lines, long p = 0) {
   writeMeals(lines);
-  mw::RecordFile meals(MealFileName, mw::MealRecord::Length);
-  return mw::computeDailyAverages(meals, p);
+  mw::MealFile meals(MealFileName);
+  return mw::computeDailyAverages(meals.refresh(), p);
 }
 
 struct CaloriesCase {
@@ -70,6 +77,110 @@ TEST(DailyAverages, TheStretchRunsFromAfterThePositionToTheLastRecord) {
   EXPECT_EQ(a.to, "01/03/94");
   EXPECT_EQ(a.days, 2);
   EXPECT_EQ(a.average[mw::Calories], 3000);
+}
+
+// The averages record by record, as the stretch is defined: a day begins at
+// every change of date, each value is rounded into 32 bits and every running
+// total stays in 32 bits (error 6 otherwise).
+mw::DailyAverages modelAverages(const std::vector<mw::MealRecord>& lines, long p) {
+  mw::DailyAverages r;
+  std::array<long long, mw::NutrientCount> totals{};
+  std::string current;
+  for (std::size_t k = static_cast<std::size_t>(p); k < lines.size(); ++k) {
+    const std::string date = lines[k].get(mw::MealRecord::MealDate);
+    if (k == static_cast<std::size_t>(p)) r.from = date;
+    if (r.days == 0 || date != current) ++r.days;
+    current = date;
+    for (int i = 0; i < mw::NutrientCount; ++i) {
+      totals[i] += mw::lineValue(lines[k], mw::MealNutrientFields[i], i >= mw::VitaminA);
+      if (totals[i] != static_cast<std::int32_t>(totals[i])) mw::raise(mw::err::Overflow, "model total");
+    }
+  }
+  r.to = current;
+  for (int i = 0; i < mw::NutrientCount; ++i)
+    r.average[i] = mw::toInt32(static_cast<double>(totals[i]) / static_cast<double>(r.days));
+  return r;
+}
+
+TEST(DailyAverages, EveryStretchAgreesWithTheRecordByRecordModel) {
+  // Few dates in runs, values of both signs, now and then one whose total
+  // leaves 32 bits only part way through (a large value, then a negative one).
+  TempFolder tmp;
+  std::mt19937 rng(11);
+  int errors = 0, stretches = 0;
+  for (int file = 0; file < 12; ++file) {
+    std::vector<mw::MealRecord> lines;
+    const int n = 1 + static_cast<int>(rng() % 60);
+    for (int k = 0; k < n; ++k) {
+      std::vector<std::string> values;
+      for (int i = 0; i < mw::NutrientCount; ++i) {
+        const int width = mw::MealNutrientFields[i].width;
+        long long v = static_cast<long long>(rng() % 2000) - 300;
+        std::string text = std::to_string(v) + (i >= mw::VitaminA && rng() % 3 == 0 ? "% " : "");
+        // 2E9 fits 32 bits, two of them do not; 9E9 does not fit alone.
+        if (i == 0 && file % 3 == 2 && rng() % 4 == 0) text = std::vector<std::string>{"2E9", "-2E9", "9E9"}[rng() % 3];
+        values.push_back(text.substr(0, static_cast<std::size_t>(width)));
+      }
+      mw::MealRecord r = mealLine(dayDate(1 + static_cast<int>(rng() % 4)), "Food", {});
+      for (int i = 0; i < mw::NutrientCount; ++i) r.set(mw::MealNutrientFields[i], values[i]);
+      lines.push_back(r);
+    }
+    writeMeals(lines);
+    mw::MealFile meals(MealFileName);
+    meals.refresh();
+    for (long p = 0; p < n; ++p) {
+      int modelError = 0, error = 0;
+      mw::DailyAverages model, got;
+      try {
+        model = modelAverages(lines, p);
+      } catch (const mw::Error& e) {
+        modelError = e.number();
+      }
+      try {
+        got = mw::computeDailyAverages(meals, p);
+      } catch (const mw::Error& e) {
+        error = e.number();
+      }
+      ASSERT_EQ(error, modelError) << "file " << file << ", p " << p;
+      ++stretches;
+      if (error) {
+        ++errors;
+        continue;
+      }
+      EXPECT_EQ(got.days, model.days) << "file " << file << ", p " << p;
+      EXPECT_EQ(got.from, model.from);
+      EXPECT_EQ(got.to, model.to);
+      EXPECT_EQ(got.average, model.average) << "file " << file << ", p " << p;
+    }
+  }
+  EXPECT_GT(errors, 0) << "no stretch left 32 bits";
+  EXPECT_LT(errors, stretches / 2) << "too few stretches were averaged";
+}
+
+TEST(LineValue, EveryFieldTextReadsAsTextToNumberRoundedHalfToEven) {
+  for (const char* text :
+       {" 120  ", "-5",  " 2 0", "+7",  "007", "\t3\r\n", "- 5", "1.5", "2.5",   "-2.5", ".5",      "1E3",
+        "5-",     "12+", "",     "   ", "-",   "+",       "--5", "12%", "1,200", "abc",  "9999999", "-999999"}) {
+    EXPECT_EQ(mw::roundedLineValue(text, false), mw::roundHalfEven(mw::textToNumber(text))) << "'" << text << "'";
+    EXPECT_EQ(mw::roundedLineValue(std::string(text) + "% ", true), mw::roundHalfEven(mw::textToNumber(text)))
+        << "'" << text << "% '";
+  }
+}
+
+TEST(DailyAverages, ARunningTotalBeyond32BitsIsErrorSixEvenWhenTheEndFits) {
+  TempFolder tmp;
+  const std::vector<mw::MealRecord> lines{caloriesLine("05/01/94", 0), caloriesLine("05/01/94", 0),
+                                          caloriesLine("05/02/94", 0)};
+  std::vector<mw::MealRecord> big = lines;
+  big[0].set(mw::MealRecord::Calories, "2E9");
+  big[1].set(mw::MealRecord::Calories, "2E9");
+  big[2].set(mw::MealRecord::Calories, "-2E9");
+  writeMeals(big);
+  mw::MealFile meals(MealFileName);
+  meals.refresh();
+  EXPECT_EQ(errorOf([&] { mw::computeDailyAverages(meals, 0); }), mw::err::Overflow);
+  EXPECT_EQ(mw::computeDailyAverages(meals, 1).average[mw::Calories], 0);  // 2E9 - 2E9 over two days
+  EXPECT_EQ(mw::computeDailyAverages(meals, 2).average[mw::Calories], -2000000000);
 }
 
 TEST(OverallAveragesWindow, ShowsTheAveragesAtTheirPlacesAndRestoresTheScreen) {

@@ -54,22 +54,22 @@ class PastEntries : public ::testing::Test {
     }
     return names;
   }
-  std::string check() {
-    std::string answer;
-    mw::CheckPastEntries(con, "diet", listRow, answer);
-    return answer;
-  }
+  mw::PastEntriesEnd check() { return mw::CheckPastEntries(con, "diet", Date, listRow, totals); }
   TempFolder tf;
   HeadlessConsole con;
   int listRow = 6;
+  mw::DayTotals totals{};
 };
+
+constexpr auto Listed = mw::PastEntriesEnd::Listed, Done = mw::PastEntriesEnd::Done,
+               AddPaged = mw::PastEntriesEnd::AddPaged;
 
 TEST_F(PastEntries, DateWithoutLinesShowsAnEmptyGrid) {
   for (bool fileExists : {false, true}) {
     SCOPED_TRACE(fileExists ? "other dates only" : "no meal file");
     if (fileExists) TempFolder::write("diet.mfl", mealLine("05/15/93", "OTHER", 5));
     listRow = 6;
-    EXPECT_EQ(check(), "");
+    EXPECT_EQ(check(), Listed);
     EXPECT_EQ(listRow, 6);
     EXPECT_TRUE(namesShown().empty());
     EXPECT_EQ(trimmed(con.rowText(23)), "");
@@ -80,7 +80,7 @@ TEST_F(PastEntries, DateWithoutLinesShowsAnEmptyGrid) {
 }
 
 TEST_F(PastEntries, HeaderAndGridAreDrawnAsTheScreenShowsThem) {
-  EXPECT_EQ(check(), "");
+  EXPECT_EQ(check(), Listed);
   const mw::Screen& s = con.screen();
   EXPECT_EQ(s.cell(1, 1).ch, 176);
   EXPECT_EQ(s.cell(4, 50).ch, 176);
@@ -112,7 +112,7 @@ TEST_F(PastEntries, HeaderAndGridAreDrawnAsTheScreenShowsThem) {
 
 TEST_F(PastEntries, FifteenLinesFillOnePageWithoutAPrompt) {
   writeMeals(15);
-  EXPECT_EQ(check(), "");
+  EXPECT_EQ(check(), Listed);
   EXPECT_EQ(listRow, 21);
   EXPECT_EQ(namesShown().size(), 15u);
   EXPECT_EQ(trimmed(con.text(7, 2, 10)), "L01");
@@ -122,6 +122,7 @@ TEST_F(PastEntries, FifteenLinesFillOnePageWithoutAPrompt) {
   EXPECT_EQ(con.text(7, 72, 5), "    7");
   EXPECT_EQ(con.rowText(23), totalsRow(15));
   EXPECT_EQ(TempFolder::read("total.tmp"), "120,135,150,165,180,195,210\r\n");
+  EXPECT_EQ(totals, (mw::DayTotals{120, 135, 150, 165, 180, 195, 210}));
   EXPECT_EQ(con.text(4, 20, 16), std::string(16, static_cast<char>(176)));
 }
 
@@ -137,9 +138,8 @@ TEST_F(PastEntries, SixteenLinesPageOnceThenOfferInsAndPageUp) {
   EXPECT_EQ(TempFolder::read("total.tmp"), Sentinel);
 
   con.press(key::PgDn);
-  std::string answer;
   listRow = 6;
-  EXPECT_THROW(mw::CheckPastEntries(con, "diet", listRow, answer), mw::ScriptExhausted);
+  EXPECT_THROW(check(), mw::ScriptExhausted);
   EXPECT_EQ(namesShown(), std::vector<std::string>{"L16"});
   EXPECT_EQ(con.rowText(23), totalsRow(16));
   EXPECT_EQ(con.text(4, 41, 19), " PAGE UP to review ");
@@ -149,9 +149,7 @@ TEST_F(PastEntries, SixteenLinesPageOnceThenOfferInsAndPageUp) {
 
   con.press(key::PgDn).press(key::Ins);
   listRow = 6;
-  answer.clear();
-  mw::CheckPastEntries(con, "diet", listRow, answer);
-  EXPECT_EQ(answer, "YES");
+  EXPECT_EQ(check(), AddPaged);
   EXPECT_EQ(listRow, 7);
   EXPECT_EQ(con.text(4, 20, 60), std::string(60, static_cast<char>(176)));
 }
@@ -160,7 +158,7 @@ TEST_F(PastEntries, FortyLinesMakePagesOfFifteenFifteenAndTen) {
   writeMeals(40);
   // Q and R act as PgDn and Ins.
   con.press(key::PgDn).type("Q").press(key::Ins);
-  EXPECT_EQ(check(), "YES");
+  EXPECT_EQ(check(), AddPaged);
   EXPECT_EQ(listRow, 16);
   const auto names = namesShown();
   ASSERT_EQ(names.size(), 10u);
@@ -196,11 +194,12 @@ TEST_F(PastEntries, EscAtAnyPromptIsDoneWithoutTotals) {
     writeMeals(40);
     HeadlessConsole one;
     for (const auto& k : c.keys) one.press(k);
-    std::string answer;
-    mw::CheckPastEntries(one, "diet", listRow, answer);
-    EXPECT_EQ(answer, "ESC");
+    mw::DayTotals given{1, 2, 3, 4, 5, 6, 7};
+    EXPECT_EQ(mw::CheckPastEntries(one, "diet", Date, listRow, given), Done);
     EXPECT_EQ(one.keysLeft(), 0u);
     EXPECT_EQ(TempFolder::read("total.tmp") == Sentinel, !c.listedToTheEnd);
+    // The totals come back in memory exactly when they were written.
+    EXPECT_EQ(given == (mw::DayTotals{1, 2, 3, 4, 5, 6, 7}), !c.listedToTheEnd);
   }
 }
 
@@ -212,7 +211,7 @@ TEST_F(PastEntries, ShownValuesAreRoundedHalvesToEven) {
   r.set(mw::MealRecord::SatFat, " 3.5");
   r.set(mw::MealRecord::Sodium, "1 234");
   TempFolder::write("diet.mfl", r.bytes());
-  EXPECT_EQ(check(), "");
+  EXPECT_EQ(check(), Listed);
   EXPECT_EQ(con.text(7, 2, 10), "A LONG ITE");
   EXPECT_EQ(con.text(7, 16, 5), "    2");
   EXPECT_EQ(con.text(7, 28, 5), "    4");

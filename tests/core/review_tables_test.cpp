@@ -274,7 +274,7 @@ TEST(SecondTable, AFifteenthDateAtRecordOneGoesOnRowTwentyOne) {
   writeMeals(days(1, 15));
   HeadlessConsole con;
   con.press(key::Esc);
-  EXPECT_EQ(mw::VitaminTable(con, DataSet, 15), "ESC");
+  EXPECT_EQ(mw::VitaminTable(con, DataSet, 15), mw::VitaminTableEnd::LeaveReview);
   EXPECT_EQ(con.text(21, 2, 8), dayDate(1));
 }
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "base/error.h"
@@ -96,13 +98,6 @@ mw::SortPlatform diskWay(mw::SortPlatform p) {
   return p;
 }
 
-TEST(SortTempName, UpperCasedUpToTheFirstPoint) {
-  EXPECT_EQ(mw::SortTempName("diet.mfl"), "DIET.TMP");
-  EXPECT_EQ(mw::SortTempName("a.b.c"), "A.TMP");
-  EXPECT_EQ(mw::SortTempName("meals"), "MEALS.TMP");
-  EXPECT_EQ(mw::SortTempName("sub/diet.mfl"), "sub/DIET.TMP");
-}
-
 TEST(GapSort, EqualKeysEndInTheOrderOfTheSteps) {
   // Traced by hand: gap 2 exchanges B2 with A4, and gap 1 finds nothing
   // more to exchange, so A4 stays ahead of A3.
@@ -120,9 +115,9 @@ TEST(Sortfile, TwoHundredRecordsSortInMemoryByMonthFirst) {
   records[150] = record("01/20/95", 901);
   TempFolder::write("diet.mfl", join(records));
   HeadlessConsole con;
-  int sorted = 0;
+  bool sorted = false;
   mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, withoutRam());
-  EXPECT_EQ(sorted, -1);
+  EXPECT_TRUE(sorted);
   const std::string got = TempFolder::read("diet.mfl");
   EXPECT_EQ(got, join(referenceOrder(records)));
   EXPECT_LT(got.find("01/20/95 item 901"), got.find("02/10/94 item 900"));
@@ -138,7 +133,7 @@ TEST(Sortfile, MissingOrEmptyFileShowsFileNotFound) {
     if (exists) TempFolder::write("diet.mfl", "");
     HeadlessConsole shown;
     shown.type("x ").press(mw::key::Esc);  // ignored by the box
-    int sorted = 5;
+    bool sorted = true;
     EXPECT_THROW(mw::SORTFILE(shown, "diet.mfl", 1, 8, Len, sorted, withoutRam()), mw::ScriptExhausted);
     EXPECT_EQ(shown.text(11, 20, 15), "File not found!");
     EXPECT_EQ(shown.screen().cell(11, 20).fg(), 15);
@@ -153,7 +148,7 @@ TEST(Sortfile, MissingOrEmptyFileShowsFileNotFound) {
     con.type("x ").press(mw::key::Esc).press(mw::key::Enter);
     mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, withoutRam());
     EXPECT_EQ(con.keysLeft(), 0u);
-    EXPECT_EQ(sorted, 0);
+    EXPECT_FALSE(sorted);
     EXPECT_TRUE(con.screen().page(0) == before);  // the box is gone, the screen whole
     EXPECT_EQ(fs::exists("diet.mfl"), exists);
   }
@@ -163,7 +158,7 @@ TEST(Sortfile, KeyOutsideTheRecordShowsBadRecordLength) {
   TempFolder tf;
   const std::string content = join(randomRecords(3, 1));
   TempFolder::write("diet.mfl", content);
-  int sorted = 0;
+  bool sorted = false;
   struct Call {
     int start, length, recordLength;
   } calls[] = {{120, 10, 127}, {0, 8, 127}, {1, 8, 0}};
@@ -185,9 +180,9 @@ TEST(Sortfile, TrailingBytesStayAfterTheSortedRecords) {
     TempFolder::write("diet.mfl", join(records) + "TAIL!");
     HeadlessConsole con;
     con.type(onDisk ? "Y" : "");
-    int sorted = 0;
+    bool sorted = false;
     mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, onDisk ? diskWay(withoutRam()) : withoutRam());
-    EXPECT_EQ(sorted, -1);
+    EXPECT_TRUE(sorted);
     EXPECT_EQ(TempFolder::read("diet.mfl"), join(referenceOrder(records)) + "TAIL!");
     EXPECT_EQ(filesHere(), std::vector<std::string>{"diet.mfl"});
   }
@@ -201,9 +196,9 @@ TEST(Sortfile, TooManyRecordsForMemoryAskToUseTheDisk) {
 
   HeadlessConsole no;
   no.type("x").press(mw::key::Esc).type("n");
-  int sorted = 0;
+  bool sorted = false;
   mw::SORTFILE(no, "diet.mfl", 1, 8, Len, sorted, withoutRam());
-  EXPECT_EQ(sorted, 0);
+  EXPECT_FALSE(sorted);
   EXPECT_EQ(no.keysLeft(), 0u);
   EXPECT_EQ(TempFolder::read("diet.mfl"), content);
 
@@ -215,7 +210,7 @@ TEST(Sortfile, TooManyRecordsForMemoryAskToUseTheDisk) {
   HeadlessConsole yes;
   yes.type("Y");
   mw::SORTFILE(yes, "diet.mfl", 1, 8, Len, sorted, withoutRam());
-  EXPECT_EQ(sorted, -1);
+  EXPECT_TRUE(sorted);
   EXPECT_EQ(TempFolder::read("diet.mfl"), join(referenceOrder(records)));
   EXPECT_EQ(filesHere(), std::vector<std::string>{"diet.mfl"});
 }
@@ -225,10 +220,10 @@ TEST(Sortfile, NoRoomForTheCopyAsksToUseTheDisk) {
   TempFolder::write("diet.mfl", join(randomRecords(10, 2)));
   HeadlessConsole con;
   con.type("N");
-  int sorted = 0;
+  bool sorted = false;
   mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, diskWay(withoutRam()));
   EXPECT_EQ(con.keysLeft(), 0u);
-  EXPECT_EQ(sorted, 0);
+  EXPECT_FALSE(sorted);
 }
 
 TEST(Sortfile, FileShorterThanOneRecordFinishesAtOnceOnYes) {
@@ -236,9 +231,9 @@ TEST(Sortfile, FileShorterThanOneRecordFinishesAtOnceOnYes) {
   TempFolder::write("diet.mfl", "12/01/95 half a record");
   HeadlessConsole con;
   con.type("y");
-  int sorted = 0;
+  bool sorted = false;
   mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, withoutRam());
-  EXPECT_EQ(sorted, -1);
+  EXPECT_TRUE(sorted);
   EXPECT_EQ(TempFolder::read("diet.mfl"), "12/01/95 half a record");
 }
 
@@ -254,7 +249,7 @@ TEST(Sortfile, BothWaysGiveTheSameOrderOnEqualKeys) {
   TempFolder::write("mem.mfl", join(records));
   TempFolder::write("disk.mfl", join(records));
   HeadlessConsole con;
-  int sorted = 0;
+  bool sorted = false;
   mw::SORTFILE(con, "mem.mfl", 1, 8, Len, sorted, withoutRam());
   con.type("y");
   mw::SORTFILE(con, "disk.mfl", 1, 8, Len, sorted, diskWay(withoutRam()));
@@ -272,7 +267,7 @@ TEST(Sortfile, MemoryWayComparesOnlyTenKeyBytes) {
   TempFolder::write("m.dat", a + b);
   TempFolder::write("d.dat", a + b);
   HeadlessConsole con;
-  int sorted = 0;
+  bool sorted = false;
   mw::SORTFILE(con, "m.dat", 1, 12, 20, sorted, withoutRam());
   EXPECT_EQ(TempFolder::read("m.dat"), a + b);
   con.type("y");
@@ -280,58 +275,147 @@ TEST(Sortfile, MemoryWayComparesOnlyTenKeyBytes) {
   EXPECT_EQ(TempFolder::read("d.dat"), b + a);
 }
 
-// A copy that stops half-way, as on a full disk.
-void shortCopy(const std::string& from, const std::string& to) {
-  std::string c = TempFolder::read(from);
-  TempFolder::write(to, c.substr(0, c.size() / 2));
+// The sort as its steps read, record by record: records i and i + gap are
+// compared on their key bytes where they lie in the file, and an exchange
+// writes each whole record to the other's place. Bytes after the last whole
+// record are not touched.
+std::string recordByRecord(std::string file, std::size_t keyStart, std::size_t keyLength, std::size_t length) {
+  const long n = static_cast<long>(file.size() / length);
+  auto at = [&](long i) { return file.begin() + static_cast<std::ptrdiff_t>((i - 1) * static_cast<long>(length)); };
+  auto key = [&](long i) { return std::string_view(file).substr((i - 1) * length + keyStart - 1, keyLength); };
+  for (long gap = n / 2; gap > 0; gap /= 2) {
+    long limit = n - gap, last;
+    do {
+      last = 0;
+      for (long i = 1; i <= limit; ++i)
+        if (key(i) > key(i + gap)) {
+          std::swap_ranges(at(i), at(i) + static_cast<std::ptrdiff_t>(length), at(i + gap));
+          last = i;
+        }
+      limit = last;
+    } while (last != 0);
+  }
+  return file;
 }
 
-TEST(Sortfile, ShortCopyLeavesTheFileUnchanged) {
+// Seven dates for thousands of records: most keys equal many others.
+std::vector<std::string> manyEqualKeys(long n) {
+  std::mt19937 rng(static_cast<unsigned>(n));
+  const char* dates[] = {"03/01/95", "01/02/95", "03/01/94", "12/31/93", "01/02/96", "07/04/95", "03/01/9 "};
+  std::vector<std::string> out;
+  for (long i = 1; i <= n; ++i) out.push_back(record(dates[rng() % 7], static_cast<int>(i)));
+  if (n == 2) out = {record("03/01/95", 1), record("01/02/95", 2)};  // two that must change places
+  return out;
+}
+
+std::string stableSorted(std::vector<std::string> records) {
+  std::stable_sort(records.begin(), records.end(),
+                   [](const std::string& a, const std::string& b) { return a.compare(0, 8, b, 0, 8) < 0; });
+  return join(records);
+}
+
+TEST(Sortfile, BytesEqualTheRecordByRecordStepsAtEverySize) {
+  enum Way { Memory, Disk, DiskOnRam };
+  struct Case {
+    long records;
+    std::vector<Way> ways;  // past 5,461 records the memory way cannot hold the index
+  } cases[] = {
+      {2, {Memory, Disk, DiskOnRam}},
+      {5461, {Memory, Disk, DiskOnRam}},
+      {5462, {Disk, DiskOnRam}},
+      {32767, {Disk, DiskOnRam}},
+  };
+  for (const Case& c : cases) {
+    const auto records = manyEqualKeys(c.records);
+    const std::string content = join(records) + "TAIL";
+    const std::string expected = recordByRecord(content, 1, 8, Len);
+    // The fixture tells the steps from an order that keeps equal keys in
+    // file order; at 2 records the two cannot differ.
+    if (c.records > 2) {
+      EXPECT_NE(expected, stableSorted(records) + "TAIL") << c.records;
+    }
+    for (Way way : c.ways) {
+      SCOPED_TRACE(std::to_string(c.records) + (way == Memory ? " in memory" : way == Disk ? " on disk" : " on ram"));
+      TempFolder tf;
+      fs::create_directory("ram");
+      TempFolder::write("diet.mfl", content);
+      mw::SortPlatform p = way == Memory ? withoutRam()
+                           : way == Disk ? diskWay(withoutRam())
+                                         : diskWay(withRamFolder((tf.path() / "ram").string()));
+      std::string window;
+      auto write = p.writeWhole;
+      HeadlessConsole con;
+      p.writeWhole = [&](const std::string& name, std::string_view bytes) {
+        window = con.text(20, 28, 23);
+        write(name, bytes);
+      };
+      if (way != Memory) con.type("Y");
+      bool sorted = false;
+      mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, p);
+      EXPECT_TRUE(sorted);
+      EXPECT_EQ(con.keysLeft(), 0u);  // the verify box came exactly when the disk way was taken
+      EXPECT_TRUE(TempFolder::read("diet.mfl") == expected);
+      EXPECT_EQ(window == "Sorting file on Ramdisk", way == DiskOnRam);
+      EXPECT_EQ(filesHere(), (std::vector<std::string>{"diet.mfl", "ram"}));
+      EXPECT_TRUE(fs::is_empty("ram"));
+    }
+  }
+}
+
+TEST(Sortfile, FailedWriteLeavesTheFileWhole) {
   for (bool onDisk : {false, true}) {
     SCOPED_TRACE(onDisk ? "on disk" : "in memory");
     TempFolder tf;
     const std::string content = join(randomRecords(40, 9));
     TempFolder::write("diet.mfl", content);
     mw::SortPlatform p = onDisk ? diskWay(withoutRam()) : withoutRam();
-    p.copy = shortCopy;
+    p.writeWhole = [](const std::string& name, std::string_view) { mw::raise(mw::err::DiskFull, name); };
     HeadlessConsole con;
     con.type(onDisk ? "Y" : "");
-    int sorted = 0;
+    bool sorted = false;
     try {
       mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, p);
-      ADD_FAILURE() << "a short copy was taken as whole";
+      ADD_FAILURE() << "a failed write went unnoticed";
     } catch (const mw::Error& e) {
       EXPECT_EQ(e.number(), mw::err::DiskFull);
     }
-    EXPECT_EQ(sorted, 0);
+    EXPECT_FALSE(sorted);
     EXPECT_EQ(TempFolder::read("diet.mfl"), content);
     EXPECT_EQ(filesHere(), std::vector<std::string>{"diet.mfl"});
   }
 }
 
-TEST(Sortfile, RamDiskHoldsTheWorkAndIsCleanedUp) {
+// A console that keeps row 20 of the window as the terminal was last sent it.
+struct ShownConsole : HeadlessConsole {
+  std::string shownRow20;
+  void flush() override {
+    HeadlessConsole::flush();
+    shownRow20 = text(20, 28, 23);
+  }
+};
+
+TEST(Sortfile, RamDiskWindowStandsWhileTheSortedFileIsWritten) {
   TempFolder tf;
   fs::create_directory("ram");
   const std::string ram = (tf.path() / "ram").string();
   auto records = randomRecords(300, 4);
   TempFolder::write("diet.mfl", join(records));
   mw::SortPlatform p = diskWay(withRamFolder(ram));
-  HeadlessConsole con;
+  ShownConsole con;
   con.screen().setColours(7, 1);
   con.screen().clear();
   con.screen().writeAt(12, 25, "Please hold on...........     ");
   const auto before = con.screen().page(0);
-  // The copy back from the memory-backed folder sees the window.
   std::string shownDuringSort;
-  auto system = mw::SortPlatform::system();
-  p.copy = [&](const std::string& from, const std::string& to) {
-    if (from.rfind(ram, 0) == 0) shownDuringSort = con.text(20, 28, 23);
-    system.copy(from, to);
+  auto write = p.writeWhole;
+  p.writeWhole = [&](const std::string& name, std::string_view bytes) {
+    shownDuringSort = con.shownRow20;  // on the terminal, not only in the screen model
+    write(name, bytes);
   };
   con.type("Y");
-  int sorted = 0;
+  bool sorted = false;
   mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, p);
-  EXPECT_EQ(sorted, -1);
+  EXPECT_TRUE(sorted);
   EXPECT_EQ(shownDuringSort, "Sorting file on Ramdisk");
   EXPECT_EQ(TempFolder::read("diet.mfl"), join(referenceOrder(records)));
   EXPECT_TRUE(fs::is_empty("ram"));
@@ -340,47 +424,41 @@ TEST(Sortfile, RamDiskHoldsTheWorkAndIsCleanedUp) {
   EXPECT_FALSE(con.pauses().empty());  // the window grew and shrank
 }
 
-TEST(Sortfile, RamDiskCopyFailuresAreSafe) {
+TEST(Sortfile, NoRamDiskWindowWhereNoFileCouldGoThere) {
   struct Case {
     const char* name;
-    bool shortToRam;  // the copy onto the memory-backed folder is short
-    bool shortBack;   // the copy back from it is short
+    bool ramExists;
     std::uint64_t ramFree;
+    bool sameFileSystem;
   } cases[] = {
-      {"short copy to the ram disk: sorted on the own disk", true, false, 1u << 30},
-      {"too little room on the ram disk: sorted on the own disk", false, false, 300 * Len},
-      {"short copy back: file unchanged", false, true, 1u << 30},
+      {"nothing can be made in the folder", false, 1u << 30, false},
+      {"too little room on the ram disk", true, 300 * Len, false},
+      {"the file lies on it already", true, 1u << 30, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder tf;
-    fs::create_directory("ram");
+    if (c.ramExists) fs::create_directory("ram");
     const std::string ram = (tf.path() / "ram").string();
     auto records = randomRecords(300, 8);
-    const std::string content = join(records);
-    TempFolder::write("diet.mfl", content);
+    TempFolder::write("diet.mfl", join(records));
     mw::SortPlatform p = withRamFolder(ram);
-    auto system = mw::SortPlatform::system();
     p.freeSpace = [&](const std::string& f) { return f == ram ? c.ramFree : std::uint64_t{0}; };
-    p.copy = [&](const std::string& from, const std::string& to) {
-      bool toRam = to.rfind(ram, 0) == 0, fromRam = from.rfind(ram, 0) == 0;
-      if ((toRam && c.shortToRam) || (fromRam && c.shortBack)) return shortCopy(from, to);
-      system.copy(from, to);
-    };
+    p.sameFileSystem = [&](const std::string&, const std::string&) { return c.sameFileSystem; };
     HeadlessConsole con;
+    std::string shownDuringSort;
+    auto write = p.writeWhole;
+    p.writeWhole = [&](const std::string& name, std::string_view bytes) {
+      shownDuringSort = con.text(20, 28, 23);
+      write(name, bytes);
+    };
     con.type("Y");
-    int sorted = 0;
-    if (c.shortBack) {
-      EXPECT_THROW(mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, p), mw::Error);
-      EXPECT_EQ(TempFolder::read("diet.mfl"), content);
-      EXPECT_EQ(sorted, 0);
-    } else {
-      mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, p);
-      EXPECT_EQ(TempFolder::read("diet.mfl"), join(referenceOrder(records)));
-      EXPECT_EQ(sorted, -1);
-    }
-    EXPECT_TRUE(fs::is_empty("ram"));
-    EXPECT_EQ(filesHere(), (std::vector<std::string>{"diet.mfl", "ram"}));
+    bool sorted = false;
+    mw::SORTFILE(con, "diet.mfl", 1, 8, Len, sorted, p);
+    EXPECT_TRUE(sorted);
+    EXPECT_EQ(shownDuringSort, std::string(23, ' '));
+    EXPECT_EQ(TempFolder::read("diet.mfl"), join(referenceOrder(records)));
+    EXPECT_TRUE(!c.ramExists || fs::is_empty("ram"));
   }
 }
 

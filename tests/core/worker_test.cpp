@@ -42,7 +42,7 @@ struct WorkerRun {
 };
 
 TEST(Worker, SelectorsWithoutAnActivityReturnToTheMenuAtOnce) {
-  for (const std::string chk : {"1,0\r\n", "1,21\r\n", "1,24\r\n", "1,22.5\r\n", "22,24\r\n", "23\r\n0\r\n"}) {
+  for (const std::string chk : {"1,0\r\n", "1,21\r\n", "1,25\r\n", "1,22.5\r\n", "22,25\r\n", "23\r\n0\r\n"}) {
     TempFolder tmp;
     TempFolder::write("master.dat", "\"diet\"\r\n");
     TempFolder::write("chk.s", chk);
@@ -72,8 +72,8 @@ TEST(Worker, HandOffFailuresShowTheErrorScreenThenTheMenu) {
     int error;
   };
   for (const Case& c :
-       {Case{nullptr, "1,24\r\n", 53}, Case{"\"diet\"\r\n", nullptr, 53}, Case{"\"diet\"\r\n", "24\r\n", 62},
-        Case{"\"../etc\"\r\n", "1,24\r\n", 64}, Case{"\"a\x1b[2J\"\r\n", "1,24\r\n", 64}}) {
+       {Case{nullptr, "1,25\r\n", 53}, Case{"\"diet\"\r\n", nullptr, 53}, Case{"\"diet\"\r\n", "25\r\n", 62},
+        Case{"\"../etc\"\r\n", "1,25\r\n", 64}, Case{"\"a\x1b[2J\"\r\n", "1,25\r\n", 64}}) {
     TempFolder tmp;
     if (c.master) TempFolder::write("master.dat", c.master);
     if (c.chk) TempFolder::write("chk.s", c.chk);
@@ -94,7 +94,7 @@ TEST(Worker, HandOffFailuresShowTheErrorScreenThenTheMenu) {
 TEST(Worker, MenuThatCannotBeStartedEndsTheRunAfterOneErrorScreen) {
   TempFolder tmp;
   TempFolder::write("master.dat", "\"diet\"\r\n");
-  TempFolder::write("chk.s", "1,24\r\n");
+  TempFolder::write("chk.s", "1,25\r\n");
   WorkerRun run;
   run.startError = 53;
   run.go();

@@ -7,31 +7,7 @@
 # there, one bad row); the diary exported. Every file then holds exactly the
 # expected bytes, and the picker finds each food by its first letters.
 . "$(dirname "$0")/lib/suite.bash" "$1"
-
-# In meal entry at the date prompt: records one food by its letters.
-record_meal() {  # date letters amount name
-  keys "$1"
-  wait_for " Date of entry "
-  keys Insert
-  wait_for "Enter first few letters of ITEM"
-  keys "$2" Enter
-  wait_for " Place Cursor Bar over ITEM"
-  expect_at 6 2 "$4"
-  keys Enter
-  wait_for "Press ENTER to ACCEPT ITEM"
-  keys Enter
-  wait_for "did you eat?"
-  keys "$3" Enter
-  wait_for " Date of entry "
-}
-leave_meal_entry() {
-  keys Escape
-  wait_for "Would you like to enter another date?"
-  keys N
-  wait_for "Would you like to SORT Files ?"
-  keys N
-  wait_for "Main Menu"
-}
+. "$(dirname "$0")/lib/meal_entry.bash"
 
 printf '"diet"\r\n' >"$data/master.dat"
 run_in_tmux mwmenu
@@ -177,8 +153,8 @@ cmp "$expected" "$data/diet.dsc" || fail "diet.dsc is not as expected"
 cmp "$expected" "$data/diet.mfl" || fail "diet.mfl is not as expected"
 {
   printf 'date,item,amount,unit,calories,satfat_g,cholesterol_mg,sodium_mg,fiber_g,sugars_g,protein_g,carbohydrates_g,vitamin_a_pct,vitamin_c_pct,calcium_pct,iron_pct,thiamin_pct,niacin_pct\r\n'
-  printf '03/01/95,Granola bar,2,bar,380,2,0,190,4,24,8,58,0,0,4,12,16,8\r\n'
-  printf '03/01/95,Granola bar,1,bar,200,1,0,95,2,12,4,29,0,0,2,6,8,4\r\n'
+  printf '1995-03-01,Granola bar,2,bar,380,2,0,190,4,24,8,58,0,0,4,12,16,8\r\n'
+  printf '1995-03-01,Granola bar,1,bar,200,1,0,95,2,12,4,29,0,0,2,6,8,4\r\n'
 } >"$expected"
 cmp "$expected" "$data/diet-diary.csv" || fail "diet-diary.csv is not as expected"
 ls "$data" | grep -q '\.new$' && fail "a new file was left behind"

@@ -1,11 +1,12 @@
 // Foods coming in from the USDA table and from CSV files, and the diary going out.
 #include <gtest/gtest.h>
 
+#include "menu/diary_export_screen.h"
 #include "menu/food_csv_import.h"
-#include "menu/food_diary_export.h"
 #include "menu/food_form.h"
 #include "menu/food_usda_screen.h"
 #include "store/csv.h"
+#include "store/diary_csv.h"
 #include "store/files.h"
 #include "store/food_bank.h"
 #include "support/temp_folder.h"
@@ -174,6 +175,9 @@ TEST(FoodImport, TheScreenAsksForTheFileAndReports) {
   } catch (const mw::ScriptExhausted&) {
   }
   EXPECT_TRUE(screenHas(wrong, "There is no file nothere.csv here."));
+  // The prompt tells a newcomer where the columns are described.
+  EXPECT_EQ(wrong.rowText(11).substr(18, 43), "The columns are those of starter-foods.csv,");
+  EXPECT_EQ(wrong.rowText(12).substr(18, 41), "described in man mealwise and the README.");
   HeadlessConsole unsafe;
   unsafe.type("../mine.csv").press(key::Enter);
   try {
@@ -193,26 +197,6 @@ std::string mealLine(const std::string& date, const std::string& item, const std
   r.set(mw::MealRecord::Amount, amount);
   for (std::size_t k = 0; k < values.size(); ++k) r.set(mw::MealNutrientFields[k], values[k]);
   return r.bytes();
-}
-
-TEST(DiaryExport, OneRowPerMealLineQuotedWhereNeeded) {
-  const std::vector<std::string> zeros(14, " 0");
-  std::vector<std::string> rescaled = {" 12.5", " .5", "-3", " 2 0", "",   "abc", " 1",
-                                       " 2",    " 3",  " 4", " 5",   " 6", " 7",  " 999"};
-  const std::string meals = mealLine("01/15/93", "Bagel, plain", "each", "1", zeros) +
-                            mealLine("01/15/93", "Cheese \"sharp\"", "oz", "1.5", rescaled) +
-                            mealLine("02/01/93", "Milk", "cup", "2", zeros) + "01/0";  // a cut-off record is no line
-  const std::string expected =
-      "date,item,amount,unit,calories,satfat_g,cholesterol_mg,sodium_mg,fiber_g,sugars_g,protein_g,carbohydrates_g,"
-      "vitamin_a_pct,vitamin_c_pct,calcium_pct,iron_pct,thiamin_pct,niacin_pct\r\n"
-      "01/15/93,\"Bagel, plain\",1,each,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
-      "01/15/93,\"Cheese \"\"sharp\"\"\",1.5,oz,12.5,0.5,-3,20,0,0,1,2,3,4,5,6,7,999\r\n"
-      "02/01/93,Milk,2,cup,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
-  EXPECT_EQ(mw::diaryCsv(meals), expected);
-  // And it reads back as the same fields.
-  const auto rows = mw::readCsv(expected);
-  ASSERT_EQ(rows.size(), 4u);
-  EXPECT_EQ(rows[2].fields[1], "Cheese \"sharp\"");
 }
 
 TEST(DiaryExport, TheScreenWritesTheFileAndSaysWhere) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "store/records.h"
 #include "support/temp_folder.h"
 #include "terminal/headless_console.h"
 #include "terminal/keys.h"
@@ -57,9 +58,15 @@ TEST(MainMenu, ChoicesStartTheirProgramsWithTheRightSelector) {
        {Case{{"1"}, "mwcore", "1,22\r\n"}, Case{{key::Enter}, "mwcore", "1,22\r\n"}, Case{{"2"}, "mwcore", "1,23\r\n"},
         Case{{key::Down, key::Enter}, "mwcore", "1,23\r\n"}, Case{{"3"}, "mwinfo", ""}, Case{{"4"}, "mwmore", ""},
         Case{{key::Down, key::Down, key::Down, key::Down, key::Enter}, "mwstart", ""},
-        // The four food-bank choices follow "Change data set".
-        Case{{key::Up, key::Up, key::Up, key::Up, key::Up, key::Enter}, "mwstart", ""},
-        Case{{key::End, key::Up, key::Up, key::Up, key::Up, key::Up, key::Enter}, "mwmore", ""},
+        // The four food-bank choices, the three goal choices and the copy of a
+        // date's meals follow "Change data set".
+        Case{{key::Up, key::Up, key::Up, key::Up, key::Up, key::Up, key::Up, key::Up, key::Up, key::Enter},
+             "mwstart",
+             ""},
+        Case{{key::End, key::Up, key::Up, key::Up, key::Up, key::Up, key::Up, key::Up, key::Up, key::Up, key::Enter},
+             "mwmore",
+             ""},
+        Case{{key::End, key::Enter}, "mwcore", "1,24\r\n"},
         Case{{key::Down, key::Home, key::Enter}, "mwcore", "1,22\r\n"}}) {
     TempFolder tmp;
     Menu m;
@@ -138,4 +145,77 @@ TEST(MainMenu, EscLeavesWithoutStartingAnything) {
   EXPECT_FALSE(TempFolder::read("chk.s").size());
 }
 
+TEST(MainMenu, ChoicesAfterTheNinthTakeLettersAndTheHintSaysSo) {
+  TempFolder tmp;
+  Menu m;
+  m.con.press(key::Down);
+  EXPECT_THROW(m.run(), mw::ScriptExhausted);
+  int row = 0;
+  for (int r = 1; r <= 25; ++r)
+    if (rowHas(m.con, r, "9   Export diary to CSV")) row = r;
+  ASSERT_GT(row, 0);
+  EXPECT_TRUE(rowHas(m.con, row + 1, "A   Daily goals"));
+  EXPECT_TRUE(rowHas(m.con, row + 2, "B   A date against the goals"));
+  EXPECT_TRUE(rowHas(m.con, row + 3, "C   Trends"));
+  EXPECT_TRUE(rowHas(m.con, 25, "1-9,A-D choose")) << m.con.rowText(25);
+}
+
+TEST(MainMenu, ALetterStartsItsChoiceInEitherCase) {
+  struct Case {
+    std::string key;
+    int row;
+    std::string text;
+  };
+  for (const Case& c : {Case{"a", 6, "D A I L Y   G O A L S"}, Case{"A", 6, "D A I L Y   G O A L S"},
+                        Case{"b", 12, "Enter date as MM/DD/YY"}, Case{"C", 2, "T R E N D S"}}) {
+    TempFolder tmp;
+    TempFolder::write("master.dat", "\"diet\"\r\n");
+    mw::MealRecord line;
+    line.set(mw::MealRecord::MealDate, "12/01/26");
+    TempFolder::write("diet.mfl", line.bytes());
+    Menu m;
+    m.con.type(c.key);
+    EXPECT_THROW(m.run(), mw::ScriptExhausted);
+    bool found = false;
+    for (int r = 1; r <= 25; ++r) found = found || rowHas(m.con, r, c.text);
+    EXPECT_TRUE(found) << c.key;
+    EXPECT_TRUE(m.attempts.empty());
+  }
+  TempFolder tmp;
+  Menu m;
+  m.con.type("eZ").press(key::Esc);
+  EXPECT_EQ(m.run(), "") << "letters past the last choice do nothing";
+}
+
 }  // namespace
+
+// Choices after the ninth are picked by letters in order, in either case,
+// and the hint row names them.
+TEST(MainMenu, ChoicesAfterTheNinthTakeLettersInOrder) {
+  const auto choices = mw::MainMenuChoices();
+  ASSERT_GT(choices.size(), 9u);
+  int copy = -1;
+  for (std::size_t i = 0; i < choices.size(); ++i)
+    if (choices[i].label == "Copy a date's meals") copy = static_cast<int>(i);
+  ASSERT_GE(copy, 9);
+  const char letter = static_cast<char>('A' + (copy - 9));
+  const char last = static_cast<char>('A' + (static_cast<int>(choices.size()) - 10));
+  for (const std::string& typed : {std::string(1, letter), std::string(1, static_cast<char>(letter - 'A' + 'a'))}) {
+    TempFolder tmp;
+    Menu m;
+    m.con.type(typed);
+    EXPECT_EQ(m.run(), "mwcore") << typed;
+    EXPECT_EQ(TempFolder::read("chk.s"), "1,24\r\n") << typed;
+    bool shown = false;
+    for (int r = 1; r <= 24; ++r) shown = shown || rowHas(m.con, r, std::string(1, letter) + "   Copy a date's meals");
+    EXPECT_TRUE(shown);
+    const std::string range = last == 'A' ? "1-9,A choose" : std::string("1-9,A-") + last + " choose";
+    EXPECT_TRUE(rowHas(m.con, 25, range)) << m.con.rowText(25);
+  }
+  // A letter past the last choice, and a digit 0, pick nothing.
+  TempFolder tmp;
+  Menu m;
+  m.con.type(std::string(1, static_cast<char>(last + 1))).type("0").press(key::Esc);
+  EXPECT_EQ(m.run(), "");
+  EXPECT_TRUE(m.attempts.empty());
+}

@@ -1,6 +1,7 @@
 // The main menu and its food-bank screens under long runs of random keys:
-// adding, changing and removing foods, the USDA table, the import and the
-// export in any order keep the food bank parallel and the meal file whole.
+// adding, changing and removing foods and recipes, the USDA table, the
+// import and the export in any order keep the food bank parallel, the
+// recipes in agreement with it and the meal file whole.
 #include "support/random_keys.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +9,13 @@
 #include <set>
 
 #include "base/error.h"
-#include "menu/food_diary_export.h"
+#include "menu/diary_export_screen.h"
 #include "menu/main_menu.h"
+#include "store/files.h"
 #include "store/food_bank.h"
+#include "store/goals.h"
 #include "store/handoff.h"
+#include "store/recipe_book.h"
 #include "store/records.h"
 
 namespace {
@@ -94,16 +98,35 @@ const std::vector<std::string> MenuKeys = {"6",
                                            key::Enter + "Egg\t" + key::F10,
                                            "foods.csv\r",
                                            "none.csv\r",
-                                           "../x\r"};
+                                           "../x\r",
+                                           "A",
+                                           key::F3,
+                                           key::F3 + "Stew\rbowl\r2\r" + key::Ins + "ap\r2\r" + key::F10,
+                                           key::Ins + "mi\r1\r"};
+
+// Every recipe is a food of the food bank with the values the recipe file
+// gives it, and no change is left pending.
+void expectRecipesAgree(const std::string& where) {
+  if (!mw::fileExists("diet.rcp")) return;
+  EXPECT_EQ(TempFolder::read("diet.rcp").find("pending"), std::string::npos) << where;
+  mw::FoodBank bank("diet");
+  mw::RecipeBook book(bank);
+  for (const mw::Recipe& r : book.recipes()) {
+    const long n = bank.findName(r.name);
+    ASSERT_NE(n, 0) << where << ": " << r.name;
+    for (mw::Field f : mw::FoodNutrientFields) EXPECT_EQ(bank.item(n).get(f), r.food.get(f)) << where << ": " << r.name;
+  }
+}
 
 // Runs the menu again and again until the keys run out, as each program
 // started from it would start it again.
-void drive(std::uint32_t seed, std::size_t keyCount, std::set<std::string>& started) {
+void drive(std::uint32_t seed, std::size_t keyCount, std::set<std::string>& started,
+           const std::vector<std::string>& favoured = MenuKeys) {
   const std::string name = caseName("menu", seed);
   HangGuard guard(name);
   BudgetConsole con;
   KeyDice dice(seed);
-  for (const std::string& k : dice.keys(keyCount, MenuKeys)) con.press(k);
+  for (const std::string& k : dice.keys(keyCount, favoured)) con.press(k);
   mw::MenuLauncher launcher{[](const std::string&) { return true; },
                             [](mw::Console&, const std::string& p) { throw Started{p}; }};
   // The screens run inside the menu report their errors here before the
@@ -131,7 +154,8 @@ void drive(std::uint32_t seed, std::size_t keyCount, std::set<std::string>& star
         started.insert(s.program);
         if (s.program == "mwcore") {
           const mw::ChkNumbers chk = mw::readChk();
-          EXPECT_TRUE(chk.selector == 22 || chk.selector == 23) << where << ": chk.s " << chk.selector;
+          EXPECT_TRUE(chk.selector == 22 || chk.selector == 23 || chk.selector == 24)
+              << where << ": chk.s " << chk.selector;
         }
       }
     };
@@ -139,8 +163,13 @@ void drive(std::uint32_t seed, std::size_t keyCount, std::set<std::string>& star
     if (end == RunEnd::Spun) return;
     const bool exhausted = end == RunEnd::KeysUsedUp;
     expectParallelFoodBank("diet", where);
+    expectRecipesAgree(where);
     expectWellFormedMealFile("diet.mfl", where);
     expectNoScratchLeft(where);
+    // A goals file the form wrote reads back.
+    if (mw::fileExists("diet.gol")) {
+      EXPECT_FALSE(mw::readGoals("diet").damaged()) << where;
+    }
     // A run that reads no key (no meal data yet) ends the same way every time.
     if (exhausted || con.keysRead == keysBefore) break;
   }
@@ -159,6 +188,52 @@ TEST(RandomKeys, MenuAndFoodBankScreensKeepTheFilesWhole) {
   // The keys reach the programs and the changes of the food bank.
   EXPECT_EQ(started, (std::set<std::string>{"mwcore", "mwinfo", "mwmore", "mwstart"}));
   EXPECT_GT(changed, 3);
+}
+
+// Keys of the goals form, the date against the goals and the trends.
+const std::vector<std::string> GoalKeys = {"A",
+                                           "a",
+                                           "B",
+                                           "b",
+                                           "C",
+                                           "c",
+                                           key::Up,
+                                           key::Down,
+                                           key::Left,
+                                           key::Right,
+                                           key::PgUp,
+                                           key::PgDn,
+                                           key::Home,
+                                           key::End,
+                                           "W",
+                                           key::F1,
+                                           key::F2,
+                                           key::F10,
+                                           key::Enter,
+                                           key::Esc,
+                                           key::Tab,
+                                           "Y",
+                                           "N",
+                                           "1800",
+                                           "0",
+                                           "x",
+                                           "010294",
+                                           "112226",
+                                           "A1800" + key::F10,
+                                           "a\t\t" + key::F2 + key::F10};
+
+TEST(RandomKeys, GoalScreensKeepTheGoalsReadableAndNeverWriteTheMealFile) {
+  std::set<std::string> started;
+  int saved = 0;
+  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+    TempFolder tmp;
+    writeDataSet(4);
+    const std::string meals = TempFolder::read("diet.mfl");
+    drive(seed, 300, started, GoalKeys);
+    EXPECT_EQ(TempFolder::read("diet.mfl"), meals) << seed;
+    if (mw::fileExists("diet.gol")) ++saved;
+  }
+  EXPECT_GT(saved, 0) << "the keys reach the form's saving";
 }
 
 }  // namespace

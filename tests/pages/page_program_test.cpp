@@ -3,9 +3,9 @@
 #include "pages/page_program.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,7 +28,7 @@ class StandInSpooler {
     std::string script = "#!/bin/sh\ncat > \"" + (folder_.path() / "job").string() + "\"\n";
     if (refuse) script += "echo 'lp: printer not found' >&2\nexit 1\n";
     mwtest::TempFolder::write("lp", script);
-    ::chmod("lp", 0755);
+    std::filesystem::permissions("lp", std::filesystem::perms(0755));
     ::setenv("PATH", (folder_.path().string() + ":" + oldPath_).c_str(), 1);
   }
   ~StandInSpooler() { ::setenv("PATH", oldPath_.c_str(), 1); }

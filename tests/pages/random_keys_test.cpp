@@ -4,9 +4,9 @@
 #include "support/random_keys.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "pages/page_program.h"
 
@@ -22,7 +22,7 @@ class CountingSpooler {
   CountingSpooler() : oldPath_(std::getenv("PATH") ? std::getenv("PATH") : "") {
     const std::string jobs = (folder_.path() / "jobs").string();
     TempFolder::write("lp", "#!/bin/sh\ncat > /dev/null\necho job >> \"" + jobs + "\"\n");
-    ::chmod("lp", 0755);
+    std::filesystem::permissions("lp", std::filesystem::perms(0755));
     ::setenv("PATH", (folder_.path().string() + ":" + oldPath_).c_str(), 1);
   }
   ~CountingSpooler() { ::setenv("PATH", oldPath_.c_str(), 1); }

@@ -1,8 +1,11 @@
 #include "start/delete_data_set.h"
 
+#include <filesystem>
+
 #include "start/launcher.h"
 #include "start_fixture.h"
 #include "store/files.h"
+#include "support/error_of.h"
 #include "terminal/keys.h"
 
 namespace {
@@ -44,6 +47,19 @@ TEST_F(DeleteDataSetTest, DeletesTheEntryAndItsFilesAndRenumbers) {
   EXPECT_EQ(console.pictures().back()[17].substr(4, 8), " 2. test");
 }
 
+// A data set's recipe file goes with it; another data set's stays.
+TEST_F(DeleteDataSetTest, DeletesTheRecipeFileToo) {
+  given({"diet", "family"}, "diet");
+  makeFiles("family");
+  mwtest::TempFolder::write("family.rcp", "recipes");
+  mwtest::TempFolder::write("diet.rcp", "recipes of diet");
+  console.press(key::Del).type("2Y").press(key::Enter);
+  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_FALSE(anyFile("family"));
+  EXPECT_FALSE(mw::fileExists("family.rcp"));
+  EXPECT_EQ(read("diet.rcp"), "recipes of diet");
+}
+
 TEST_F(DeleteDataSetTest, CancelledOrDeclinedChangesNothing) {
   const std::vector<std::vector<std::string>> scripts = {
       {key::Enter},
@@ -81,6 +97,22 @@ TEST_F(DeleteDataSetTest, DeletingTheCurrentOneMakesTheFirstLeftCurrent) {
     EXPECT_EQ(read("master.dat"), masterBytes(c.next)) << c.current;
     EXPECT_TRUE(console.shown(12, 5, "File is now open for : " + c.next)) << c.current;
   }
+}
+
+// Deleting the current data set rewrites master.dat before the list: when
+// master.dat cannot be written (here a folder stands in its place), the list
+// still holds the data set and nothing is deleted.
+TEST_F(DeleteDataSetTest, TheCurrentOneStaysListedWhenMasterDatCannotBeWritten) {
+  given({"diet", "family"}, "diet");
+  makeFiles("diet");
+  std::filesystem::remove("master.dat");
+  std::filesystem::create_directory("master.dat");
+  const std::string list = read(mw::ListFile);
+  std::string current = "diet";
+  console.type("1Y");
+  EXPECT_NE(mwtest::errorOf([&] { mw::DeleteDataSet(console, mw::DataSetList{{"diet", "family"}}, current); }), 0);
+  EXPECT_EQ(read(mw::ListFile), list);
+  EXPECT_TRUE(anyFile("diet"));
 }
 
 TEST_F(DeleteDataSetTest, DataSetsNamedLikeTheSystemFilesLoseOnlyTheirOwnFiles) {
@@ -157,6 +189,23 @@ TEST_F(DeleteDataSetTest, DeletesTheNameShownEvenWhenTheListMovedMeanwhile) {
     EXPECT_EQ(read("diet.mfl"), "diet.mfl");
     EXPECT_EQ(current, "diet");
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DeleteDataSetTest, TheGoalsGoWithTheDataSet) {
+  given({"diet", "family"}, "diet");
+  makeFiles("diet");
+  makeFiles("family");
+  mwtest::TempFolder::write("diet.gol", "goals");
+  mwtest::TempFolder::write("family.gol", "goals");
+  console.press(key::Del).type("2Y").press(key::Enter);
+  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_FALSE(mw::fileExists("family.gol"));
+  EXPECT_FALSE(anyFile("family"));
+  EXPECT_EQ(read("diet.gol"), "goals");
 }
 
 }  // namespace

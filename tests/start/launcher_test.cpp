@@ -70,6 +70,15 @@ TEST_F(LauncherTest, TitleScreenPaintsBlocksPanelsAndTitleBoxes) {
   EXPECT_EQ(console.text(20, 48, 17), "  Choose A File  ");
 }
 
+TEST_F(LauncherTest, TheTitleScreenLeavesRow25AsTheProgramBeforeLeftIt) {
+  auto& page = console.screen().page(0);
+  for (int c = 0; c < mw::Screen::Cols; ++c) page[24 * mw::Screen::Cols + c] = mw::Cell{'#', 0x4E};
+  mw::PaintTitleScreen(console);
+  EXPECT_EQ(console.rowText(25), std::string(80, '#'));
+  EXPECT_EQ(console.screen().cell(25, 1).attr, 0x4E);
+  EXPECT_EQ(console.screen().cell(24, 80).bg(), 5);
+}
+
 TEST_F(LauncherTest, ChooserShowsCurrentNameLegendAndNumberedList) {
   given(names(8), "d3");
   mw::PaintTitleScreen(console);
@@ -202,6 +211,19 @@ TEST_F(LauncherTest, FirstRunKeepsFilesAlreadyNamedSample) {
   EXPECT_EQ(read("sample.hfl"), "mine");
   EXPECT_FALSE(mw::fileExists("sample.dsc"));
   EXPECT_EQ(read(mw::ListFile), listBytes({"sample"}));
+}
+
+// A first run killed after master.dat and before its list: the next start
+// finishes it instead of stopping on the missing list every time. A
+// master.dat naming any other data set beside no list stays an error.
+TEST_F(LauncherTest, FirstRunStoppedBeforeItsListIsFinishedByTheNextStart) {
+  mwtest::TempFolder::write("master.dat", masterBytes("sample"));
+  console.press(key::Enter);
+  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(read(mw::ListFile), listBytes({"sample"}));
+  EXPECT_EQ(read("master.dat"), masterBytes("sample"));
+  EXPECT_EQ(mw::fileSize("sample.hfl"), 359u * 227);
+  EXPECT_EQ(mw::fileSize("sample.dsc"), 359u * 26);
 }
 
 TEST_F(LauncherTest, FirstRunWithoutTheStarterFileWritesNoList) {

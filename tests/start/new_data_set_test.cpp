@@ -223,6 +223,28 @@ TEST_F(NewDataSetTest, FailedTransferTakesTheNewDataSetBack) {
   }
 }
 
+// The recipes of the copied food bank come with it, replacing a leftover
+// recipe file of the new name; a source without recipes leaves none.
+TEST_F(NewDataSetTest, TransferCopiesTheRecipeFileWithTheFoodBank) {
+  given({"a", "b"}, "a");
+  mwtest::TempFolder::write("a.hfl", records('A', 1, 227));
+  mwtest::TempFolder::write("a.dsc", records('A', 1, 26));
+  mwtest::TempFolder::write("a.rcp", "recipe rows of a\r\n");
+  mwtest::TempFolder::write("new.rcp", "left over");
+  console.press(key::Ins).type("new\ry1");
+  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(read("new.rcp"), "recipe rows of a\r\n");
+  EXPECT_EQ(read("a.rcp"), "recipe rows of a\r\n");
+
+  given({"a", "b"}, "a");
+  mwtest::TempFolder::write("b.hfl", records('B', 1, 227));
+  mwtest::TempFolder::write("b.dsc", records('B', 1, 26));
+  console.press(key::Ins).type("other\ry2");
+  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(read("other.hfl"), records('B', 1, 227));
+  EXPECT_FALSE(mw::fileExists("other.rcp"));
+}
+
 TEST_F(NewDataSetTest, TransferCancelledCopiesNothing) {
   for (const std::string& k : {key::Enter, key::Esc}) {
     given({"a"}, "a");
@@ -260,6 +282,29 @@ TEST_F(NewDataSetTest, TransferFromALongListTakesTwoKeys) {
   // Eleven to a column: entry 12 heads the second one.
   EXPECT_TRUE(console.shown(21, 2, "11 d11     -  11"));
   EXPECT_TRUE(console.shown(11, 20, "12 d12     -  12"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NewDataSetTest, TransferCopiesTheGoalsWithTheFoodBank) {
+  given({"a", "b"}, "a");
+  mwtest::TempFolder::write("a.hfl", records('A', 1, 227));
+  mwtest::TempFolder::write("a.dsc", records('A', 1, 26));
+  mwtest::TempFolder::write("a.gol", "goals of a");  // copied as it is, read or not
+  mwtest::TempFolder::write("b.hfl", records('B', 1, 227));
+  mwtest::TempFolder::write("b.dsc", records('B', 1, 26));
+  console.press(key::Ins).type("new\rY1");
+  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(read("new.gol"), "goals of a");
+  EXPECT_EQ(read("a.gol"), "goals of a");
+
+  // A source without goals gives none: the new data set starts from the defaults.
+  console.press(key::Ins).type("other\rY2");
+  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(read("other.hfl"), records('B', 1, 227));
+  EXPECT_FALSE(mw::fileExists("other.gol"));
 }
 
 }  // namespace

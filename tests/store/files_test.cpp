@@ -1,12 +1,13 @@
 #include "store/files.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <limits>
+#include <random>
 
 #include "base/error.h"
+#include "platform/disk.h"
 #include "support/error_of.h"
 #include "support/temp_folder.h"
 
@@ -167,15 +168,29 @@ TEST(ItemFile, NumbersAndMissingFiles) {
 TEST(WholeFiles, AtomicWriteReplacesContentAndKeepsTheMode) {
   TempFolder folder;
   TempFolder::write("f.lst", "old content that is longer");
-  ::chmod("f.lst", 0640);
+  std::filesystem::permissions("f.lst", std::filesystem::perms(0640));
   mw::writeFileAtomic("f.lst", "new");
   EXPECT_EQ(mw::readWholeFile("f.lst"), "new");
-  struct stat st {};
-  ASSERT_EQ(::stat("f.lst", &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(std::filesystem::status("f.lst").permissions() & std::filesystem::perms::all, std::filesystem::perms(0640));
   EXPECT_EQ(entriesIn(folder.path()), 1);
   EXPECT_EQ(errorOf([] { mw::writeFileAtomic("missing/f.lst", "x"); }), mw::err::PathNotFound);
   EXPECT_EQ(errorOf([] { mw::readWholeFile("none.dat"); }), mw::err::FileNotFound);
+}
+
+TEST(WholeFiles, ReadWholeFileReadsEveryByte) {
+  TempFolder folder;
+  for (std::size_t size :
+       {std::size_t{0}, std::size_t{1}, std::size_t{65536}, std::size_t{65537}, std::size_t{4161409}}) {
+    std::string content(size, 'x');
+    for (std::size_t i = 0; i < size; i += 127) content[i] = static_cast<char>('a' + i % 26);
+    TempFolder::write("f.dat", content);
+    EXPECT_TRUE(mw::readWholeFile("f.dat") == content) << size;
+  }
+  // A file whose size is not known beforehand (the kernel reports 0) is read
+  // to its end all the same.
+  const std::string status = mw::readWholeFile("/proc/self/status");
+  EXPECT_EQ(status.rfind("Name:", 0), 0u);
+  EXPECT_NE(status.find("\nPid:"), std::string::npos);
 }
 
 TEST(WholeFiles, SizesAndExistence) {
@@ -211,15 +226,13 @@ TEST(WholeFiles, DeleteAndRenameErrors) {
 TEST(WholeFiles, RenameAcrossFileSystemsIsError74) {
   TempFolder folder;
   // /dev/shm is a separate file system on Linux; skip where it is not.
-  struct stat here {
-  }, shm{};
-  if (::stat(".", &here) != 0 || ::stat("/dev/shm", &shm) != 0 || here.st_dev == shm.st_dev)
+  if (!std::filesystem::is_directory("/dev/shm") || mw::SameFileSystem(".", "/dev/shm"))
     GTEST_SKIP() << "no second file system to rename onto";
   TempFolder::write("a.mfl", "A");
-  std::string target = "/dev/shm/mwtest-rename-" + std::to_string(::getpid());
+  std::string target = "/dev/shm/mwtest-rename-" + std::to_string(std::random_device{}());
   EXPECT_EQ(errorOf([&] { mw::renameFile("a.mfl", target); }), mw::err::RenameAcrossDisks);
   EXPECT_TRUE(mw::fileExists("a.mfl"));
-  ::unlink(target.c_str());
+  std::filesystem::remove(target);
 }
 
 TEST(WholeFiles, ReplaceAndCopy) {

@@ -4,14 +4,18 @@
 // the data files whole and well formed, no scratch file left behind, no loop
 // that goes on without waiting for a key.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <csignal>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/error.h"
@@ -118,33 +122,40 @@ class KeyDice {
 };
 
 // A case that runs longer than this (in seconds) is taken for a hang: the
-// alarm names the case and ends the test program.
+// watch names the case and ends the test program.
 inline constexpr unsigned HangSeconds = 30;
 
-inline char* hangCaseName() {
-  static char name[160];
-  return name;
-}
-
-extern "C" inline void onHang(int) {
-  const char head[] = "\nrandom keys: no key waited for, the case hangs: ";
-  (void)!::write(2, head, sizeof head - 1);
-  (void)!::write(2, hangCaseName(), std::strlen(hangCaseName()));
-  (void)!::write(2, "\n", 1);
-  ::_exit(3);
-}
-
-// Arms the alarm for one case for as long as it lives.
+// Watches one case for as long as it lives: past HangSeconds it names the
+// case and ends the test program.
 class HangGuard {
  public:
-  explicit HangGuard(const std::string& name) {
-    std::snprintf(hangCaseName(), 160, "%s", name.c_str());
-    std::signal(SIGALRM, onHang);
-    ::alarm(HangSeconds);
+  explicit HangGuard(const std::string& name)
+      : name_(name),
+        watch_([this] {
+          std::unique_lock lock(mutex_);
+          if (!done_changed_.wait_for(lock, std::chrono::seconds(HangSeconds), [this] { return done_; })) {
+            std::fprintf(stderr, "\nrandom keys: no key waited for, the case hangs: %s\n", name_.c_str());
+            std::fflush(stderr);
+            std::_Exit(3);
+          }
+        }) {}
+  ~HangGuard() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    done_changed_.notify_one();
+    watch_.join();
   }
-  ~HangGuard() { ::alarm(0); }
   HangGuard(const HangGuard&) = delete;
   HangGuard& operator=(const HangGuard&) = delete;
+
+ private:
+  std::string name_;
+  std::mutex mutex_;
+  std::condition_variable done_changed_;
+  bool done_ = false;
+  std::thread watch_;  // last: starts when the rest is ready
 };
 
 // Files of the folder that only a half-done rewrite leaves behind.

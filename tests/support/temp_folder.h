@@ -1,8 +1,6 @@
 #pragma once
 // A fresh folder that a test works in: the programs keep their files in the
 // current folder, so the test changes into it and back again afterwards.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -14,8 +12,8 @@ class TempFolder {
  public:
   TempFolder() : old_(std::filesystem::current_path()) {
     std::random_device rd;
-    path_ =
-        std::filesystem::temp_directory_path() / ("mwtest-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+    path_ = std::filesystem::temp_directory_path() /
+            ("mwtest-" + std::to_string(rd() % 1000000) + "-" + std::to_string(rd()));
     std::filesystem::create_directories(path_);
     std::filesystem::current_path(path_);
   }

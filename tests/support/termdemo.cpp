@@ -8,8 +8,6 @@
 // MWDEMO_CHAIN=N starts N instances one after the other and logs, per start,
 // the microseconds from the start call to the next instance's first screen
 // in handover.log (the benchmark of the hand-over).
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -87,7 +85,7 @@ std::string codes(const std::string& k) {
 
 int main() {
   int gen = envInt("MWDEMO_GEN");
-  std::ofstream("termdemo.pid") << getpid() << "\n";
+  std::ofstream("termdemo.pid") << mw::processId() << "\n";
   auto console = mw::openTerminal();
   mw::Screen& s = console->screen();
   if (gen == 0) {

@@ -12,17 +12,19 @@ namespace {
 using mw::KeyDecoder;
 namespace key = mw::key;
 
+constexpr std::int64_t Ms = 1000;  // the decoder counts microseconds
+
 // Every key the bytes give, all fed at once at time 0 and read 1 s later
 // (so a trailing lone Esc is decided too).
 std::vector<std::string> keysOf(const std::string& bytes) {
   KeyDecoder d;
   d.feed(bytes, 0);
   std::vector<std::string> keys;
-  for (std::string k; !(k = d.next(1000)).empty();) keys.push_back(k);
+  for (std::string k; !(k = d.next(1000 * Ms)).empty();) keys.push_back(k);
   return keys;
 }
 
-// The same, byte by byte at 1 ms steps: a sequence split across reads.
+// The same, byte by byte at 0.5 ms steps: a sequence split across reads.
 std::vector<std::string> keysOfSlowly(const std::string& bytes) {
   KeyDecoder d;
   std::vector<std::string> keys;
@@ -30,9 +32,9 @@ std::vector<std::string> keysOfSlowly(const std::string& bytes) {
   for (char c : bytes) {
     d.feed(static_cast<std::uint8_t>(c), t);
     for (std::string k; !(k = d.next(t)).empty();) keys.push_back(k);
-    ++t;
+    t += Ms / 2;
   }
-  for (std::string k; !(k = d.next(t + 1000)).empty();) keys.push_back(k);
+  for (std::string k; !(k = d.next(t + 1000 * Ms)).empty();) keys.push_back(k);
   return keys;
 }
 
@@ -190,59 +192,99 @@ TEST(KeyDecoder, UnknownAndUnwantedInputIsSwallowedWhole) {
   EXPECT_EQ(keysOf("\x1b[1;\x1b[A"), std::vector<std::string>{key::Up});
 }
 
-TEST(KeyDecoder, LoneEscIsTheEscKeyAfterFiftyMilliseconds) {
+// A terminal's reading in steps of 0.1 ms: a wait that runs out takes what
+// is decided by then, then the bytes that arrive are fed and every key
+// complete with them is taken.
+struct Arrival {
+  std::int64_t us;
+  std::string bytes;
+};
+struct Decided {
+  std::string key;
+  std::int64_t us;
+  bool operator==(const Decided&) const = default;
+  friend void PrintTo(const Decided& d, std::ostream* os) { *os << ::testing::PrintToString(d.key) << "@" << d.us; }
+};
+std::vector<Decided> keysOverTime(const std::vector<Arrival>& arrivals) {
   KeyDecoder d;
-  d.feed(0x1b, 1000);
-  EXPECT_EQ(d.next(1000), "");
-  EXPECT_EQ(d.waitMs(1000), 50);
-  EXPECT_EQ(d.next(1049), "");
-  EXPECT_EQ(d.waitMs(1049), 1);
-  EXPECT_EQ(d.next(1050), key::Esc);
-  EXPECT_EQ(d.waitMs(1050), -1);
+  std::vector<Decided> keys;
+  for (std::int64_t t = 0; t <= 50 * Ms; t += Ms / 10) {
+    for (std::string k; !(k = d.next(t)).empty();) keys.push_back({k, t});
+    for (const Arrival& a : arrivals)
+      if (a.us == t) d.feed(a.bytes, t);
+    for (std::string k; !(k = d.next(t)).empty();) keys.push_back({k, t});
+  }
+  return keys;
 }
 
-TEST(KeyDecoder, EscFollowedInTimeIsPartOfTheSequence) {
-  KeyDecoder d;
-  d.feed(0x1b, 0);
-  EXPECT_EQ(d.next(30), "");
-  d.feed("[A", 49);
-  EXPECT_EQ(d.next(49), key::Up);
-  EXPECT_EQ(d.next(500), "");
+TEST(KeyDecoder, LoneEscIsDecidedInAMillisecondASplitSequenceWaitsThree) {
+  static_assert(KeyDecoder::LoneEscWaitUs == 1 * Ms && KeyDecoder::SplitWaitUs == 3 * Ms);
+  const std::int64_t t = 10 * Ms;
+  struct Row {
+    const char* name;
+    std::vector<Arrival> arrivals;
+    std::vector<Decided> keys;
+  } rows[] = {
+      {"a lone Esc is the Esc key within the bound", {{t, "\x1b"}}, {{key::Esc, t + Ms}}},
+      {"Esc written apart from its sequence, 0.5 ms before the rest: one key",
+       {{t, "\x1b"}, {t + Ms / 2, "[A"}},
+       {{key::Up, t + Ms / 2}}},
+      {"split after Esc [ with a 1 ms gap: one key", {{t, "\x1b["}, {t + Ms, "A"}}, {{key::Up, t + Ms}}},
+      {"split after Esc [ with a 2 ms gap: one key", {{t, "\x1b["}, {t + 2 * Ms, "A"}}, {{key::Up, t + 2 * Ms}}},
+      {"split inside the parameters with a 2 ms gap", {{t, "\x1b[1"}, {t + 2 * Ms, ";5A"}}, {{key::Up, t + 2 * Ms}}},
+      {"three pieces: the wait counts from the newest byte",
+       {{t, "\x1b"}, {t + Ms / 2, "["}, {t + 5 * Ms / 2, "A"}},
+       {{key::Up, t + 5 * Ms / 2}}},
+      {"the rest 3 ms late: the broken start is dropped, the rest are keys",
+       {{t, "\x1b["}, {t + 3 * Ms, "A"}},
+       {{"A", t + 3 * Ms}}},
+      {"the rest of a lone Esc 1.5 ms late: Esc, then its bytes as keys",
+       {{t, "\x1b"}, {t + 3 * Ms / 2, "[A"}},
+       {{key::Esc, t + Ms}, {"[", t + 3 * Ms / 2}, {"A", t + 3 * Ms / 2}}},
+      {"a key, then a lone Esc in the same read", {{t, "a\x1b"}}, {{"a", t}, {key::Esc, t + Ms}}},
+      {"Esc pressed twice", {{t, "\x1b\x1b"}}, {{key::Esc, t}, {key::Esc, t + Ms}}},
+      {"a broken-off sequence is dropped when the time is up",
+       {{t, "\x1b[1;"}, {t + 10 * Ms, "x"}},
+       {{"x", t + 10 * Ms}}},
+  };
+  for (const Row& r : rows) EXPECT_EQ(keysOverTime(r.arrivals), r.keys) << r.name;
 }
 
-TEST(KeyDecoder, EscFollowedTooLateIsEscThenTheKeys) {
+TEST(KeyDecoder, WaitCountsDownFromTheNewestByte) {
   KeyDecoder d;
-  d.feed(0x1b, 0);
-  EXPECT_EQ(d.next(50), key::Esc);
-  d.feed("[A", 60);
-  EXPECT_EQ(d.next(60), "[");
-  EXPECT_EQ(d.next(60), "A");
-}
-
-TEST(KeyDecoder, TwoEscsAreTwoKeys) {
-  KeyDecoder d;
-  d.feed("\x1b\x1b", 0);
-  EXPECT_EQ(d.next(0), key::Esc);
-  EXPECT_EQ(d.next(10), "");
-  EXPECT_EQ(d.next(50), key::Esc);
-}
-
-TEST(KeyDecoder, BrokenOffSequenceIsDroppedWhenTheTimeIsUp) {
-  KeyDecoder d;
-  d.feed("\x1b[1;", 0);
-  EXPECT_EQ(d.next(10), "");
-  EXPECT_EQ(d.waitMs(10), 40);
-  EXPECT_EQ(d.next(50), "");
-  EXPECT_TRUE(d.empty());
-  d.feed("x", 60);
-  EXPECT_EQ(d.next(60), "x");
+  const std::int64_t t = 1000 * Ms;
+  d.feed(0x1b, t);
+  EXPECT_EQ(d.waitUs(t), 1000);
+  EXPECT_EQ(d.next(t + 600), "");
+  EXPECT_EQ(d.waitUs(t + 600), 400);
+  d.feed('[', t + 600);  // a sequence has begun: the longer wait, from this byte
+  EXPECT_EQ(d.waitUs(t + 600), 3000);
+  EXPECT_EQ(d.waitUs(t + 10 * Ms), 0);  // overdue: decide at once
+  EXPECT_EQ(d.next(t + 10 * Ms), "");   // a broken Esc [ is dropped whole
+  EXPECT_EQ(d.waitUs(t + 10 * Ms), -1);
 }
 
 TEST(KeyDecoder, NothingPendingMeansWaitForEver) {
   KeyDecoder d;
-  EXPECT_EQ(d.waitMs(0), -1);
+  EXPECT_EQ(d.waitUs(0), -1);
   d.feed("a", 0);
-  EXPECT_EQ(d.waitMs(0), 0);  // a key is ready
+  EXPECT_EQ(d.waitUs(0), 0);  // a key is ready
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KeyDecoder, LegacyCodesetKeysMapToCodePage437) {
+  KeyDecoder d;
+  d.setCodeset(mw::Codeset::Latin1);
+  // é, a C1 byte (dropped), Alt+é (dropped), ü, an arrow, plain a.
+  d.feed(std::string("\xe9\x85\x1b\xe9\xfc\x1b[Aa"), 0);
+  std::vector<std::string> keys;
+  for (std::string k; !(k = d.next(1000)).empty();) keys.push_back(k);
+  EXPECT_EQ(keys, (std::vector<std::string>{"\x82", "\x81", key::Up, "a"}));
+  // The same bytes are not UTF-8: a lone é byte there is no key at all.
+  EXPECT_TRUE(keysOf("\xe9").empty());
 }
 
 }  // namespace

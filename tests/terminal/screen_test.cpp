@@ -175,6 +175,24 @@ TEST(Screen, FillingTheBottomRowWaitsForMoreBeforeScrolling) {
   EXPECT_EQ(full.cell(25, 80).ch, '+');
 }
 
+TEST(Screen, ClearAtProgramStartLeavesRow25AsItWas) {
+  mw::Screen s;
+  fillRows(s);
+  mw::Screen fresh;  // as a program starts, with the picture the one before left
+  fresh.page(0) = s.page(0);
+  EXPECT_EQ(fresh.windowTop(), 1);
+  EXPECT_EQ(fresh.windowBottom(), 24);
+  fresh.setColours(7, 5);
+  fresh.clear();
+  for (int r = 1; r <= 24; ++r) EXPECT_EQ(fresh.cell(r, 80).bg(), 5) << "row " << r;
+  EXPECT_EQ(fresh.rowText(25), rowOf('Y'));
+  EXPECT_EQ(fresh.cell(25, 1).attr, s.cell(25, 1).attr);
+  fresh.resetPrintWindow();
+  fresh.clear();
+  EXPECT_EQ(fresh.rowText(25), rowOf(' '));
+  EXPECT_EQ(fresh.cell(25, 1).bg(), 5);
+}
+
 TEST(Screen, DefaultWindowScrollsRowsOneTo24) {
   mw::Screen s;
   fillRows(s);

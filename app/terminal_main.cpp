@@ -1,0 +1,33 @@
+#include "app/terminal_main.h"
+
+#include <iostream>
+
+#include "app/folder_guard.h"
+#include "base/error.h"
+#include "platform/standard_streams.h"
+#include "platform/terminal.h"
+
+namespace mw {
+
+std::string needsTerminalText(const std::string& name) { return name + ": needs a terminal of at least 80x25"; }
+
+int runOnTerminal(int argc, char** argv, const ProgramUsage& usage, const std::function<int(Console&)>& program) {
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (auto status = handleOptions(args, usage, std::cout, std::cerr)) return *status;
+  if (!standardStreamsAreTerminal()) {
+    std::cerr << needsTerminalText(usage.name) << "\n";
+    return 1;
+  }
+  std::unique_ptr<Console> console;
+  try {
+    console = openTerminal();
+  } catch (const Error&) {
+    std::cerr << needsTerminalText(usage.name) << "\n";
+    return 1;
+  }
+  // Another suite at work in this folder: leave without touching a file.
+  if (!HoldDataFolder(*console)) return 2;
+  return program(*console);
+}
+
+}  // namespace mw

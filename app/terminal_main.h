@@ -1,0 +1,19 @@
+#pragma once
+// The start of every full-screen program of the suite: its options first
+// (nothing drawn, no file touched), then the terminal, then the program.
+// Without a terminal on standard input and output the program says in one
+// sentence what it needs and ends with status 1. A folder that another suite
+// holds ends it with status 2 after the refusal (see folder_guard.h).
+#include <functional>
+
+#include "app/command_line.h"
+#include "terminal/console.h"
+
+namespace mw {
+
+int runOnTerminal(int argc, char** argv, const ProgramUsage& usage, const std::function<int(Console&)>& program);
+
+// "<name>: needs a terminal of at least 80x25".
+std::string needsTerminalText(const std::string& name);
+
+}  // namespace mw

@@ -1,0 +1,169 @@
+#include "core/copy_meal_date.h"
+
+#include <optional>
+#include <vector>
+
+#include "base/error.h"
+#include "base/numbers.h"
+#include "core/date_input.h"
+#include "core/meal_day.h"
+#include "core/meal_entry_loop.h"
+#include "store/files.h"
+#include "store/handoff.h"
+#include "store/records.h"
+#include "terminal/keys.h"
+#include "ui/char_run.h"
+#include "ui/choice.h"
+#include "ui/message_box.h"
+
+namespace mw {
+
+namespace {
+
+// Record numbers and counts are 16-bit: a meal file holds at most this many.
+constexpr long MaxRecords = 32767;
+constexpr int LinesPerPage = LastLineRow - FirstLineRow + 1;
+
+// Meal entry's date prompt under another question; nothing when the user
+// pressed Esc.
+std::optional<std::string> askDate(Console& console, const std::string& question) {
+  Screen& s = console.screen();
+  s.setColours(7, 1);
+  s.clear();
+  MessageBox(console);
+  s.writeAt(12, 40 - static_cast<int>(question.size()) / 2, question);
+  s.writeAt(16, 34, "or ESC to exit.");
+  const std::optional<DateParts> date = DateInput(console, 14, 34);
+  if (!date) return std::nullopt;
+  return date->text();
+}
+
+void tell(Console& console, const std::vector<std::string>& lines) {
+  MessageBox(console);
+  int row = 11;
+  for (const std::string& line : lines) console.screen().writeAt(row++, 20, line);
+  console.screen().writeAt(15, 20, "Press a key to go on.");
+  console.waitKey();
+}
+
+ShownValues shownValues(const MealRecord& r) {
+  ShownValues v{};
+  for (std::size_t i = 0; i < v.size(); ++i) v[i] = toInt16(r.number(MealNutrientFields[i]));
+  return v;
+}
+
+std::vector<MealRecord> linesOf(const std::vector<MealRecord>& meals, const std::string& date) {
+  std::vector<MealRecord> out;
+  for (const MealRecord& r : meals)
+    if (r.get(MealRecord::MealDate) == date) out.push_back(r);
+  return out;
+}
+
+// One page of the lines to copy on the meal-day screen of their date.
+void showPage(Console& console, const std::string& dataSet, const std::string& from,
+              const std::vector<MealRecord>& lines, std::size_t first, const std::string& to) {
+  Screen& s = console.screen();
+  MealDayHeader(console, dataSet, from);
+  s.writeAt(2, 2, charRun(176, 12), 7, 1);
+  s.writeAt(2, 67, " ESC: no copy ", 7, 1);
+  ShownValues totals{};
+  s.setColours(7, 1);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const ShownValues v = shownValues(lines[i]);
+    for (std::size_t k = 0; k < v.size(); ++k) totals[k] = addInt16(totals[k], v[k]);
+    if (i >= first && i < first + LinesPerPage)
+      WriteMealLine(console, FirstLineRow + static_cast<int>(i - first), lines[i].get(MealRecord::ItemName), v);
+  }
+  WriteDayTotals(console, totals);
+  if (first + LinesPerPage < lines.size()) s.writeAt(4, 20, " PGDN  for more ", 7, 5);
+  if (first > 0) s.writeAt(4, 41, " PAGE UP to review ", 7, 5);
+  const std::string count = std::to_string(lines.size()) + (lines.size() == 1 ? " line" : " lines");
+  std::string question = " Copy these " + count + " to " + to + " ?  (Y/N) ";
+  question.resize(80, ' ');
+  s.writeAt(24, 1, question, 7, 5);
+}
+
+// Shows the lines page by page; true for Y, false for N or Esc.
+bool confirmCopy(Console& console, const std::string& dataSet, const std::string& from,
+                 const std::vector<MealRecord>& lines, const std::string& to) {
+  std::size_t first = 0;
+  for (;;) {
+    showPage(console, dataSet, from, lines, first, to);
+    const std::string k = WaitForChoice(
+        console, {"Y", "y", "N", "n", std::string(key::Esc), std::string(key::PgDn), std::string(key::PgUp)});
+    if (k == "Y" || k == "y") return true;
+    if (k == "N" || k == "n" || k == key::Esc) return false;
+    if (k == key::PgDn && first + LinesPerPage < lines.size()) first += LinesPerPage;
+    if (k == key::PgUp && first > 0) first -= LinesPerPage;
+  }
+}
+
+// The limits of meal entry, before anything is written.
+void checkLimits(Console& console, const std::vector<MealRecord>& meals, const std::vector<MealRecord>& copied,
+                 const std::string& to) {
+  if (static_cast<long>(meals.size() + copied.size()) > MaxRecords) {
+    tell(console, {"The meal file would hold more than 32,767 lines.", "Nothing has been copied."});
+    raise(err::Overflow, "meal file beyond 32,767 records");
+  }
+  ShownValues totals{};
+  try {
+    for (const std::vector<MealRecord>& group : {linesOf(meals, to), copied})
+      for (const MealRecord& r : group) {
+        const ShownValues v = shownValues(r);
+        for (std::size_t k = 0; k < v.size(); ++k) totals[k] = addInt16(totals[k], v[k]);
+      }
+  } catch (const Error& e) {
+    if (e.number() != err::Overflow) throw;
+    tell(console, {"The day totals of " + to + " would go beyond 32,767.", "Nothing has been copied."});
+    throw;
+  }
+}
+
+}  // namespace
+
+void CopyMealDate(Console& console, const std::string& dataSet, const SortPlatform& platform) {
+  const std::string file = mealFile(dataSet);
+  const std::string bytes = fileExists(file) ? readWholeFile(file) : std::string();
+  std::vector<MealRecord> meals;
+  const std::size_t n = bytes.size() / MealRecord::Length;
+  meals.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) meals.emplace_back(bytes.substr(i * MealRecord::Length, MealRecord::Length));
+
+  std::string from;
+  std::vector<MealRecord> lines;
+  for (;;) {
+    const auto date = askDate(console, "Copy the meals of which date?");
+    if (!date) return;
+    lines = linesOf(meals, *date);
+    if (!lines.empty()) {
+      from = *date;
+      break;
+    }
+    tell(console, {"No meal lines are recorded for " + *date + "."});
+  }
+  std::string to;
+  for (;;) {
+    const auto date = askDate(console, "Copy them to which date?");
+    if (!date) return;
+    if (*date != from) {
+      to = *date;
+      break;
+    }
+    tell(console, {"The lines are already on " + from + ":", "give another date."});
+  }
+
+  // The limits first: the lines are then shown with totals that fit.
+  checkLimits(console, meals, lines, to);
+  writeDateTmp(from);  // the meal-day screen shows the date being copied
+  if (!confirmCopy(console, dataSet, from, lines, to)) return;
+  for (MealRecord& r : lines) r.set(MealRecord::MealDate, to);
+
+  // The new lines go after the last whole record, all of them or none.
+  std::string content = bytes.substr(0, n * MealRecord::Length);
+  for (const MealRecord& r : lines) content += r.bytes();
+  writeFileAtomic(file, content);
+  tell(console, {std::to_string(lines.size()) + (lines.size() == 1 ? " line" : " lines") + " copied to " + to + "."});
+  OfferMealSort(console, dataSet, platform);
+}
+
+}  // namespace mw

@@ -1,0 +1,27 @@
+#pragma once
+// What the day-against-goals and trend screens start from: the data set's
+// goals (a damaged file named, and the defaults offered) and its meal file
+// read once into days.
+#include <optional>
+#include <string>
+
+#include "store/diary_days.h"
+#include "store/goals.h"
+#include "terminal/console.h"
+
+namespace mw {
+
+struct GoalData {
+  Goals goals;
+  Diary diary;
+};
+
+// Nothing when the user turned the default goals down, or when the diary
+// holds no dated meal line (which is said first).
+std::optional<GoalData> openGoalData(Console& console, const std::string& dataSet);
+
+// Row `row` across the screen: the note that lines without a calendar date
+// were left out, or blank when there are none.
+void drawUndatedNote(Screen& screen, int row, const Diary& diary);
+
+}  // namespace mw

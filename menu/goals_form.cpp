@@ -1,0 +1,28 @@
+#include "menu/goals_form.h"
+
+namespace mw {
+
+GoalsForm formFromGoals(const Goals& goals) {
+  GoalsForm form;
+  for (int n = 0; n < NutrientCount; ++n)
+    if (goals.amount[n]) form.text[n] = goalAmountText(*goals.amount[n]);
+  return form;
+}
+
+FormProblem checkGoalsForm(const GoalsForm& form) {
+  for (int n = 0; n < NutrientCount; ++n) {
+    const std::string t = stripBlanks(form.text[n]);
+    if (!t.empty() && !goalAmountFrom(t))
+      return {
+          n, FoodForm::label(FoodForm::FirstValue + n) + ": a number above 0 and at most 99999, or empty for no goal."};
+  }
+  return {};
+}
+
+Goals goalsFromForm(const GoalsForm& form) {
+  Goals goals;
+  for (int n = 0; n < NutrientCount; ++n) goals.amount[n] = goalAmountFrom(stripBlanks(form.text[n]));
+  return goals;
+}
+
+}  // namespace mw

@@ -1,0 +1,113 @@
+#include "menu/goals_form_screen.h"
+
+#include "menu/food_form_screen.h"
+#include "menu/food_message.h"
+#include "menu/food_screen_frame.h"
+#include "menu/goals_form.h"
+#include "terminal/keys.h"
+#include "ui/choice.h"
+#include "ui/list_frame.h"
+#include "ui/message_box.h"
+
+namespace mw {
+
+namespace {
+
+constexpr int HeadingRow = 6, FirstRow = 7, NoteRow = 21, ProblemRow = 22;
+constexpr int LabelColumn = 4, KindColumn = 24, FieldColumn = 38, UnitColumn = 49, DefaultColumn = 58;
+
+void showProblem(Screen& s, const std::string& message) {
+  std::string line = message.empty() ? std::string() : " " + message;
+  line.resize(78, ' ');
+  s.writeAt(ProblemRow, 2, line, 7, message.empty() ? 1 : 4);
+}
+
+void drawForm(Screen& s, const std::string& dataSet, const GoalsForm& form) {
+  drawListFrame(s, "*****  " + dataSet + "'s   D A I L Y   G O A L S  ***** ", "What to eat each day");
+  s.writeAt(HeadingRow, 2, std::string(78, ' '), 7, 4);
+  s.writeAt(HeadingRow, LabelColumn, "Nutrient");
+  s.writeAt(HeadingRow, KindColumn, "Kind of goal");
+  s.writeAt(HeadingRow, FieldColumn, "A day");
+  s.writeAt(HeadingRow, UnitColumn, "Unit");
+  s.writeAt(HeadingRow, DefaultColumn, "Default");
+  const Goals standard = defaultGoals();
+  for (int n = 0; n < NutrientCount; ++n) {
+    const int row = FirstRow + n;
+    s.writeAt(row, LabelColumn, FoodForm::label(FoodForm::FirstValue + n), 7, 1);
+    s.writeAt(row, KindColumn, goalKindText(n), 7, 1);
+    s.writeAt(row, UnitColumn, nutrientUnit(n), 7, 1);
+    s.writeAt(row, DefaultColumn, standard.amount[n] ? goalAmountText(*standard.amount[n]) : "no goal", 7, 1);
+    drawEditField(s, goalsFormField(n), form.text[n], 0);
+  }
+  s.writeAt(NoteRow, LabelColumn, "An empty field: no goal. Vitamins and minerals in % of the daily value.", 7, 1);
+  drawKeyLine(s, "Enter or \x19 next   \x18 before   F2 defaults   F10 save   Esc leave without saving");
+}
+
+}  // namespace
+
+EditField goalsFormField(int nutrient) { return {FirstRow + nutrient, FieldColumn, 9, 40}; }
+
+std::string goalKindText(int nutrient) {
+  switch (goalKind(nutrient)) {
+    case GoalKind::Target: return "target";
+    case GoalKind::Most: return "at most";
+    case GoalKind::Least: return "at least";
+  }
+  return {};
+}
+
+bool offerDefaultGoals(Console& console, const std::string& dataSet, const std::string& problem,
+                       const std::string& question) {
+  MessageBox(console);
+  Screen& s = console.screen();
+  int row = 10;
+  s.writeAt(row++, 19, "The goals file " + goalsFileName(dataSet) + " is damaged:", 7, 1);
+  for (const std::string& line : wrapText(problem, 46))
+    if (row <= 13) s.writeAt(row++, 19, line.substr(0, 46), 7, 1);
+  s.writeAt(15, 19, question.substr(0, 46), 7, 1);
+  s.writeAt(17, 38, "(Y/N)", 7, 1);
+  return YesNo(console);
+}
+
+bool GoalsFormScreen(Console& console, const std::string& dataSet) {
+  Screen& s = console.screen();
+  const GoalsRead stored = readGoals(dataSet);
+  // The form then shows the defaults; the file stays as it is until F10.
+  if (stored.damaged() && !offerDefaultGoals(console, dataSet, stored.problem, "Put the default goals in the form?"))
+    return false;
+  GoalsForm form = formFromGoals(stored.goals);
+  const GoalsForm opened = form;
+  drawForm(s, dataSet, form);
+  const std::vector<std::string> ends{key::Enter, key::Esc, key::Up, key::Down, key::Tab, key::F10, key::F2};
+  const int last = NutrientCount - 1;
+  int field = 0;
+  for (;;) {
+    const std::string k = editField(console, goalsFormField(field), form.text[field], ends);
+    if (k == key::Esc) {
+      if (form.text == opened.text ||
+          confirmLeaveForm(console, "Leave this form without saving?", "What you typed here would be lost."))
+        return false;
+      drawForm(s, dataSet, form);
+      continue;
+    }
+    if (k == key::F2) {
+      form = formFromGoals(defaultGoals());
+      drawForm(s, dataSet, form);
+      continue;
+    }
+    if (const int to = formStep(k, field, last); to >= 0) {
+      field = to;
+      continue;
+    }
+    const FormProblem problem = checkGoalsForm(form);
+    if (!problem.ok()) {
+      showProblem(s, problem.message);
+      field = problem.field;
+      continue;
+    }
+    writeGoals(dataSet, goalsFromForm(form));
+    return true;
+  }
+}
+
+}  // namespace mw

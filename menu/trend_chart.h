@@ -1,0 +1,78 @@
+#pragma once
+// The trend of one nutrient: one column a date (or a week), in calendar
+// order, 70 columns to a screen. A column's height is counted in half rows:
+// the 14 chart rows with half blocks give 28 steps. A date without meal
+// lines is a gap, never a zero; a week's column is the mean of its dates
+// with lines.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "store/diary_days.h"
+#include "terminal/screen.h"
+
+namespace mw {
+
+inline constexpr int ChartColumns = 70;
+inline constexpr int ChartRows = 14;
+inline constexpr int ChartHalves = 2 * ChartRows;
+
+struct TrendSeries {
+  long firstDay = 0;      // the day number that column 0 starts on
+  int daysPerColumn = 1;  // 1, or 7 for weeks from Monday to Sunday
+  std::size_t columns = 0;
+  std::vector<std::optional<double>> values;  // a gap where nothing was eaten; empty in a frame
+  // The day number column `c` starts on.
+  long dayOf(std::size_t c) const { return firstDay + static_cast<long>(c) * daysPerColumn; }
+  // The column holding day number `day` (clamped to the series).
+  std::size_t columnOf(long day) const;
+};
+
+// The columns of a series without their values: where the keys move.
+TrendSeries seriesFrame(const Diary& diary, int daysPerColumn);
+// Every calendar date from the diary's first to its last; two date texts of
+// one calendar day (04/31 and 05/01) share its column.
+TrendSeries dailySeries(const Diary& diary, int nutrient);
+// Every week from the one of the first date to the one of the last.
+TrendSeries weeklySeries(const Diary& diary, int nutrient);
+
+// The mean of the dates with lines among column `c` and the six before it;
+// nothing when all seven are gaps.
+std::optional<double> sevenDateMean(const TrendSeries& series, std::size_t c);
+
+// The value at the chart's top row: the smallest of 1, 1.5, 2, 3, 4, 5, 6
+// and 8 times a power of ten, 10 or more, that is at least `highest`.
+double chartTop(double highest);
+
+// Half rows for a value under `top`: rounded, at least 1 for a value above
+// 0, at most ChartHalves.
+int chartLevel(double value, double top);
+
+// What one screen of the chart shows.
+struct ChartView {
+  std::size_t first = 0;  // the series column shown first
+  int shown = 0;          // columns shown, up to ChartColumns
+  double top = 10;
+  std::array<std::optional<double>, ChartColumns> value{};
+  std::array<int, ChartColumns> level{};      // 0 for a gap (or a zero)
+  std::array<int, ChartColumns> meanLevel{};  // 0: no mark
+  int goalLevel = 0;                          // 0: no goal
+  // Over the columns with lines.
+  int withLines = 0;
+  std::optional<double> mean;
+  int least = -1, most = -1;  // columns of the lowest and highest value
+};
+
+// `withMeans` marks the seven-date mean (the daily chart); the top is
+// chosen so that the values, the means and the goal all fit.
+ChartView chartView(const TrendSeries& series, std::size_t first, std::optional<double> goal, bool withMeans);
+
+// The colours of the chart's half rows.
+inline constexpr int ChartEmpty = 1, ChartBar = 3, ChartGoal = 6, ChartMean = 15;
+
+// Draws the 14 chart rows from row `top` (the axis labels in columns 1 to 7,
+// the axis in column 8, the columns from 9) and the date axis below them.
+void drawChart(Screen& screen, int top, const ChartView& view);
+
+}  // namespace mw

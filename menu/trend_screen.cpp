@@ -1,0 +1,134 @@
+#include "menu/trend_screen.h"
+
+#include <algorithm>
+
+#include "base/numbers.h"
+#include "menu/food_form.h"
+#include "menu/food_screen_frame.h"
+#include "menu/goals_form_screen.h"
+#include "menu/trend_chart.h"
+#include "terminal/keys.h"
+#include "ui/list_frame.h"
+
+namespace mw {
+
+namespace {
+
+constexpr int RangeRow = 21, FiguresRow = 22, LegendRow = 23, NoteRow = 24;
+
+TrendSeries seriesAt(const GoalData& data, const TrendPlace& p) {
+  return p.weeks ? weeklySeries(data.diary, p.nutrient) : dailySeries(data.diary, p.nutrient);
+}
+
+// The keys need only where the columns are, the same for every nutrient.
+TrendSeries frameAt(const GoalData& data, bool weeks) { return seriesFrame(data.diary, weeks ? 7 : 1); }
+
+std::size_t lastFirst(const TrendSeries& s) { return s.columns > ChartColumns ? s.columns - ChartColumns : 0; }
+
+std::string figure(double v) { return stripBlanks(formatNumber("##,###", v)); }
+
+// " on 11/12/26", or ", week of 11/09/26".
+std::string when(const TrendSeries& s, std::size_t c) {
+  return (s.daysPerColumn == 7 ? ", week of " : " on ") + dateText(s.dayOf(c));
+}
+
+}  // namespace
+
+TrendPlace firstTrendPlace(const GoalData& data) {
+  TrendPlace p;
+  p.first = lastFirst(frameAt(data, p.weeks));
+  return p;
+}
+
+TrendPlace trendKey(const GoalData& data, const TrendPlace& place, const std::string& k) {
+  TrendPlace p = place;
+  const TrendSeries s = frameAt(data, p.weeks);
+  const std::size_t end = lastFirst(s);
+  if (k == key::Up) {
+    p.nutrient = (p.nutrient + NutrientCount - 1) % NutrientCount;
+  } else if (k == key::Down) {
+    p.nutrient = (p.nutrient + 1) % NutrientCount;
+  } else if (k == key::Left) {
+    p.first = p.first > 0 ? p.first - 1 : 0;
+  } else if (k == key::Right) {
+    p.first = std::min(p.first + 1, end);
+  } else if (k == key::PgUp) {
+    p.first = p.first > ChartColumns ? p.first - ChartColumns : 0;
+  } else if (k == key::PgDn) {
+    p.first = std::min(p.first + ChartColumns, end);
+  } else if (k == key::Home) {
+    p.first = 0;
+  } else if (k == key::End) {
+    p.first = end;
+  } else if (k == "W" || k == "w") {
+    // The last column shown stays the last one shown.
+    const std::size_t lastShown = std::min(p.first + ChartColumns, s.columns) - 1;
+    const long day = s.dayOf(lastShown) + s.daysPerColumn - 1;
+    p.weeks = !p.weeks;
+    const TrendSeries o = frameAt(data, p.weeks);
+    const std::size_t c = o.columnOf(day);
+    p.first = std::min(c + 1 > ChartColumns ? c + 1 - ChartColumns : 0, lastFirst(o));
+  }
+  return p;
+}
+
+void drawTrend(Screen& s, const std::string& dataSet, const GoalData& data, const TrendPlace& p) {
+  const TrendSeries series = seriesAt(data, p);
+  const std::optional<double> goal = data.goals.amount[p.nutrient];
+  const ChartView view = chartView(series, p.first, goal, !p.weeks);
+
+  drawListFrame(s, "*****  " + dataSet + "'s   T R E N D S  ***** ", "");
+  std::string title = FoodForm::label(FoodForm::FirstValue + p.nutrient) + (p.weeks ? ", week means" : ", by date");
+  title += goal ? "   goal: " + goalKindText(p.nutrient) + " " + figure(*goal) : "   no goal";
+  s.writeAt(4, 2, title, 14, 1);
+  drawChart(s, TrendChartTop, view);
+
+  std::string range;
+  if (view.shown > 0) {
+    const std::size_t last = view.first + static_cast<std::size_t>(view.shown) - 1;
+    std::string unit = p.weeks ? " week" : " date";
+    if (view.shown != 1) unit += "s";
+    range = (p.weeks ? "Weeks of " : "Dates ") + dateText(series.dayOf(view.first)) + " to " +
+            dateText(series.dayOf(last)) + ": " + std::to_string(view.shown) + unit + ", " +
+            std::to_string(view.withLines) + " with meals";
+  }
+  range.resize(78, ' ');
+  s.writeAt(RangeRow, 2, range, 7, 1);
+  std::string figures = "No meals on these dates.";
+  if (view.mean)
+    figures = "Mean " + figure(*view.mean) + "   least " + figure(*view.value[view.least]) +
+              when(series, view.first + view.least) + "   most " + figure(*view.value[view.most]) +
+              when(series, view.first + view.most);
+  figures.resize(78, ' ');
+  s.writeAt(FiguresRow, 2, figures, 15, 1);
+
+  s.writeAt(LegendRow, 2, "\xDB", ChartBar, 1);
+  s.writeAt(LegendRow, 4, p.weeks ? "mean of the week's dates" : "the date's total", 7, 1);
+  int col = p.weeks ? 30 : 22;
+  if (goal) {
+    s.writeAt(LegendRow, col, "\xDF", ChartGoal, 1);
+    s.writeAt(LegendRow, col + 2, "goal", 7, 1);
+    col += 9;
+  }
+  if (!p.weeks) {
+    s.writeAt(LegendRow, col, "\xDF", ChartMean, 1);
+    s.writeAt(LegendRow, col + 2, "mean of 7 dates (dates without meals left out)", 7, 1);
+  }
+  drawUndatedNote(s, NoteRow, data.diary);
+  drawKeyLine(s, "\x18\x19 nutrient   \x1B\x1A PgUp PgDn Home End dates   W weeks or dates   Esc back");
+  s.moveCursor(25, 80);
+}
+
+void TrendScreen(Console& console, const std::string& dataSet) {
+  const std::optional<GoalData> data = openGoalData(console, dataSet);
+  if (!data) return;
+  TrendPlace place = firstTrendPlace(*data);
+  for (;;) {
+    drawTrend(console.screen(), dataSet, *data, place);
+    const std::string k = console.waitKey();
+    if (k == key::Esc) return;
+    place = trendKey(*data, place, k);
+  }
+}
+
+}  // namespace mw

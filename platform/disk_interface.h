@@ -1,0 +1,58 @@
+#pragma once
+// Everything the suite does with files goes through one DiskInterface: the
+// real disk in production, an in-memory twin where a test is clearer or
+// faster without a temporary folder. Every failure is a numbered error.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace mw {
+
+// An open file read and written at byte offsets; closed when it goes.
+class RandomAccessFile {
+ public:
+  virtual ~RandomAccessFile() = default;
+  virtual std::uint64_t size() = 0;
+  // Reads up to n bytes at offset; fewer only at the end of the file.
+  virtual std::size_t readAt(std::uint64_t offset, char* buffer, std::size_t n) = 0;
+  // Writes all of bytes at offset, or raises (error 61 when the disk is full).
+  virtual void writeAt(std::uint64_t offset, std::string_view bytes) = 0;
+  // Cuts the file back to size bytes (an append that failed half way).
+  virtual void truncate(std::uint64_t size) = 0;
+  virtual void sync() = 0;
+};
+
+class DiskInterface {
+ public:
+  virtual ~DiskInterface() = default;
+  // Opens for reading and writing; a missing file is created empty.
+  virtual std::unique_ptr<RandomAccessFile> openRandom(const std::string& name) = 0;
+  virtual bool exists(const std::string& name) = 0;
+  virtual std::uint64_t size(const std::string& name) = 0;   // 0 when missing
+  virtual std::string readAll(const std::string& name) = 0;  // 53 when missing
+  // A complete new file, flushed, then renamed over `name`.
+  virtual void writeAtomic(const std::string& name, std::string_view content) = 0;
+  virtual void remove(const std::string& name) = 0;                          // 53 when missing
+  virtual void rename(const std::string& from, const std::string& to) = 0;   // never over a file: 58
+  virtual void replace(const std::string& from, const std::string& to) = 0;  // over `to`, flushed first
+  virtual void copy(const std::string& from, const std::string& to) = 0;     // whole, by rename
+  virtual std::uint64_t freeSpace(const std::string& path) = 0;
+};
+
+// The disk in use: the real one unless a test has put another in place.
+DiskInterface& disk();
+
+// Puts `replacement` in place of the disk in use while this object lives.
+class UseDisk {
+ public:
+  explicit UseDisk(DiskInterface& replacement);
+  ~UseDisk();
+  UseDisk(const UseDisk&) = delete;
+  UseDisk& operator=(const UseDisk&) = delete;
+
+ private:
+  DiskInterface* previous_;
+};
+
+}  // namespace mw

@@ -1,0 +1,31 @@
+#include "platform/file_stamp.h"
+
+#include <sys/stat.h>
+#include <time.h>
+
+namespace mw {
+
+namespace {
+std::int64_t ns(const struct timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; }
+}  // namespace
+
+FileStamp fileStamp(const std::string& name) {
+  FileStamp stamp;
+  struct stat st {};
+  if (name.empty() || ::stat(name.c_str(), &st) != 0) return stamp;
+  stamp.exists = true;
+  stamp.device = static_cast<std::uint64_t>(st.st_dev);
+  stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+  stamp.size = static_cast<std::uint64_t>(st.st_size);
+  stamp.modifiedNs = ns(st.st_mtim);
+  stamp.changedNs = ns(st.st_ctim);
+  return stamp;
+}
+
+std::int64_t fileClockNowNs() {
+  struct timespec t {};
+  ::clock_gettime(CLOCK_REALTIME, &t);
+  return ns(t);
+}
+
+}  // namespace mw

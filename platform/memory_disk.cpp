@@ -1,0 +1,105 @@
+#include "platform/memory_disk.h"
+
+#include "base/error.h"
+
+namespace mw {
+
+namespace {
+
+void checkName(const std::string& name) {
+  if (name.empty() || name.find('\0') != std::string::npos) raise(err::BadFileName, "empty file name");
+}
+
+class MemoryFile : public RandomAccessFile {
+ public:
+  MemoryFile(MemoryDisk& disk, std::string name) : disk_(disk), name_(std::move(name)) {}
+  std::string& bytes() { return disk_.files[name_]; }
+  std::uint64_t size() override { return bytes().size(); }
+  std::size_t readAt(std::uint64_t offset, char* buffer, std::size_t n) override {
+    const std::string& b = bytes();
+    if (offset >= b.size()) return 0;
+    std::size_t got = std::min<std::size_t>(n, b.size() - static_cast<std::size_t>(offset));
+    b.copy(buffer, got, static_cast<std::size_t>(offset));
+    return got;
+  }
+  void writeAt(std::uint64_t offset, std::string_view data) override {
+    std::string& b = bytes();
+    const std::uint64_t end = offset + data.size();
+    if (end > b.size()) disk_.spend(end - b.size(), name_);
+    if (end > b.size()) b.resize(static_cast<std::size_t>(end), '\0');
+    b.replace(static_cast<std::size_t>(offset), data.size(), data);
+  }
+  void truncate(std::uint64_t n) override {
+    if (n < bytes().size()) bytes().resize(static_cast<std::size_t>(n));
+  }
+  void sync() override {}
+
+ private:
+  MemoryDisk& disk_;
+  std::string name_;
+};
+
+}  // namespace
+
+void MemoryDisk::spend(std::uint64_t n, const std::string& name) {
+  if (n > freeBytes) raise(err::DiskFull, "write " + name);
+  freeBytes -= n;
+}
+
+std::unique_ptr<RandomAccessFile> MemoryDisk::openRandom(const std::string& name) {
+  checkName(name);
+  files.try_emplace(name);
+  return std::make_unique<MemoryFile>(*this, name);
+}
+
+bool MemoryDisk::exists(const std::string& name) { return files.count(name) > 0; }
+
+std::uint64_t MemoryDisk::size(const std::string& name) {
+  auto it = files.find(name);
+  return it == files.end() ? 0 : it->second.size();
+}
+
+std::string MemoryDisk::readAll(const std::string& name) {
+  checkName(name);
+  auto it = files.find(name);
+  if (it == files.end()) raise(err::FileNotFound, "open " + name);
+  return it->second;
+}
+
+void MemoryDisk::writeAtomic(const std::string& name, std::string_view content) {
+  checkName(name);
+  spend(content.size(), name);
+  files[name] = std::string(content);
+}
+
+void MemoryDisk::remove(const std::string& name) {
+  checkName(name);
+  if (files.erase(name) == 0) raise(err::FileNotFound, "delete " + name);
+}
+
+void MemoryDisk::rename(const std::string& from, const std::string& to) {
+  checkName(from);
+  checkName(to);
+  auto it = files.find(from);
+  if (it == files.end()) raise(err::FileNotFound, "rename " + from);
+  if (files.count(to)) raise(err::FileExists, "rename to " + to);
+  std::string bytes = std::move(it->second);
+  files.erase(it);
+  files[to] = std::move(bytes);
+}
+
+void MemoryDisk::replace(const std::string& from, const std::string& to) {
+  checkName(from);
+  checkName(to);
+  auto it = files.find(from);
+  if (it == files.end()) raise(err::FileNotFound, "open " + from);
+  std::string bytes = std::move(it->second);
+  files.erase(it);
+  files[to] = std::move(bytes);
+}
+
+void MemoryDisk::copy(const std::string& from, const std::string& to) { writeAtomic(to, readAll(from)); }
+
+std::uint64_t MemoryDisk::freeSpace(const std::string&) { return freeBytes; }
+
+}  // namespace mw

@@ -1,0 +1,140 @@
+#include "store/meal_file.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+
+#include "base/error.h"
+#include "store/files.h"
+
+namespace mw {
+
+namespace {
+
+// Longer than a step of the coarsest clock Linux stamps files with (a timer
+// tick, 10 ms at 100 Hz), with room to spare.
+constexpr std::int64_t ClockStepNs = 100'000'000;
+
+constexpr std::size_t Length = MealRecord::Length;
+
+// One count for every owner, so a generation names one content of one file.
+std::uint64_t nextGeneration() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
+}  // namespace
+
+MealFile::MealFile(std::string fileName) : name_(std::move(fileName)) {}
+
+void MealFile::stampNow() {
+  stamp_ = fileStamp(name_);
+  const std::int64_t settled = fileClockNowNs() - ClockStepNs;
+  recent_ = stamp_.modifiedNs >= settled || stamp_.changedNs >= settled;
+}
+
+void MealFile::load() {
+  // A writer between the stamp and the read shows as a stamp that moved.
+  for (int attempt = 0;; ++attempt) {
+    FileStamp before = fileStamp(name_);
+    if (!before.exists) {
+      RecordFile(name_, MealRecord::Length);  // created empty
+      before = fileStamp(name_);
+    }
+    std::string content = readWholeFile(name_);
+    stampNow();
+    if (stamp_ == before || attempt == 3) {
+      // A second read of the same bytes (the stamp was too recent to trust) keeps what was worked out from them.
+      if (!loaded_ || content != bytes_) generation_ = nextGeneration();
+      bytes_ = std::move(content);
+      loaded_ = true;
+      indexDates();
+      return;
+    }
+  }
+}
+
+MealFile& MealFile::refresh() {
+  if (!loaded_ || recent_ || fileStamp(name_) != stamp_) load();
+  return *this;
+}
+
+std::string_view MealFile::bytes(long n) const {
+  if (n < 1) raise(err::BadRecordNumber, "record " + std::to_string(n) + " of " + name_);
+  if (n > count()) raise(err::InputPastEnd, "record " + std::to_string(n) + " of " + name_);
+  return std::string_view(bytes_).substr(static_cast<std::size_t>(n - 1) * Length, Length);
+}
+
+void MealFile::indexDates() {
+  static_assert(MealRecord::MealDate.width == sizeof(std::uint64_t));
+  dates_.resize(static_cast<std::size_t>(count()));
+  for (std::size_t k = 0; k < dates_.size(); ++k)
+    std::memcpy(&dates_[k], bytes_.data() + k * Length + MealRecord::MealDate.offset, sizeof(std::uint64_t));
+}
+
+long MealFile::findDate(std::string_view date, long from) const {
+  if (date.size() != sizeof(std::uint64_t)) return 0;
+  std::uint64_t key = 0;
+  std::memcpy(&key, date.data(), sizeof key);
+  const auto n = static_cast<long>(dates_.size());
+  for (long pos = std::max(from, 1L); pos <= n; ++pos)
+    if (dates_[static_cast<std::size_t>(pos - 1)] == key) return pos;
+  return 0;
+}
+
+bool MealFile::holds(long n, std::string_view record) {
+  refresh();
+  return n >= 1 && n <= count() && bytes(n) == record;
+}
+
+void MealFile::adopt(std::string content) {
+  bytes_ = std::move(content);
+  loaded_ = true;
+  generation_ = nextGeneration();
+  indexDates();
+  stampNow();
+}
+
+void MealFile::append(std::string_view record) {
+  refresh();
+  if (record.size() != Length) raise(err::IllegalCall, "a meal record is 127 bytes");
+  const long n = count() + 1;
+  {
+    RecordFile file(name_, MealRecord::Length);
+    file.write(n, record);
+  }
+  std::string content = std::move(bytes_);
+  content.resize(static_cast<std::size_t>(n - 1) * Length);
+  content.append(record);
+  adopt(std::move(content));
+}
+
+void MealFile::replace(long n, std::string_view record) {
+  refresh();
+  bytes(n);  // errors 63 and 62 before anything is written
+  if (record.size() != Length) raise(err::IllegalCall, "a meal record is 127 bytes");
+  std::string content = bytes_;
+  content.replace(static_cast<std::size_t>(n - 1) * Length, Length, record);
+  rewrite(std::move(content));
+}
+
+void MealFile::rewrite(std::string content, const std::string& scratch) {
+  if (scratch.empty()) {
+    writeFileAtomic(name_, content);
+  } else {
+    if (fileExists(scratch)) deleteFile(scratch);
+    writeFileAtomic(scratch, content);
+    replaceFile(scratch, name_);
+  }
+  adopt(std::move(content));
+}
+
+MealFile& mealFileOwner(const std::string& fileName) {
+  static std::map<std::string, std::unique_ptr<MealFile>> owners;
+  auto& owner = owners[fileName];
+  if (!owner) owner = std::make_unique<MealFile>(fileName);
+  return *owner;
+}
+
+}  // namespace mw

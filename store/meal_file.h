@@ -1,0 +1,88 @@
+#pragma once
+// The one owner of a meal file for the run of a program: the whole file is
+// read at once (at most 32,767 records of 127 bytes, about 4.2 MB) and every
+// listing, table and pass is served from memory. Before it serves, the owner
+// looks at the file's stamp (inode, size, modification time) and reads it
+// again only when it changed, so a listing still shows the file as it is.
+// Every write goes to the disk first: an append writes one whole record, a
+// rewrite a complete new file renamed over the old one.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/file_stamp.h"
+#include "store/records.h"
+
+namespace mw {
+
+// A record as a listing showed it: its position in the file (0 for no
+// record) and its bytes at the time.
+struct ListedRecord {
+  long position = 0;
+  std::string bytes;
+};
+
+class MealFile {
+ public:
+  explicit MealFile(std::string fileName);
+  const std::string& fileName() const { return name_; }
+
+  // Brings the records in memory up to the file. A missing file is created
+  // empty, as every reader of the meal file does.
+  MealFile& refresh();
+
+  // Whole records; a trailing part of one is not counted.
+  long count() const { return static_cast<long>(bytes_.size() / MealRecord::Length); }
+  // Record n from 1: error 63 below 1, 62 past the last.
+  std::string_view bytes(long n) const;
+  MealRecord record(long n) const { return MealRecord(std::string(bytes(n))); }
+  std::string_view date(long n) const {
+    return bytes(n).substr(MealRecord::MealDate.offset, MealRecord::MealDate.width);
+  }
+  // The first record from `from` on whose MealDate is `date` (8 characters),
+  // or 0 when there is none: the listings of one date scan the whole file.
+  long findDate(std::string_view date, long from = 1) const;
+  // The file's bytes as last read or written.
+  const std::string& content() const { return bytes_; }
+  // Goes up whenever the bytes in memory change, so what is worked out from
+  // them can be kept until then.
+  std::uint64_t generation() const { return generation_; }
+
+  // After a refresh: whether record n is still exactly `record` (a listing
+  // that chose it may act on it).
+  bool holds(long n, std::string_view record);
+  bool holds(const ListedRecord& listed) { return holds(listed.position, listed.bytes); }
+
+  // One whole record after the last whole one (over a trailing part).
+  void append(std::string_view record);
+  // Record n replaced, through a complete new file.
+  void replace(long n, std::string_view record);
+  // The whole file replaced by `content`: built complete and flushed under
+  // `scratch` (beside the file when empty), then renamed over it.
+  void rewrite(std::string content, const std::string& scratch = "");
+
+ private:
+  void load();
+  void adopt(std::string content);
+  void stampNow();
+  void indexDates();
+
+  std::string name_;
+  std::string bytes_;
+  // The MealDate of every record as 8 bytes in a row: a scan for one date
+  // reads 256 KB instead of the whole file.
+  std::vector<std::uint64_t> dates_;
+  FileStamp stamp_;
+  bool loaded_ = false;
+  std::uint64_t generation_ = 0;
+  // The file changed within the file system's clock step before its stamp
+  // was taken: a change in the same step would leave the stamp as it is, so
+  // the next refresh reads the file again.
+  bool recent_ = false;
+};
+
+// The program's one owner of the meal file of that name.
+MealFile& mealFileOwner(const std::string& fileName);
+
+}  // namespace mw

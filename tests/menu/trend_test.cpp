@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "goal_fixture.h"
+#include "menu/trend_chart.h"
+#include "menu/trend_screen.h"
+#include "terminal/keys.h"
+
+namespace {
+
+using mwtest::TempFolder;
+using namespace goaltest;
+namespace key = mw::key;
+
+mw::GoalData fixtureData() { return mw::GoalData{mw::defaultGoals(), mw::readDiary("diet")}; }
+
+// The colours of the two halves of a chart cell, read back from what was drawn.
+struct Halves {
+  int upper, lower;
+  bool operator==(const Halves&) const = default;
+};
+Halves halvesAt(const mw::Screen& s, int row, int col) {
+  const mw::Cell& c = s.cell(row, col);
+  switch (c.ch) {
+    case ' ': return {c.bg(), c.bg()};
+    case 0xDB: return {c.fg(), c.fg()};
+    case 0xDF: return {c.fg(), c.bg()};
+    case 0xDC: return {c.bg(), c.fg()};
+  }
+  ADD_FAILURE() << "no chart cell at " << row << "," << col << ": " << int(c.ch);
+  return {-1, -1};
+}
+// The colour of half row `half` (1 at the bottom) of chart column c.
+int halfAt(const mw::Screen& s, int c, int half) {
+  const int row = mw::TrendChartTop + mw::ChartRows - 1 - (half - 1) / 2;
+  const Halves h = halvesAt(s, row, 9 + c);
+  return half % 2 ? h.lower : h.upper;
+}
+
+TEST(TrendChart, OneColumnADateWithGapsAndTheSevenDateMean) {
+  TempFolder tmp;
+  writeFixtureDiary();
+  const mw::GoalData data = fixtureData();
+  const mw::TrendSeries days = mw::dailySeries(data.diary, mw::Calories);
+  ASSERT_EQ(days.values.size(), 21u);
+  for (int i = 0; i < 21; ++i) {
+    if (FixtureCalories[i] == 0)
+      EXPECT_FALSE(days.values[i]) << "a date without lines is a gap: " << i;
+    else
+      EXPECT_EQ(days.values[i], FixtureCalories[i]) << i;
+  }
+  // The mean of the dates with lines among a date and the six before it.
+  EXPECT_EQ(mw::sevenDateMean(days, 0), 1000);
+  EXPECT_EQ(mw::sevenDateMean(days, 2), 1500) << "a gap is left out, not a zero";
+  EXPECT_EQ(mw::sevenDateMean(days, 6), 2000);
+  EXPECT_EQ(mw::sevenDateMean(days, 7), (2000 + 1500 + 2500 + 3000 + 1800) / 5.0);
+  EXPECT_EQ(mw::sevenDateMean(days, 20), (2200 + 2600) / 2.0);
+
+  const mw::ChartView v = mw::chartView(days, 0, 2000, true);
+  EXPECT_EQ(v.shown, 21);
+  EXPECT_EQ(v.top, 3000);
+  // Half rows: value * 28 / 3000, rounded.
+  const int levels[21] = {9, 19, 0, 14, 23, 0, 28, 17, 17, 17, 17, 17, 17, 17, 21, 0, 0, 0, 0, 0, 24};
+  for (int c = 0; c < 21; ++c) EXPECT_EQ(v.level[c], levels[c]) << c;
+  EXPECT_EQ(v.meanLevel[4], 16);   // 1,750
+  EXPECT_EQ(v.meanLevel[19], 19);  // 11/21: 11/15 and 11/16, 2,000
+  EXPECT_EQ(v.goalLevel, 19);
+  EXPECT_EQ(v.withLines, 14);
+  EXPECT_DOUBLE_EQ(*v.mean, 27400.0 / 14);
+  EXPECT_EQ(v.least, 0);
+  EXPECT_EQ(v.most, 6);
+}
+
+TEST(TrendChart, ColumnsGoalLineAndMeanAsDrawn) {
+  TempFolder tmp;
+  writeFixtureDiary();
+  const mw::GoalData data = fixtureData();
+  mw::HeadlessConsole con;
+  mw::drawTrend(con.screen(), "diet", data, mw::firstTrendPlace(data));
+  const mw::Screen& s = con.screen();
+  // 11/06: 2,500 reaches half row 23; its mean (1,750) marks half row 16; the goal crosses at 19.
+  for (int half = 1; half <= mw::ChartHalves; ++half) {
+    int expected = half <= 23 ? mw::ChartBar : mw::ChartEmpty;
+    if (half == 19) expected = mw::ChartGoal;
+    if (half == 16) expected = mw::ChartMean;
+    EXPECT_EQ(halfAt(s, 4, half), expected) << half;
+  }
+  // 11/04 has no lines: only its mean and the goal line, and no axis under it.
+  for (int half = 1; half <= mw::ChartHalves; ++half) {
+    int expected = mw::ChartEmpty;
+    if (half == 19) expected = mw::ChartGoal;
+    if (half == 14) expected = mw::ChartMean;
+    EXPECT_EQ(halfAt(s, 2, half), expected) << half;
+  }
+  const int axis = mw::TrendChartTop + mw::ChartRows;
+  EXPECT_EQ(s.cell(axis, 9 + 2).ch, ' ');
+  EXPECT_EQ(s.cell(axis, 9 + 1).ch, 0xC4);
+  // The goal line runs past the last date, over the empty columns.
+  EXPECT_EQ(halfAt(s, 69, 19), mw::ChartGoal);
+  EXPECT_EQ(halfAt(s, 69, 18), mw::ChartEmpty);
+  EXPECT_EQ(con.text(mw::TrendChartTop, 1, 8), "  3,000\xB4");
+  EXPECT_EQ(con.text(mw::TrendChartTop + 7, 1, 8), "  1,500\xB4");
+  EXPECT_NE(con.rowText(4).find("Calories, by date   goal: target 2,000"), std::string::npos) << con.rowText(4);
+  EXPECT_NE(con.rowText(21).find("Dates 11/02/26 to 11/22/26: 21 dates, 14 with meals"), std::string::npos)
+      << con.rowText(21);
+  EXPECT_NE(con.rowText(22).find("Mean 1,957   least 1,000 on 11/02/26   most 3,000 on 11/08/26"), std::string::npos)
+      << con.rowText(22);
+}
+
+TEST(TrendChart, TheWeekViewShowsWeekMeans) {
+  TempFolder tmp;
+  writeFixtureDiary();
+  const mw::GoalData data = fixtureData();
+  const mw::TrendSeries weeks = mw::weeklySeries(data.diary, mw::Calories);
+  ASSERT_EQ(weeks.values.size(), 3u);
+  EXPECT_EQ(weeks.values[0], 2000) << "five dates with lines, the gaps left out";
+  EXPECT_EQ(weeks.values[1], 1800);
+  EXPECT_EQ(weeks.values[2], 2400);
+  EXPECT_EQ(mw::dateText(weeks.dayOf(1)), "11/09/26");
+
+  mw::HeadlessConsole con;
+  const mw::TrendPlace place = mw::trendKey(data, mw::firstTrendPlace(data), "w");
+  ASSERT_TRUE(place.weeks);
+  mw::drawTrend(con.screen(), "diet", data, place);
+  EXPECT_NE(con.rowText(21).find("Weeks of 11/02/26 to 11/16/26: 3 weeks, 3 with meals"), std::string::npos)
+      << con.rowText(21);
+  EXPECT_NE(con.rowText(22).find("Mean 2,067   least 1,800, week of 11/09/26   most 2,400, week of 11/16/26"),
+            std::string::npos)
+      << con.rowText(22);
+  // No seven-date mean in the week view: column 3 (1,800 of 3,000) is bar to half row 17, then empty.
+  for (int half = 1; half <= mw::ChartHalves; ++half) {
+    int expected = half <= 17 ? mw::ChartBar : mw::ChartEmpty;
+    if (half == 19) expected = mw::ChartGoal;
+    EXPECT_EQ(halfAt(con.screen(), 1, half), expected) << half;
+  }
+}
+
+TEST(TrendChart, ScaleAndLevels) {
+  struct Case {
+    double highest, top;
+  };
+  for (const Case& c : {Case{0, 10}, Case{10, 10}, Case{11, 15}, Case{2000, 2000}, Case{2001, 3000}, Case{2600, 3000},
+                        Case{5200, 6000}, Case{7000, 8000}, Case{8001, 10000}, Case{123456, 150000}})
+    EXPECT_EQ(mw::chartTop(c.highest), c.top) << c.highest;
+  EXPECT_EQ(mw::chartLevel(0, 3000), 0);
+  EXPECT_EQ(mw::chartLevel(1, 3000), 1) << "something eaten never looks like nothing";
+  EXPECT_EQ(mw::chartLevel(3000, 3000), 28);
+  EXPECT_EQ(mw::chartLevel(-5, 3000), 0);
+}
+
+// A diary of 100 dates in a row from 01/01/27, calories = 10 * the date's number.
+mw::GoalData longDiary() {
+  std::string bytes;
+  for (int i = 0; i < 100; ++i) {
+    const long day = mw::dayNumber(*mw::calendarDate("01/01/27")) + i;
+    bytes += goalLine(mw::dateText(day), 10 * (i + 1)).bytes();
+  }
+  TempFolder::write("diet.mfl", bytes);
+  return fixtureData();
+}
+
+TEST(TrendKeys, ArrowsChangeTheNutrientAndScrollTheDates) {
+  TempFolder tmp;
+  const mw::GoalData data = longDiary();
+  const mw::TrendPlace start = mw::firstTrendPlace(data);
+  EXPECT_EQ(start.first, 30u) << "the last 70 dates in view";
+  EXPECT_EQ(start.nutrient, mw::Calories);
+  struct Case {
+    std::vector<std::string> keys;
+    int nutrient;
+    std::size_t first;
+    bool weeks;
+  };
+  const Case cases[] = {
+      {{key::Down}, mw::SatFat, 30, false},
+      {{key::Up}, mw::Niacin, 30, false},
+      {{key::Up, key::Down, key::Down}, mw::SatFat, 30, false},
+      {{key::Left}, mw::Calories, 29, false},
+      {{key::Right}, mw::Calories, 30, false},
+      {{key::PgUp}, mw::Calories, 0, false},
+      {{key::PgUp, key::Right, key::Right}, mw::Calories, 2, false},
+      {{key::Home, key::PgDn}, mw::Calories, 30, false},
+      {{key::Home, key::Left}, mw::Calories, 0, false},
+      {{key::Home, key::End}, mw::Calories, 30, false},
+      // 01/01/27 is a Friday: 15 weeks from 12/28/26; all in view.
+      {{"W"}, mw::Calories, 0, true},
+      {{"W", key::Right}, mw::Calories, 0, true},
+      // Back to dates: the last week shown ends the view again.
+      {{"W", "w"}, mw::Calories, 30, false},
+      // All weeks fit one screen, so from there the dates end with the last one.
+      {{key::PgUp, "W", "W"}, mw::Calories, 30, false},
+      {{"x", key::F1, key::Enter}, mw::Calories, 30, false},
+  };
+  for (const Case& c : cases) {
+    mw::TrendPlace p = start;
+    for (const std::string& k : c.keys) p = mw::trendKey(data, p, k);
+    EXPECT_EQ(p.nutrient, c.nutrient) << c.keys.size();
+    EXPECT_EQ(p.first, c.first) << c.keys.size() << " " << c.keys.back();
+    EXPECT_EQ(p.weeks, c.weeks) << c.keys.size();
+  }
+}
+
+TEST(TrendKeys, TheScreenRunsUntilEscAndShowsTheNutrientChosen) {
+  TempFolder tmp;
+  writeFixtureDiary();
+  RecordingConsole con;
+  con.press(key::Down).press(key::Down).press(key::Down).press(key::Esc);
+  mw::TrendScreen(con, "diet");
+  EXPECT_EQ(con.keysLeft(), 0u);
+  ASSERT_EQ(con.pictures.size(), 4u);
+  EXPECT_NE(con.pictures[3][4].find("Sodium (mg), by date   goal: at most 2,300"), std::string::npos)
+      << con.pictures[3][4];
+  EXPECT_NE(con.pictures[3][22].find("most 2,600 on 11/05/26"), std::string::npos) << con.pictures[3][22];
+  EXPECT_NE(con.pictures[2][4].find("Cholesterol (mg), by date"), std::string::npos);
+}
+
+}  // namespace

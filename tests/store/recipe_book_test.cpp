@@ -1,0 +1,187 @@
+#include "store/recipe_book.h"
+
+#include <gtest/gtest.h>
+
+#include "store/files.h"
+#include "support/error_of.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using mw::FoodBank;
+using mw::FoodItemRecord;
+using mw::Recipe;
+using mw::RecipeBook;
+using mw::RecipeStep;
+using mwtest::TempFolder;
+
+FoodItemRecord food(const std::string& name, const std::string& calories, const std::string& unit = "cup") {
+  FoodItemRecord r;
+  r.set(FoodItemRecord::ItemName, name);
+  r.set(FoodItemRecord::ServingUnit, unit);
+  r.set(FoodItemRecord::ServingSize, " 1");
+  r.set(FoodItemRecord::Calories, " " + calories);
+  r.set(FoodItemRecord::VitaminC, ".1% ");
+  return r;
+}
+
+// A recipe as the form hands it over: its food already worked out.
+Recipe recipe(const std::string& name, const std::string& calories, const std::vector<std::string>& ingredients) {
+  Recipe r;
+  r.name = name;
+  r.unit = "serving";
+  r.servings = "4";
+  r.food = food(name, calories, "serving");
+  for (const std::string& i : ingredients) r.ingredients.push_back({"2", food(i, "50")});
+  return r;
+}
+
+void givenBank(const std::vector<std::string>& names) {
+  FoodBank bank("diet");
+  std::vector<FoodItemRecord> items;
+  for (const std::string& n : names) items.push_back(food(n, "50"));
+  bank.addAll(items);
+}
+
+std::string caloriesOf(const FoodBank& bank, const std::string& name) {
+  const long n = bank.findName(name);
+  return n == 0 ? "missing" : mw::stripBlanks(bank.item(n).get(FoodItemRecord::Calories));
+}
+
+// The next reader's view, and whether the two files agree: every recipe's
+// food in the food bank with the recipe's values, the .dsc parallel to the
+// .hfl, and no pending row left.
+struct Reread {
+  std::vector<std::string> recipes;  // name=calories of the recipe's stored food
+  std::vector<std::string> bank;     // name=calories of every food
+};
+Reread reread() {
+  FoodBank bank("diet");
+  RecipeBook book(bank);
+  Reread out;
+  for (const Recipe& r : book.recipes()) {
+    out.recipes.push_back(r.name + "=" + mw::stripBlanks(r.food.get(FoodItemRecord::Calories)));
+    EXPECT_EQ(caloriesOf(bank, r.name), mw::stripBlanks(r.food.get(FoodItemRecord::Calories))) << r.name;
+  }
+  for (long n = 1; n <= bank.count(); ++n) out.bank.push_back(bank.name(n) + "=" + caloriesOf(bank, bank.name(n)));
+  EXPECT_EQ(TempFolder::read("diet.dsc").size() / 26, TempFolder::read("diet.hfl").size() / 227);
+  EXPECT_EQ(TempFolder::read("diet.rcp").find("pending"), std::string::npos);
+  FoodBank again("diet");
+  EXPECT_FALSE(again.repaired()) << "the first reader left the food bank whole";
+  return out;
+}
+
+TEST(RecipeBook, SavedRecipesReadBackWithTheirIngredientsAndFood) {
+  TempFolder tmp;
+  givenBank({"Bean", "Rice"});
+  FoodBank bank("diet");
+  RecipeBook book(bank);
+  // Names that need quoting in the file: a comma and a double quote.
+  Recipe chili = recipe("Chili, \"hot\"", "210", {"Bean", "Rice"});
+  chili.ingredients[1].amount = "1.5";
+  const long n = book.save(chili, "");
+  EXPECT_EQ(bank.name(n), "Chili, \"hot\"");
+
+  FoodBank fresh("diet");
+  RecipeBook read(fresh);
+  ASSERT_EQ(read.recipes().size(), 1u);
+  const Recipe& r = read.recipes()[0];
+  EXPECT_EQ(r.name, chili.name);
+  EXPECT_EQ(r.unit, "serving");
+  EXPECT_EQ(r.servings, "4");
+  EXPECT_EQ(r.food.bytes(), chili.food.bytes());
+  ASSERT_EQ(r.ingredients.size(), 2u);
+  EXPECT_EQ(r.ingredients[1].name(), "Rice");
+  EXPECT_EQ(r.ingredients[1].amount, "1.5");
+  // The snapshot keeps the field texts exactly, the percent marker included.
+  EXPECT_EQ(r.ingredients[1].food.get(FoodItemRecord::VitaminC), ".1% ");
+  EXPECT_EQ(read.find("CHILI, \"HOT\""), &read.recipes()[0]) << "names compare as the food bank's do";
+  EXPECT_EQ(fresh.item(fresh.findName("Chili, \"hot\"")).bytes(), bank.item(n).bytes());
+}
+
+// A save or a removal cut short at each of its steps: the next reader sees
+// both files old, or both new (finished by it), never one without the other.
+TEST(RecipeBook, InterruptedChangesLeaveBothFilesInAgreement) {
+  struct Case {
+    const char* change;
+    std::optional<RecipeStep> cut;  // nullopt: cut before anything is written
+    std::vector<std::string> recipes, bank;
+  };
+  const std::vector<std::string> oldRecipes{"Soup=100"}, oldBank{"Bean=50", "Rice=50", "Soup=100"};
+  const std::vector<std::string> renamed{"Broth=120"}, renamedBank{"Bean=50", "Broth=120", "Rice=50"};
+  const std::vector<std::string> removedBank{"Bean=50", "Rice=50"};
+  std::vector<Case> cases;
+  for (const char* change : {"rename", "remove"}) {
+    const bool rename = std::string(change) == "rename";
+    cases.push_back({change, std::nullopt, oldRecipes, oldBank});
+    for (RecipeStep step : {RecipeStep::PendingWritten, RecipeStep::ItemsReplaced, RecipeStep::FoodBankWritten})
+      cases.push_back(
+          {change, step, rename ? renamed : std::vector<std::string>{}, rename ? renamedBank : removedBank});
+  }
+  for (const Case& c : cases) {
+    TempFolder tmp;
+    givenBank({"Bean", "Rice"});
+    {
+      FoodBank bank("diet");
+      RecipeBook book(bank);
+      book.save(recipe("Soup", "100", {"Bean"}), "");
+    }
+    struct Cut {};
+    FoodBank bank("diet");
+    RecipeBook book(bank);
+    const auto hook = [&c](RecipeStep step) {
+      if (c.cut && step == *c.cut) throw Cut{};
+    };
+    try {
+      if (!c.cut) throw Cut{};
+      if (std::string(c.change) == "rename")
+        book.save(recipe("Broth", "120", {"Bean", "Rice"}), "Soup", hook);
+      else
+        book.remove("Soup", hook);
+    } catch (const Cut&) {
+    }
+    const Reread r = reread();
+    const std::string where = std::string(c.change) + " cut at " + (c.cut ? std::to_string(int(*c.cut)) : "start");
+    EXPECT_EQ(r.recipes, c.recipes) << where;
+    EXPECT_EQ(r.bank, c.bank) << where;
+  }
+}
+
+TEST(RecipeBook, NameOfAnotherFoodIsRefusedWithNothingWritten) {
+  TempFolder tmp;
+  givenBank({"Bean", "Rice"});
+  FoodBank bank("diet");
+  RecipeBook book(bank);
+  book.save(recipe("Soup", "100", {"Bean"}), "");
+  const std::string rcp = TempFolder::read("diet.rcp"), hfl = TempFolder::read("diet.hfl");
+  EXPECT_EQ(mwtest::errorOf([&] { book.save(recipe("RICE", "1", {"Bean"}), "Soup"); }), mw::err::IllegalCall);
+  EXPECT_EQ(mwtest::errorOf([&] { book.save(recipe("bean", "1", {"Rice"}), ""); }), mw::err::IllegalCall);
+  EXPECT_EQ(TempFolder::read("diet.rcp"), rcp);
+  EXPECT_EQ(TempFolder::read("diet.hfl"), hfl);
+  // Its own name, in another case, is its own.
+  book.save(recipe("SOUP", "90", {"Bean"}), "Soup");
+  EXPECT_EQ(reread().bank, (std::vector<std::string>{"Bean=50", "Rice=50", "SOUP=90"}));
+}
+
+TEST(RecipeBook, UnreadableFileIsErrorNamingTheLineAndIsLeftAsItIs) {
+  TempFolder tmp;
+  givenBank({"Bean"});
+  for (const std::string& text : {std::string("recipe,Soup\r\n"), std::string("ingredient,2,Bean\r\n"),
+                                  std::string("\"open quote\r\n"), std::string("pudding,1,2,3\r\n")}) {
+    TempFolder::write("diet.rcp", text);
+    FoodBank bank("diet");
+    try {
+      RecipeBook book(bank);
+      ADD_FAILURE() << text;
+    } catch (const mw::Error& e) {
+      EXPECT_EQ(e.number(), mw::err::InputPastEnd);
+      EXPECT_NE(e.detail().find("diet.rcp line 1"), std::string::npos) << e.detail();
+    }
+    EXPECT_EQ(TempFolder::read("diet.rcp"), text);
+  }
+  std::remove("diet.rcp");
+  FoodBank bank("diet");
+  EXPECT_TRUE(RecipeBook(bank).recipes().empty()) << "no file: no recipes";
+}
+
+}  // namespace
