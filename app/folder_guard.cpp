@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "app/leftovers.h"
+#include "platform/disk.h"
 #include "platform/folder_lock.h"
+#include "platform/program.h"
 #include "ui/message_box.h"
 
 namespace mw {
@@ -20,8 +23,13 @@ void ShowFolderInUse(Console& console, long holder) {
 
 bool HoldDataFolder(Console& console) {
   const FolderHold hold = holdDataFolder();
-  if (!hold.held) ShowFolderInUse(console, hold.holder);
-  return hold.held;
+  if (!hold.held) {
+    ShowFolderInUse(console, hold.holder);
+    return false;
+  }
+  // No other run works in this folder now: what a dead one left can go.
+  RemoveDeadLeftovers(FindRamDisk(), processId());
+  return true;
 }
 
 }  // namespace mw

@@ -4,7 +4,8 @@
 
 namespace mw {
 
-// True when this suite holds the current folder. Otherwise the user is told
+// True when this suite holds the current folder (the leftovers of runs that
+// are gone are then removed, see leftovers.h). Otherwise the user is told
 // that Mealwise is already open in this folder, with that process's id, and
 // a key is waited for; the caller then ends with a non-zero status, having
 // read and written nothing.

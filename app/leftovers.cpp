@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/process_alive.h"
+#include "platform/temp_names.h"
 #include "store/data_set_list.h"
 #include "store/handoff.h"
-#include "store/temp_names.h"
 
 namespace mw {
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "store/temp_names.h"
+#include "platform/temp_names.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -4,7 +4,7 @@
 # folder (with the process id), waits for a key, gives its terminal back and
 # exits non-zero, and the folder's files stay byte for byte as they were.
 # The hold lasts through the hand-over from mwstart to mwmenu; a lock left
-# by a suite that was killed is taken over.
+# by a suite that was killed is taken over, and what that suite left goes.
 . "$(dirname "$0")/lib/suite.bash" "$1"
 
 # Sums of every file of the folder.
@@ -66,8 +66,17 @@ for i in $(seq 100); do
 done
 kill -0 "$holder" 2>/dev/null && fail "the first suite did not end"
 [ -e "$data/mealwise.lck" ] || fail "the lock file went"
+# What a killed run leaves goes when the next one starts; the user's files stay.
+: >"$data/mealtemp.tmp"
+: >"$data/sample.hfl.new"
+: >"$data/.sample.mfl.new-$holder-a1b2c3"
+: >"$data/notes.txt"
 second mwstart w6
 wait_in w6 "File is now open for : sample"
+for f in mealtemp.tmp sample.hfl.new ".sample.mfl.new-$holder-a1b2c3"; do
+  [ -e "$data/$f" ] && fail "the dead run's $f was left"
+done
+[ -e "$data/notes.txt" ] || fail "a file of the user's was removed"
 taken=$(tr -d '\n' <"$data/mealwise.lck")
 [ "$taken" != "$holder" ] || fail "the stale lock was not taken over"
 [ "$(cat "/proc/$taken/comm")" = mwstart ] || fail "the new lock names $taken"

@@ -1,4 +1,4 @@
-#include "store/temp_names.h"
+#include "platform/temp_names.h"
 
 namespace mw {
 
