@@ -7,6 +7,7 @@
 #include "platform/process_alive.h"
 #include "platform/temp_names.h"
 #include "store/data_set_list.h"
+#include "store/food_bank.h"
 #include "store/handoff.h"
 
 namespace mw {
@@ -14,16 +15,6 @@ namespace mw {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
-bool endsWith(const std::string& s, std::string_view tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 void removeQuietly(const fs::path& p) {
   std::error_code ec;
@@ -51,11 +42,11 @@ void RemoveDeadLeftovers(const std::string& ramDisk, long ownPid) {
 
   std::vector<std::string> sortCopies;
   for (const std::string& n : names)
-    if (endsWith(n, ".mfl")) sortCopies.push_back(upper(n.substr(0, n.size() - 4)) + ".TMP");
+    if (n.ends_with(".mfl")) sortCopies.push_back(upperLetters(n.substr(0, n.size() - 4)) + ".TMP");
 
   for (const std::string& n : names) {
-    const bool leftover = n == MealTempFile || n == ListTempFile || endsWith(n, ".hfl.new") ||
-                          endsWith(n, ".dsc.new") ||
+    const bool leftover = n == MealTempFile || n == ListTempFile || n.ends_with(".hfl.new") ||
+                          n.ends_with(".dsc.new") ||
                           std::find(sortCopies.begin(), sortCopies.end(), n) != sortCopies.end();
     if (leftover) {
       removeQuietly(n);

@@ -21,7 +21,7 @@ std::vector<std::string> dataSetsInFolder() {
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(".", ec)) {
     const std::string file = entry.path().filename().string();
-    if (file.size() <= 4 || file.compare(file.size() - 4, 4, ".dsc") != 0) continue;
+    if (file.size() <= 4 || !file.ends_with(".dsc")) continue;
     const std::string name = file.substr(0, file.size() - 4);
     if (isSafeFileName(name) && fileExists(foodItemFile(name))) names.push_back(name);
   }
