@@ -40,6 +40,9 @@ KEYS = {
     "Ins": b"\x1b[2~",
     "Del": b"\x1b[3~",
     "Down": b"\x1b[B",
+    "Up": b"\x1b[A",
+    "Left": b"\x1b[D",
+    "PgUp": b"\x1b[5~",
 }
 
 QUIET = 0.25  # seconds without output that end a screen
@@ -397,7 +400,8 @@ def main():
     ap.add_argument("--repeat", type=int, default=5)
     ap.add_argument("--repeat-sort", type=int, default=5)
     ap.add_argument("--repeat-handover", type=int, default=9)
-    ap.add_argument("--only", default="", help="comma-separated groups: sort,review,entry,delete,food,transfer")
+    ap.add_argument("--only", default="",
+                    help="comma-separated groups: sort,review,entry,delete,food,transfer,goals")
     args = ap.parse_args()
     only = set(filter(None, args.only.split(",")))
 
@@ -584,6 +588,34 @@ def main():
             p.close()
         rep.row("transfer a food bank of %d foods (mwstart to mwmenu)" % FOODS, statistics.median(times), food_copy,
                 "food copy", "keep")
+
+    if want("goals"):
+        # The menu's goal screens: a date against the goals, stepped to the
+        # date before; the trend chart, the nutrient changed and scrolled.
+        # The transfer above leaves a new data set current: back to the diary.
+        write(os.path.join(folder, "master.dat"), b'"diet"\r\n')
+        p = start(os.path.join(args.bin, "mwmenu"), folder)
+        p.wait_for("Main Menu", 0)
+        p.step("B", "Enter date as MM/DD/YY")
+        p.step("Enter", "D A Y   A N D   G O A L S")
+        cpu = []
+        for _ in range(args.repeat):
+            c, _ = p.key_cpu("Up")
+            cpu.append(c)
+        rep.row("a date against the goals: Up to the date before", statistics.median(cpu), meal_copy, "meal copy",
+                "<= 1 ms a key", "CPU")
+        m = p.mark()
+        p.send("Esc")
+        p.wait_for("Main Menu", m)
+        p.step("C", "T R E N D S")
+        for key, what in (("Down", "the next nutrient"), ("Left", "one date earlier"), ("PgUp", "a screen earlier")):
+            cpu = []
+            for _ in range(args.repeat):
+                c, _ = p.key_cpu(key)
+                cpu.append(c)
+            rep.row("trends: %s for %s" % (key, what), statistics.median(cpu), meal_copy, "meal copy",
+                    "<= 1 ms a key", "CPU")
+        p.close()
 
 
 

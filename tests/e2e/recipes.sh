@@ -5,6 +5,7 @@
 # byte; then that date copied to another from the menu's letter choice and
 # the copied line checked.
 . "$(dirname "$0")/lib/suite.bash" "$1"
+. "$(dirname "$0")/lib/meal_entry.bash"
 
 {
   name "APPLE"
@@ -67,12 +68,7 @@ keys 1 Enter
 wait_for " Date of entry "
 expect_at 7 2 "SANDWICH"
 expect_at 7 16 "  235"
-keys Escape
-wait_for "Would you like to enter another date?"
-keys N
-wait_for "Would you like to SORT Files ?"
-keys N
-wait_for "Main Menu"
+leave_meal_entry
 
 # The meal line: the values of one serving (3.5 and 38.5 rounded half to
 # even), its serving size as the recipe's food holds it.
