@@ -12,13 +12,22 @@ namespace {
 // error screen. True when the step ended without an error.
 bool guarded(Console& console, const ProgramFrame& frame, const std::function<void(Console&)>& step) {
   int number = 0;
+  std::string note;
   try {
     step(console);
     return true;
   } catch (const Error& e) {
     number = e.number();
+    note = e.note();
   } catch (const std::bad_alloc&) {
     number = err::OutOfMemory;
+  }
+  if (!note.empty()) {
+    try {
+      ShowErrorNote(console, note);
+    } catch (const Error&) {
+      // No keyboard left to read: the error screen follows all the same.
+    }
   }
   frame.errorScreen(console, number);
   return false;

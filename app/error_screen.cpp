@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "ui/message_box.h"
+#include "ui/tell_box.h"
 
 namespace mw {
 
@@ -22,6 +23,18 @@ void ShowErrorScreen(Console& console, int number) {
   MessageBox(console);
   WriteErrorLines(console, number);
   console.pause(2);
+}
+
+void ShowErrorNote(Console& console, const std::string& note) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t end = note.find('\n', from);
+    lines.push_back(note.substr(from, end == std::string::npos ? std::string::npos : end - from));
+    if (end == std::string::npos) break;
+    from = end + 1;
+  }
+  TellInBox(console, lines);
 }
 
 }  // namespace mw

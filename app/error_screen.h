@@ -1,6 +1,8 @@
 #pragma once
 // The error screen of the suite: what the one handler of a program shows for
 // a numbered error before it leaves for the main menu.
+#include <string>
+
 #include "terminal/console.h"
 
 namespace mw {
@@ -13,5 +15,9 @@ void WriteErrorLines(Console& console, int number);
 // The message box with the error lines, then a pause of 2 seconds that a key
 // ends early (the key stays waiting).
 void ShowErrorScreen(Console& console, int number);
+
+// An error's note (Error::note: the file at fault, in words), one line per
+// '\n', in the message box until a key is pressed.
+void ShowErrorNote(Console& console, const std::string& note);
 
 }  // namespace mw

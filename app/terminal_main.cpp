@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/folder_guard.h"
 #include "base/error.h"
 #include "platform/standard_streams.h"
 #include "platform/terminal.h"
@@ -24,6 +25,8 @@ int runOnTerminal(int argc, char** argv, const ProgramUsage& usage, const std::f
     std::cerr << needsTerminalText(usage.name) << "\n";
     return 1;
   }
+  // Another suite at work in this folder: leave without touching a file.
+  if (!HoldDataFolder(*console)) return 2;
   return program(*console);
 }
 

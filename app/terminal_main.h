@@ -2,7 +2,8 @@
 // The start of every full-screen program of the suite: its options first
 // (nothing drawn, no file touched), then the terminal, then the program.
 // Without a terminal on standard input and output the program says in one
-// sentence what it needs and ends with status 1.
+// sentence what it needs and ends with status 1. A folder that another suite
+// holds ends it with status 2 after the refusal (see folder_guard.h).
 #include <functional>
 
 #include "app/command_line.h"

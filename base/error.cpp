@@ -4,12 +4,18 @@
 
 namespace mw {
 
-Error::Error(int number, std::string detail)
+Error::Error(int number, std::string detail, std::string note)
     : number_(number),
       detail_(std::move(detail)),
+      note_(std::move(note)),
       what_("error " + std::to_string(number) + (detail_.empty() ? "" : ": " + detail_)) {}
 
 void raise(int number, std::string detail) { throw Error(number, std::move(detail)); }
+
+void raiseNoted(int number, std::string note) {
+  std::string detail = note;
+  throw Error(number, std::move(detail), std::move(note));
+}
 
 int errorFromErrno(int e, int fallback) {
   switch (e) {

@@ -39,8 +39,11 @@ inline constexpr int PathNotFound = 76;
 
 class Error : public std::exception {
  public:
-  explicit Error(int number, std::string detail = {});
+  explicit Error(int number, std::string detail = {}, std::string note = {});
   int number() const noexcept { return number_; }
+  // What the user is told besides the number, naming the file or field at
+  // fault (lines split by '\n'); empty for most errors.
+  const std::string& note() const noexcept { return note_; }
   // A developer's note on where it happened; never shown on the user's screen.
   const std::string& detail() const noexcept { return detail_; }
   const char* what() const noexcept override { return what_.c_str(); }
@@ -48,10 +51,14 @@ class Error : public std::exception {
  private:
   int number_;
   std::string detail_;
+  std::string note_;
   std::string what_;
 };
 
 [[noreturn]] void raise(int number, std::string detail = {});
+// A failure the user must be told about in words: a damaged or unusable file
+// of theirs, named in `note`.
+[[noreturn]] void raiseNoted(int number, std::string note);
 
 // The error number that a failed system call's errno stands for.
 int errorFromErrno(int errnoValue, int fallback = err::DeviceIO);

@@ -1,5 +1,6 @@
 #include "core/food_picker.h"
 
+#include "store/food_bank.h"
 #include "store/food_names.h"
 #include "terminal/keys.h"
 #include "ui/char_run.h"
@@ -7,6 +8,7 @@
 #include "ui/line_input.h"
 #include "ui/list_frame.h"
 #include "ui/list_widget.h"
+#include "ui/tell_box.h"
 
 namespace mw {
 
@@ -53,6 +55,8 @@ bool moveBar(Console& console, ListWidget& list, const FoodNames& names) {
 
 std::optional<long> FoodPicker(Console& console, const std::string& dataSet, PickerStart start) {
   Screen& s = console.screen();
+  // The names listed must be those of the food items they stand for.
+  if (checkFoodBankPair(dataSet)) TellFoodBankRebuilt(console, dataSet);
   bool noMatch = false;
   for (;;) {
     drawFrame(s, dataSet);

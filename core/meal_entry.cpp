@@ -6,6 +6,7 @@
 #include "core/meal_day.h"
 #include "core/past_entries.h"
 #include "store/files.h"
+#include "store/food_bank.h"
 #include "store/handoff.h"
 #include "store/meal_file.h"
 #include "store/serving_values.h"
@@ -13,6 +14,7 @@
 #include "ui/char_run.h"
 #include "ui/line_input.h"
 #include "ui/saved_screen.h"
+#include "ui/tell_box.h"
 
 namespace mw {
 
@@ -117,11 +119,15 @@ void MealEntry(Console& console, const std::string& dataSet, const std::string& 
           mealDay.putBack(s);
           break;
         }
-        FoodItemRecord item;
-        {
-          RecordFile foods(foodItemFile(dataSet), FoodItemRecord::Length);
-          item = FoodItemRecord(foods.read(*record));
+        // Only the food whose name was on the screen: if the pair no longer
+        // agrees, the names are listed again.
+        std::optional<FoodItemRecord> checked = checkedFoodItem(dataSet, *record);
+        if (!checked) {
+          TellFoodBankRebuilt(console, dataSet);
+          start = PickerStart::AskLetters;
+          continue;
         }
+        FoodItemRecord item = *checked;
         askAmount(s, item);
         std::string amount;
         InputEnd end;

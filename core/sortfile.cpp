@@ -12,7 +12,9 @@
 #include "core/pop_up_window.h"
 #include "core/verify_box.h"
 #include "platform/disk.h"
+#include "platform/program.h"
 #include "platform/temp_folder.h"
+#include "platform/temp_names.h"
 #include "store/files.h"
 
 namespace mw {
@@ -128,7 +130,8 @@ bool onRamDisk(const std::string& ram, const std::string& fileName, std::uint64_
   if (ram.empty()) return false;
   if (platform.freeSpace(ram) <= size) return false;
   if (platform.sameFileSystem(ram, folderOf(fileName))) return false;
-  const std::string folder = makeTempFolder(ram, "mealwise-sort-");
+  // Named with this run's id: a later start removes it if the run dies.
+  const std::string folder = makeTempFolder(ram, sortRamFolderPrefix(processId()));
   if (folder.empty()) return false;
   std::error_code ec;
   std::filesystem::remove(folder, ec);

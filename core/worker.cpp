@@ -3,6 +3,7 @@
 #include "core/copy_meal_date.h"
 #include "core/meal_entry_loop.h"
 #include "core/review_screen.h"
+#include "store/data_set_list.h"
 #include "store/files.h"
 #include "store/handoff.h"
 #include "store/meal_file.h"
@@ -12,7 +13,7 @@ namespace mw {
 
 WorkerState StartUp() {
   WorkerState state;
-  state.dataSet = readMasterDat();
+  state.dataSet = readListedDataSet();
   state.selector = readChk().selector;
   return state;
 }

@@ -16,10 +16,7 @@ FoodBank OpenFoodBank(Console& console, const std::string& dataSet) {
   } catch (const Error& e) {
     if (e.number() != err::InputPastEnd) throw;
   }
-  if (bank.repaired())
-    TellInBox(console,
-              {"The two files of the food bank did not agree.", "The name list " + dataSet + ".dsc has been rebuilt",
-               "from the food items in " + dataSet + ".hfl."});
+  if (bank.repaired()) TellFoodBankRebuilt(console, dataSet);
   return bank;
 }
 

@@ -5,18 +5,6 @@
 
 namespace mw {
 
-void TellInBox(Console& console, const std::vector<std::string>& lines) {
-  MessageBox(console);
-  Screen& s = console.screen();
-  int row = 10;
-  for (const std::string& line : lines) {
-    if (row > 15) break;  // the box holds six lines above the key line
-    s.writeAt(row++, 19, line.substr(0, 46), 7, 1);
-  }
-  s.writeAt(17, 19, "Press a key to go on.", 7, 1);
-  console.waitKey();
-}
-
 void ShowFormProblem(Screen& s, int row, const std::string& message) {
   std::string line = message.empty() ? std::string() : " " + message;
   line.resize(78, ' ');

@@ -4,12 +4,9 @@
 #include <vector>
 
 #include "terminal/console.h"
+#include "ui/tell_box.h"
 
 namespace mw {
-
-// The message box with `lines` from row 10 (six at most), then "Press a key
-// to go on." and a key.
-void TellInBox(Console& console, const std::vector<std::string>& lines);
 
 // A form's problem line on `row`: the message in 7 on 4, or the row blank
 // in 7 on 1 when the message is empty.

@@ -12,6 +12,7 @@
 #include "menu/goal_progress_screen.h"
 #include "menu/goals_form_screen.h"
 #include "menu/trend_screen.h"
+#include "store/data_set_list.h"
 #include "store/handoff.h"
 #include "terminal/keys.h"
 #include "ui/box.h"
@@ -25,13 +26,13 @@ std::vector<MenuChoice> MainMenuChoices() {
       {"Information", "mwinfo", std::nullopt},
       {"More programs", "mwmore", std::nullopt},
       {"Change data set", "mwstart", std::nullopt},
-      {"Food bank", "", std::nullopt, [](Console& c) { FoodBankScreen(c, readMasterDat()); }},
-      {"Add from USDA table", "", std::nullopt, [](Console& c) { AddFromUsdaScreen(c, readMasterDat()); }},
-      {"Import foods from CSV", "", std::nullopt, [](Console& c) { ImportFoodsScreen(c, readMasterDat()); }},
-      {"Export diary to CSV", "", std::nullopt, [](Console& c) { ExportDiaryScreen(c, readMasterDat()); }},
-      {"Daily goals", "", std::nullopt, [](Console& c) { GoalsFormScreen(c, readMasterDat()); }},
-      {"A date against the goals", "", std::nullopt, [](Console& c) { GoalProgressScreen(c, readMasterDat()); }},
-      {"Trends", "", std::nullopt, [](Console& c) { TrendScreen(c, readMasterDat()); }},
+      {"Food bank", "", std::nullopt, [](Console& c) { FoodBankScreen(c, readListedDataSet()); }},
+      {"Add from USDA table", "", std::nullopt, [](Console& c) { AddFromUsdaScreen(c, readListedDataSet()); }},
+      {"Import foods from CSV", "", std::nullopt, [](Console& c) { ImportFoodsScreen(c, readListedDataSet()); }},
+      {"Export diary to CSV", "", std::nullopt, [](Console& c) { ExportDiaryScreen(c, readListedDataSet()); }},
+      {"Daily goals", "", std::nullopt, [](Console& c) { GoalsFormScreen(c, readListedDataSet()); }},
+      {"A date against the goals", "", std::nullopt, [](Console& c) { GoalProgressScreen(c, readListedDataSet()); }},
+      {"Trends", "", std::nullopt, [](Console& c) { TrendScreen(c, readListedDataSet()); }},
       {"Copy a date's meals", "mwcore", 24},
   };
 }
@@ -130,6 +131,7 @@ void launch(Console& console, const std::vector<MenuChoice>& choices, int i, con
     try {
       c.run(console);
     } catch (const Error& e) {
+      if (!e.note().empty()) ShowErrorNote(console, e.note());
       ShowErrorScreen(console, e.number());
     }
     drawMenu(console.screen(), choices, i);

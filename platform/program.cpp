@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "platform/folder_lock.h"
 #include "platform/handover.h"
 
 extern char** environ;
@@ -121,8 +122,11 @@ void startProgram(Console& console, const std::string& name) {
   std::string arg0 = name;
   char* argv[] = {arg0.data(), nullptr};
   closeOnExec();
+  keepDataFolderAcrossExec(true);
   ::execve(path.c_str(), argv, env.data());
-  raise(startError(errno), "start " + name);
+  const int e = errno;
+  keepDataFolderAcrossExec(false);
+  raise(startError(e), "start " + name);
 }
 
 }  // namespace mw

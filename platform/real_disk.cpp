@@ -10,6 +10,8 @@
 
 #include "base/error.h"
 #include "platform/disk_interface.h"
+#include "platform/link_target.h"
+#include "platform/temp_names.h"
 
 // The real disk: files of the current folder through POSIX calls.
 namespace mw {
@@ -101,10 +103,13 @@ mode_t newFileMode(const std::string& name) {
   return 0666 & ~mask;
 }
 
-// A uniquely named empty file in the folder of `name`, for building its new content.
+// A uniquely named empty file in the folder of `name`, for building its new
+// content; the name carries this run's process id, so that a leftover of a
+// run that is gone can be told from one still being written.
 std::string makeTempFile(const std::string& name, Fd& fd) {
   std::string folder = folderOf(name);
-  std::string path = (folder == "." ? std::string() : folder + "/") + "." + baseOf(name) + ".new-XXXXXX";
+  std::string path = (folder == "." ? std::string() : folder + "/") +
+                     rewriteTempPrefix(baseOf(name), static_cast<long>(::getpid())) + "XXXXXX";
   int f = ::mkostemp(path.data(), O_CLOEXEC);
   if (f < 0) raiseErrno(errno, "temporary file for " + name);
   fd.reset(f);
@@ -209,8 +214,10 @@ std::string RealDisk::readAll(const std::string& name) {
   return content;
 }
 
-void RealDisk::writeAtomic(const std::string& name, std::string_view content) {
-  checkName(name);
+void RealDisk::writeAtomic(const std::string& given, std::string_view content) {
+  checkName(given);
+  // A link stays a link: its target gets the new file, made beside it.
+  const std::string name = linkTarget(given);
   if (!folderExists(name)) raise(err::PathNotFound, "folder of " + name);
   mode_t mode = newFileMode(name);
   Fd fd;
@@ -253,9 +260,17 @@ void RealDisk::rename(const std::string& from, const std::string& to) {
   if (folderOf(from) != folderOf(to)) syncFolder(from);
 }
 
-void RealDisk::replace(const std::string& from, const std::string& to) {
+void RealDisk::replace(const std::string& from, const std::string& given) {
   checkName(from);
-  checkName(to);
+  checkName(given);
+  const std::string to = linkTarget(given);
+  if (to != given) {
+    // The finished file lies beside the link; its content goes to the
+    // target by the same safe rewrite, made beside the target.
+    writeAtomic(to, readAll(from));
+    remove(from);
+    return;
+  }
   {
     Fd fd(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) raiseOpen(errno, from);
@@ -266,9 +281,10 @@ void RealDisk::replace(const std::string& from, const std::string& to) {
   if (folderOf(from) != folderOf(to)) syncFolder(from);
 }
 
-void RealDisk::copy(const std::string& from, const std::string& to) {
+void RealDisk::copy(const std::string& from, const std::string& given) {
   checkName(from);
-  checkName(to);
+  checkName(given);
+  const std::string to = linkTarget(given);
   Fd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
   if (in.get() < 0) raiseOpen(errno, from);
   if (!folderExists(to)) raise(err::PathNotFound, "copy to " + to);

@@ -6,12 +6,7 @@
 
 namespace mw {
 
-std::string readCurrentDataSet() {
-  std::string name = ItemReader(MasterFile).text();
-  if (name.empty()) return name;
-  if (!isSafeFileName(name)) raise(err::BadFileName, "data-set name in master.dat");
-  return name;
-}
+std::string readCurrentDataSet() { return ItemReader(MasterFile).text(); }
 
 void writeCurrentDataSet(const std::string& name) { writeMasterDat(name); }
 

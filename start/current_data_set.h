@@ -5,8 +5,8 @@
 
 namespace mw {
 
-// Error 53 when master.dat is missing; 64 for a name that would lead out of
-// the current folder.
+// Error 53 when master.dat is missing. The name is as the file holds it: the
+// launcher checks it against the list before it makes it current.
 std::string readCurrentDataSet();
 // Writes master.dat; the empty name when no data set is open.
 void writeCurrentDataSet(const std::string& name);

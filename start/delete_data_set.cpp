@@ -2,7 +2,7 @@
 
 #include "start/current_data_set.h"
 #include "start/list_number_entry.h"
-#include "start/transfer.h"
+#include "store/data_set_files.h"
 #include "store/files.h"
 #include "store/goals.h"
 #include "ui/choice.h"
@@ -29,8 +29,10 @@ DeleteOutcome DeleteDataSet(Console& console, const DataSetList& list, std::stri
 
   MessageBox(console);
   s.writeAt(12, 30, "Now Deleting " + name);
+  // The entry that was shown goes, found by its name: the list may have been
+  // rewritten since it was listed.
   DataSetList kept = readDataSetList();
-  if (*number <= kept.count()) kept.names.erase(kept.names.begin() + (*number - 1));
+  if (const int at = FindDataSet(kept, name); at != 0) kept.names.erase(kept.names.begin() + (at - 1));
   // master.dat before the list: stopped between the two, it names a data set
   // that both the old and the new list hold.
   if (name == current) {
@@ -38,11 +40,8 @@ DeleteOutcome DeleteDataSet(Console& console, const DataSetList& list, std::stri
     writeCurrentDataSet(current);
   }
   writeDataSetList(kept);
-  for (const std::string& extension :
-       {std::string(".dsc"), std::string(".hfl"), std::string(".mfl"), std::string(".rcp"), GoalsExtension}) {
-    const std::string file = dataSetFile(name, extension);
+  for (const std::string& file : dataSetFiles(name))
     if (fileExists(file)) deleteFile(file);
-  }
   return DeleteOutcome::Deleted;
 }
 

@@ -4,8 +4,10 @@
 #include "start/current_data_set.h"
 #include "start/delete_data_set.h"
 #include "start/first_run.h"
+#include "start/list_repair.h"
 #include "start/new_data_set.h"
 #include "start/title_screen.h"
+#include "store/files.h"
 #include "terminal/keys.h"
 #include "ui/message_box.h"
 
@@ -31,7 +33,19 @@ LauncherEnd RunLauncher(Console& console, const std::string& starterFoods) {
   for (;;) {
     PaintTitleScreen(console);
     console.pause(2);
+    if (const std::string problem = dataSetListProblem(); !problem.empty()) {
+      OfferListRebuild(console, problem);
+      PaintTitleScreen(console);
+    }
     std::string current = readCurrentDataSet();
+    // A name that is no data set of the list is never opened (an empty list
+    // opens nothing anyway).
+    if (const DataSetList listed = readDataSetList();
+        !current.empty() && listed.count() > 0 && (!isSafeFileName(current) || FindDataSet(listed, current) == 0)) {
+      TellUnlistedName(console, current);
+      current.clear();
+      PaintTitleScreen(console);
+    }
     DataSetList list = ShowChooser(console, current);
     if (list.count() == 0) current.clear();
     const bool open = !current.empty();

@@ -1,9 +1,12 @@
 #include "start/new_data_set.h"
 
+#include "base/error.h"
 #include "base/numbers.h"
 #include "start/data_set_list.h"
 #include "start/transfer.h"
+#include "store/data_set_files.h"
 #include "store/files.h"
+#include "store/records.h"
 #include "ui/choice.h"
 #include "ui/message_box.h"
 #include "ui/read_line.h"
@@ -77,8 +80,13 @@ NewDataSetOutcome NewDataSet(Console& console, std::string& current) {
       NameInUse(console, name);
       continue;
     }
+    // Until its food bank is whole, a new data set can still be taken back.
+    const DataSetList before = list;
+    // The transfer writes every file of the data set but the meal file.
+    std::vector<std::string> copied = dataSetFiles(name);
+    std::erase(copied, mealFile(name));
+    const FilesSnapshot foodBank(copied);
     list.names.push_back(name);
-    current = name;
     writeDataSetList(list);
 
     MessageBox(console);
@@ -86,7 +94,22 @@ NewDataSetOutcome NewDataSet(Console& console, std::string& current) {
     s.writeAt(13, 24, "You now have the option to transfer");
     s.writeAt(14, 33, "FOOD ITEM files.");
     s.writeAt(16, 33, "Transfer   (Y/N)");
-    if (YesNo(console)) TransferFoodItems(console, list);
+    if (YesNo(console)) {
+      try {
+        TransferFoodItems(console, list);
+      } catch (const Error&) {
+        // A copy that failed (a full disk) leaves no new entry with half a
+        // food bank: the list and the files go back to how they were.
+        try {
+          foodBank.restore();
+          writeDataSetList(before);
+        } catch (const Error&) {
+          // The first failure is the one to show.
+        }
+        throw;
+      }
+    }
+    current = name;
     break;
   }
   s.setColours(7, 5);

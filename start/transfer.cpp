@@ -3,9 +3,11 @@
 #include "base/error.h"
 #include "start/list_number_entry.h"
 #include "store/files.h"
+#include "store/food_bank.h"
 #include "store/goals.h"
 #include "store/records.h"
 #include "ui/message_box.h"
+#include "ui/tell_box.h"
 
 namespace mw {
 
@@ -73,6 +75,9 @@ void TransferFoodItems(Console& console, const DataSetList& list) {
 
   const std::string& from = list.entry(*source);
   const std::string& to = list.entry(list.count());
+  // The source's names must belong to its items before they are copied.
+  if (checkFoodBankPair(from)) TellFoodBankRebuilt(console, from);
+  s.setColours(7, 1);
   MessageBox(console);
   s.writeAt(12, 27, "Transferring data.......");
   copyRecords(dataSetFile(from, ".hfl"), dataSetFile(to, ".hfl"), FoodItemRecord::Length);

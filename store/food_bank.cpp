@@ -78,33 +78,70 @@ void writeFoodBankFiles(const std::string& dataSet, std::string_view itemBytes, 
   replaceFile(newNames, names);
 }
 
-FoodBank::FoodBank(std::string dataSet) : dataSet_(std::move(dataSet)) {
-  const std::string itemFile = foodItemFile(dataSet_);
-  // New files left by a write that was cut short are of no further use.
-  for (const std::string& leftover : {itemFile + ".new", foodNameFile(dataSet_) + ".new"})
-    if (fileExists(leftover)) deleteFile(leftover);
-  names_ = readRecords<FoodNameRecord>(foodNameFile(dataSet_));
-  if (!names_.empty() && !fileExists(itemFile)) raise(err::FileNotFound, itemFile);
-  items_ = readRecords<FoodItemRecord>(itemFile);
+namespace {
 
-  bool agree = names_.size() == items_.size();
-  for (std::size_t i = 0; agree && i < items_.size(); ++i)
-    agree = names_[i].get(FoodNameRecord::ItemName) == items_[i].get(FoodItemRecord::ItemName);
-  if (agree) return;
+// The pair as it is on disk, brought into agreement: true when .dsc had to be
+// rebuilt from .hfl (and was written).
+bool loadPair(const std::string& dataSet, std::vector<FoodNameRecord>& names, std::vector<FoodItemRecord>& items) {
+  const std::string itemFile = foodItemFile(dataSet), nameFile = foodNameFile(dataSet);
+  // New files left by a write that was cut short are of no further use.
+  for (const std::string& leftover : {itemFile + ".new", nameFile + ".new"})
+    if (fileExists(leftover)) deleteFile(leftover);
+  names = readRecords<FoodNameRecord>(nameFile);
+  if (!fileExists(itemFile)) {
+    if (!names.empty())
+      raiseNoted(err::FileNotFound, "The food bank file " + itemFile + " is missing:\nthe names in " + nameFile +
+                                        " have no values.\nNothing has been changed.");
+    return false;
+  }
+  const std::string itemBytes = readWholeFile(itemFile);
+  // .hfl is the one the names are rebuilt from: a part of a record means it
+  // is damaged itself, and nothing can be trusted or rebuilt from it.
+  if (itemBytes.size() % FoodItemRecord::Length != 0)
+    raiseNoted(err::InputPastEnd, "The food bank file " + itemFile + " is damaged:\nits length is not whole food " +
+                                      "records.\nNothing has been changed.");
+  items.clear();
+  items.reserve(itemBytes.size() / FoodItemRecord::Length);
+  for (std::size_t at = 0; at < itemBytes.size(); at += FoodItemRecord::Length)
+    items.emplace_back(itemBytes.substr(at, FoodItemRecord::Length));
+
+  bool agree = names.size() == items.size() && fileSize(nameFile) == names.size() * FoodNameRecord::Length;
+  for (std::size_t i = 0; agree && i < items.size(); ++i)
+    agree = names[i].get(FoodNameRecord::ItemName) == items[i].get(FoodItemRecord::ItemName);
+  if (agree) return false;
 
   // .hfl is always replaced first, so it is the newer and the whole one.
   std::vector<FoodNameRecord> rebuilt;
-  rebuilt.reserve(items_.size());
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    const std::string name = items_[i].get(FoodItemRecord::ItemName);
+  rebuilt.reserve(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::string name = items[i].get(FoodItemRecord::ItemName);
     FoodNameRecord r;
-    if (i < names_.size() && names_[i].get(FoodNameRecord::ItemName) == name) r = names_[i];
+    if (i < names.size() && names[i].get(FoodNameRecord::ItemName) == name) r = names[i];
     r.set(FoodNameRecord::ItemName, name);
     rebuilt.push_back(r);
   }
-  names_ = std::move(rebuilt);
-  writeFileAtomic(foodNameFile(dataSet_), joinRecords(names_));
-  repaired_ = true;
+  names = std::move(rebuilt);
+  writeFileAtomic(nameFile, joinRecords(names));
+  return true;
+}
+
+}  // namespace
+
+bool checkFoodBankPair(const std::string& dataSet) {
+  std::vector<FoodNameRecord> names;
+  std::vector<FoodItemRecord> items;
+  return loadPair(dataSet, names, items);
+}
+
+std::optional<FoodItemRecord> checkedFoodItem(const std::string& dataSet, long n) {
+  std::vector<FoodNameRecord> names;
+  std::vector<FoodItemRecord> items;
+  if (loadPair(dataSet, names, items) || n < 1 || n > static_cast<long>(items.size())) return std::nullopt;
+  return items[static_cast<std::size_t>(n - 1)];
+}
+
+FoodBank::FoodBank(std::string dataSet) : dataSet_(std::move(dataSet)) {
+  repaired_ = loadPair(dataSet_, names_, items_);
 }
 
 void FoodBank::checkNumber(long n) const {

@@ -10,6 +10,7 @@
 // repeats the name at the start of its .hfl record, opening the food bank
 // notices the disagreement and rebuilds .dsc from .hfl.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,13 +38,25 @@ bool foodNameBefore(std::string_view a, std::string_view b);
 void writeFoodBankFiles(const std::string& dataSet, std::string_view itemBytes, std::string_view nameBytes,
                         const std::function<void()>& betweenRenames = {});
 
+// Every reader checks the pair before it uses it: the same count, whole
+// records, and each .dsc name equal to the ItemName of its .hfl record. When
+// .hfl is whole records and .dsc is missing, short or different, .dsc is
+// rebuilt from .hfl (complete new file renamed into place) and the result is
+// true, for the screen to tell the user. A missing .hfl beside names, or an
+// .hfl that is not whole records, is an error whose note names the file;
+// nothing is written then.
+bool checkFoodBankPair(const std::string& dataSet);
+
+// Record n of .hfl at the moment of use, after the pair check. When the check
+// had to rebuild .dsc (or n is no longer a record), the names the user chose
+// from were not those of .hfl, so nothing is returned: the caller tells the
+// user and lists the names again.
+std::optional<FoodItemRecord> checkedFoodItem(const std::string& dataSet, long n);
+
 class FoodBank {
  public:
-  // Reads both files of the data set (missing files are an empty food bank).
-  // When they disagree in count or in a name, .dsc is rebuilt from .hfl and
-  // written at once; repaired() then says so, for the screen to tell the
-  // user. A missing .hfl beside a .dsc that lists names is error 53: there is
-  // nothing to rebuild from, and the names are left as they are.
+  // Reads both files of the data set (missing files are an empty food bank)
+  // with the pair check above; repaired() says whether .dsc was rebuilt.
   explicit FoodBank(std::string dataSet);
 
   const std::string& dataSet() const { return dataSet_; }

@@ -6,6 +6,7 @@
 
 #include "app/error_screen.h"
 #include "base/error.h"
+#include "store/files.h"
 #include "support/temp_folder.h"
 #include "terminal/headless_console.h"
 
@@ -101,6 +102,25 @@ TEST(Worker, MenuThatCannotBeStartedEndsTheRunAfterOneErrorScreen) {
   EXPECT_EQ(run.errors, std::vector<int>{53});
   EXPECT_EQ(run.errorRow14, "    ..... FILE not found!");
   EXPECT_NE(run.status, 0);
+}
+
+// mwcore never makes a file from a name that is not a data set of the list:
+// it stops with a note naming master.dat before it opens anything.
+TEST(Worker, UnlistedDataSetIsRefusedBeforeAnyFileIsMade) {
+  for (const char* chk : {"1,22\r\n", "1,23\r\n"}) {
+    TempFolder tmp;
+    TempFolder::write("master.dat", "\"gone\"\r\n");
+    TempFolder::write("filedata.lst", "1\r\n\"diet\"\r\n");
+    TempFolder::write("chk.s", chk);
+    WorkerRun run;
+    run.con.press("x");  // read the note
+    run.go();
+    EXPECT_EQ(run.errors, std::vector<int>{mw::err::BadFileName}) << chk;
+    EXPECT_EQ(run.started, std::vector<std::string>{"mwmenu"});
+    EXPECT_FALSE(mw::fileExists("gone.mfl")) << chk;
+    EXPECT_FALSE(mw::fileExists("date.tmp")) << chk;
+    EXPECT_FALSE(mw::fileExists("total.tmp")) << chk;
+  }
 }
 
 }  // namespace

@@ -162,6 +162,35 @@ TEST_F(DeleteDataSetTest, LongListTakesTwoKeys) {
   EXPECT_EQ(read(mw::ListFile), listBytes(names));
 }
 
+// The list on disk may have changed since it was shown: the entry that goes
+// is the one with the name the user confirmed, wherever it stands now, and
+// only that name's files are deleted.
+TEST_F(DeleteDataSetTest, DeletesTheNameShownEvenWhenTheListMovedMeanwhile) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> onDisk, kept;
+  };
+  const std::vector<Case> cases = {
+      {"moved down", {"diet", "test", "family", "more"}, {"diet", "test", "more"}},
+      {"gone already", {"diet", "test"}, {"diet", "test"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    given({"diet", "family", "test"}, "diet");
+    for (const char* n : {"diet", "family", "test"}) makeFiles(n);
+    const mw::DataSetList shown{{"diet", "family", "test"}};
+    mwtest::TempFolder::write(mw::ListFile, listBytes(c.onDisk));
+    std::string current = "diet";
+    console.type("2Y");
+    EXPECT_EQ(mw::DeleteDataSet(console, shown, current), mw::DeleteOutcome::Deleted);
+    EXPECT_EQ(read(mw::ListFile), listBytes(c.kept));
+    EXPECT_FALSE(anyFile("family"));
+    EXPECT_EQ(read("test.hfl"), "test.hfl");
+    EXPECT_EQ(read("diet.mfl"), "diet.mfl");
+    EXPECT_EQ(current, "diet");
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -1,6 +1,7 @@
 #include "start/launcher.h"
 
 #include "base/error.h"
+#include "base/numbers.h"
 #include "start/chooser.h"
 #include "start/title_screen.h"
 #include "start_fixture.h"
@@ -169,8 +170,6 @@ TEST_F(LauncherTest, FailuresShowTheErrorScreenAndStartTheMenu) {
   const std::vector<Case> cases = {
       {nullptr, "\"diet\"\r\n", 14, "    ..... FILE not found!"},
       {"1\r\n\"diet\"\r\n", nullptr, 14, "    ..... FILE not found!"},
-      {"3\r\n\"diet\"\r\n", "\"diet\"\r\n", 16, "The Error number is :  62 "},
-      {"1\r\n\"diet\"\r\n", "\"../up\"\r\n", 16, "The Error number is :  64 "},
   };
   for (const auto& c : cases) {
     mwtest::TempFolder fresh;
@@ -296,6 +295,89 @@ TEST_F(LauncherTest, ListedDataSetsCanBeChosenWhenNoneIsOpen) {
   EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
   EXPECT_EQ(read("master.dat"), masterBytes("family"));
   EXPECT_TRUE(console.shown(12, 5, "No file is open now."));
+}
+
+// A list that does not parse is never read as an empty list: mwstart names
+// the file and what is wrong, and offers to rebuild it from the data sets in
+// the folder. N keeps it as it is and ends in the error screen; Y keeps the
+// damaged copy as filedata.bad and lists each .dsc that has its .hfl.
+TEST_F(LauncherTest, DamagedListIsNamedAndRebuiltOnlyWhenTheUserSaysSo) {
+  struct Case {
+    std::string list;
+    std::string problem;
+    int error;
+  };
+  const std::vector<Case> cases = {
+      {"3\r\n\"diet\"\r\n", "it holds 1 names for a count of 3.", mw::err::InputPastEnd},
+      {"two\r\n\"diet\"\r\n\"lean\"\r\n", "its first line is not a count.", mw::err::InputPastEnd},
+      {"", "it is empty.", mw::err::InputPastEnd},
+      {std::string("2\r\n\"diet\"\r\n\"le\0n\"\r\n", 20), "it holds bytes that are not text.", mw::err::InputPastEnd},
+      {"36\r\n", "its count is above 35.", mw::err::IndexOutOfRange},
+      {"-1\r\n", "its count is below 0.", mw::err::IndexOutOfRange},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.problem);
+    for (const bool rebuild : {false, true}) {
+      mwtest::TempFolder fresh;
+      mwtest::TempFolder::write(mw::ListFile, c.list);
+      mwtest::TempFolder::write("master.dat", masterBytes("diet"));
+      for (const char* f : {"diet.dsc", "diet.hfl", "lean.dsc", "lean.hfl", "only.dsc", "meals.mfl"})
+        mwtest::TempFolder::write(f, "");
+      RecordingConsole con;
+      std::vector<std::string> programs;
+      con.type(rebuild ? "xY" : "N").press(key::Enter).press(key::Enter);
+      EXPECT_EQ(mw::RunStart(con, StarterFoods, [&](mw::Console&, const std::string& p) { programs.push_back(p); }), 0);
+      EXPECT_TRUE(con.shown(10, 19, "The list of files filedata.lst is damaged:"));
+      EXPECT_TRUE(con.shown(11, 19, c.problem));
+      EXPECT_EQ(programs, std::vector<std::string>{"mwmenu"});
+      EXPECT_EQ(mwtest::TempFolder::read("master.dat"), masterBytes("diet"));
+      if (rebuild) {
+        EXPECT_EQ(mwtest::TempFolder::read(mw::ListFile), listBytes({"diet", "lean"}));
+        EXPECT_EQ(mwtest::TempFolder::read(mw::DamagedListFile), c.list);
+        EXPECT_TRUE(con.shown(11, 19, "2 files found in this folder."));
+        EXPECT_TRUE(con.shown(12, 5, "File is now open for : diet"));
+      } else {
+        EXPECT_EQ(mwtest::TempFolder::read(mw::ListFile), c.list);
+        EXPECT_FALSE(mw::fileExists(mw::DamagedListFile));
+        EXPECT_TRUE(con.shown(11, 19, c.problem)) << "the note before the error screen";
+        EXPECT_EQ(con.text(12, 28, 26), "An ERROR has occurred.....");
+        const std::string line = "The Error number is : " + mw::numberText(static_cast<long long>(c.error)) + " ";
+        EXPECT_EQ(con.text(16, 28, static_cast<int>(line.size())), line);
+      }
+    }
+  }
+}
+
+// A second rebuild keeps the first damaged copy too.
+TEST_F(LauncherTest, RebuildKeepsEveryDamagedCopy) {
+  mwtest::TempFolder::write(mw::DamagedListFile, "older");
+  mwtest::TempFolder::write(mw::ListFile, "x\r\n");
+  mwtest::TempFolder::write("master.dat", masterBytes(""));
+  console.type("Y").press(key::Enter).press(key::Esc);
+  EXPECT_EQ(run(), mw::LauncherEnd::LeaveSuite);
+  EXPECT_EQ(read(mw::DamagedListFile), "older");
+  EXPECT_EQ(read(mw::DamagedListFile + "2"), "x\r\n");
+  EXPECT_EQ(read(mw::ListFile), listBytes({}));
+}
+
+// master.dat naming no data set of the list (or no safe name at all): mwstart
+// says so and shows the chooser with nothing open; no file of that name is
+// made, and the user picks one.
+TEST_F(LauncherTest, UnlistedCurrentNameOpensNothing) {
+  for (const std::string name : {"gone", "../up", "a/b"}) {
+    SCOPED_TRACE(name);
+    mwtest::TempFolder fresh;
+    RecordingConsole con;
+    mwtest::TempFolder::write(mw::ListFile, listBytes({"diet", "lean"}));
+    mwtest::TempFolder::write("master.dat", masterBytes(name));
+    con.press(key::Enter).press(key::Enter).type("2");
+    EXPECT_EQ(mw::RunLauncher(con, StarterFoods), mw::LauncherEnd::StartMenu);
+    EXPECT_EQ(con.keysLeft(), 0u);
+    EXPECT_TRUE(con.shown(10, 19, "master.dat names \"" + name + "\","));
+    EXPECT_TRUE(con.shown(12, 5, "No file is open now."));
+    EXPECT_EQ(mwtest::TempFolder::read("master.dat"), masterBytes("lean"));
+    EXPECT_FALSE(mw::fileExists(name + ".mfl"));
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "start/new_data_set.h"
 
+#include "base/error.h"
 #include "start/launcher.h"
 #include "start_fixture.h"
 #include "store/files.h"
@@ -133,17 +134,16 @@ TEST_F(NewDataSetTest, TransferListsSourcesAndCopiesTheFoodBank) {
   given({"a", "b", "c"}, "a");
   std::string hfl;
   for (int i = 0; i < 1200; ++i) hfl += static_cast<char>('A' + i % 26);
-  std::string dsc = records('n', 3, 26) + "12345";
   mwtest::TempFolder::write("a.hfl", hfl);
-  mwtest::TempFolder::write("a.dsc", dsc);
+  // c's names are those of its items: 25 letters c, then the spare byte.
   mwtest::TempFolder::write("c.hfl", records('c', 2, 227));
-  console.press(key::Ins).type("new\rY").type("4").type("1");
+  mwtest::TempFolder::write("c.dsc", records('c', 2, 26));
+  console.press(key::Ins).type("new\rY").type("4").type("3");
   EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
   EXPECT_EQ(console.keysLeft(), 0u);
 
-  // 1,200 bytes are five whole records; the last 65 are neither counted nor copied.
-  EXPECT_EQ(read("new.hfl"), hfl.substr(0, 5 * 227));
-  EXPECT_EQ(read("new.dsc"), dsc.substr(0, 3 * 26));
+  EXPECT_EQ(read("new.hfl"), records('c', 2, 227));
+  EXPECT_EQ(read("new.dsc"), records('c', 2, 26));
   EXPECT_FALSE(mw::fileExists("new.mfl"));
   EXPECT_EQ(read("a.hfl"), hfl);
   // Listing b created its missing .hfl empty.
@@ -168,15 +168,59 @@ TEST_F(NewDataSetTest, TransferListsSourcesAndCopiesTheFoodBank) {
 TEST_F(NewDataSetTest, TransferOverwritesOnlyTheRecordsItCopies) {
   given({"a"}, "a");
   mwtest::TempFolder::write("a.hfl", records('A', 1, 227));
-  mwtest::TempFolder::write("a.dsc", records('a', 2, 26));  // more names than items: each file by its own count
+  // One name more than items, as a removal cut short leaves it: the pair
+  // check drops it (and says so) before anything is copied.
+  mwtest::TempFolder::write("a.dsc", records('A', 1, 26) + records('a', 1, 26));
   mwtest::TempFolder::write("new.hfl", records('Z', 3, 227));
-  mwtest::TempFolder::write("new.dsc", records('z', 1, 26));
+  mwtest::TempFolder::write("new.dsc", records('z', 2, 26));
   mwtest::TempFolder::write("new.mfl", "meals");
-  console.press(key::Ins).type("new\ry1");
+  console.press(key::Ins).type("new\ry1").press(key::Enter);
   EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(console.keysLeft(), 0u);
+  EXPECT_TRUE(console.shown(11, 19, "The name list a.dsc has been rebuilt"));
+  EXPECT_EQ(read("a.dsc"), records('A', 1, 26));
   EXPECT_EQ(read("new.hfl"), records('A', 1, 227) + records('Z', 2, 227));
-  EXPECT_EQ(read("new.dsc"), records('a', 2, 26));
+  EXPECT_EQ(read("new.dsc"), records('A', 1, 26) + records('z', 1, 26));
   EXPECT_EQ(read("new.mfl"), "meals");
+}
+
+// A copy that cannot be made leaves no new entry with half a food bank: the
+// list and the new data set's files are as before, and the error names the
+// file at fault.
+TEST_F(NewDataSetTest, FailedTransferTakesTheNewDataSetBack) {
+  struct Case {
+    const char* what;
+    bool leftovers;  // files under the new name from before, outside the list
+  };
+  for (const Case& c : {Case{"no files before", false}, Case{"leftover files kept as they were", true}}) {
+    SCOPED_TRACE(c.what);
+    given({"a"}, "a");
+    mwtest::TempFolder::write("a.hfl", records('A', 2, 227) + "cut");  // not whole records
+    mwtest::TempFolder::write("a.dsc", records('A', 2, 26));
+    std::remove("new.hfl");
+    std::remove("new.dsc");
+    if (c.leftovers) {
+      mwtest::TempFolder::write("new.hfl", records('Z', 1, 227));
+      mwtest::TempFolder::write("new.dsc", records('z', 1, 26));
+    }
+    console.press(key::Ins).type("new\rY1");
+    try {
+      run();
+      ADD_FAILURE() << "the transfer went through";
+    } catch (const mw::Error& e) {
+      EXPECT_EQ(e.number(), mw::err::InputPastEnd);
+      EXPECT_NE(e.note().find("a.hfl"), std::string::npos) << e.note();
+    }
+    EXPECT_EQ(read(mw::ListFile), listBytes({"a"}));
+    EXPECT_EQ(read("master.dat"), masterBytes("a"));
+    EXPECT_EQ(read("a.dsc"), records('A', 2, 26));
+    EXPECT_EQ(mw::fileExists("new.hfl"), c.leftovers);
+    EXPECT_EQ(mw::fileExists("new.dsc"), c.leftovers);
+    if (c.leftovers) {
+      EXPECT_EQ(read("new.hfl"), records('Z', 1, 227));
+      EXPECT_EQ(read("new.dsc"), records('z', 1, 26));
+    }
+  }
 }
 
 // The recipes of the copied food bank come with it, replacing a leftover
@@ -184,6 +228,7 @@ TEST_F(NewDataSetTest, TransferOverwritesOnlyTheRecordsItCopies) {
 TEST_F(NewDataSetTest, TransferCopiesTheRecipeFileWithTheFoodBank) {
   given({"a", "b"}, "a");
   mwtest::TempFolder::write("a.hfl", records('A', 1, 227));
+  mwtest::TempFolder::write("a.dsc", records('A', 1, 26));
   mwtest::TempFolder::write("a.rcp", "recipe rows of a\r\n");
   mwtest::TempFolder::write("new.rcp", "left over");
   console.press(key::Ins).type("new\ry1");
@@ -193,6 +238,7 @@ TEST_F(NewDataSetTest, TransferCopiesTheRecipeFileWithTheFoodBank) {
 
   given({"a", "b"}, "a");
   mwtest::TempFolder::write("b.hfl", records('B', 1, 227));
+  mwtest::TempFolder::write("b.dsc", records('B', 1, 26));
   console.press(key::Ins).type("other\ry2");
   EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
   EXPECT_EQ(read("other.hfl"), records('B', 1, 227));
@@ -216,6 +262,7 @@ TEST_F(NewDataSetTest, TransferFromALongListTakesTwoKeys) {
   for (int i = 1; i <= 12; ++i) {
     names.push_back("d" + std::to_string(i));
     mwtest::TempFolder::write(names.back() + ".hfl", records(static_cast<char>('a' + i), i, 227));
+    mwtest::TempFolder::write(names.back() + ".dsc", records(static_cast<char>('a' + i), i, 26));
   }
   struct Case {
     std::string keys;
@@ -244,8 +291,10 @@ namespace {
 TEST_F(NewDataSetTest, TransferCopiesTheGoalsWithTheFoodBank) {
   given({"a", "b"}, "a");
   mwtest::TempFolder::write("a.hfl", records('A', 1, 227));
+  mwtest::TempFolder::write("a.dsc", records('A', 1, 26));
   mwtest::TempFolder::write("a.gol", "goals of a");  // copied as it is, read or not
   mwtest::TempFolder::write("b.hfl", records('B', 1, 227));
+  mwtest::TempFolder::write("b.dsc", records('B', 1, 26));
   console.press(key::Ins).type("new\rY1");
   EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
   EXPECT_EQ(read("new.gol"), "goals of a");

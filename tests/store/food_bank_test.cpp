@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/error.h"
 #include "store/files.h"
 #include "support/temp_folder.h"
@@ -244,7 +246,7 @@ TEST(FoodBankRepair, DisagreementsFoundWhenOpening) {
       {"a name differs", a.bytes() + b.bytes(), na + na, true, true, true, {"Apple", "Bagel"}},
       {".dsc longer (a removal cut short)", a.bytes(), na + nb, true, true, true, {"Apple"}},
       {"empty .hfl beside names", "", na, true, true, true, {}},
-      {"trailing partial records are not counted", a.bytes() + "Bag", na + "Ba", true, true, false, {"Apple"}},
+      {"a part of a name record is rebuilt away", a.bytes(), na + "Ba", true, true, true, {"Apple"}},
   };
   for (const Case& c : cases) {
     TempFolder tmp;
@@ -261,18 +263,64 @@ TEST(FoodBankRepair, DisagreementsFoundWhenOpening) {
   }
 }
 
-TEST(FoodBankRepair, MissingItemFileBesideNamesIsNotFoundAndChangesNothing) {
-  TempFolder tmp;
-  const std::string names = nameOf(food("Apple")).bytes();
-  TempFolder::write("diet.dsc", names);
-  try {
-    FoodBank bank("diet");
-    ADD_FAILURE() << "opened";
-  } catch (const mw::Error& e) {
-    EXPECT_EQ(e.number(), mw::err::FileNotFound);
+// No .hfl to rebuild from, or an .hfl that is not whole records: every
+// reader (the bank, the pair check, the item at the point of use) refuses
+// with a note that names the file, and neither file is touched.
+TEST(FoodBankRepair, UnusableItemFileIsAnErrorNamingItAndChangesNothing) {
+  struct Case {
+    const char* what;
+    bool hflExists;
+    std::string hfl, dsc;
+    int number;
+  };
+  const std::string a = food("Apple").bytes(), b = food("Bagel").bytes();
+  const std::string na = nameOf(food("Apple")).bytes(), nb = nameOf(food("Bagel")).bytes();
+  const Case cases[] = {
+      {"missing beside names", false, "", na, mw::err::FileNotFound},
+      {"a record cut short", true, a + b.substr(0, 100), na + nb, mw::err::InputPastEnd},
+      {"a stray byte after whole records", true, a + b + "x", na + nb, mw::err::InputPastEnd},
+      {"cut short, no names at all", true, a.substr(0, 226), "", mw::err::InputPastEnd},
+  };
+  const std::function<void()> readers[] = {[] { FoodBank bank("diet"); }, [] { mw::checkFoodBankPair("diet"); },
+                                           [] { mw::checkedFoodItem("diet", 1); }};
+  for (const Case& c : cases) {
+    for (const auto& reader : readers) {
+      SCOPED_TRACE(c.what);
+      TempFolder tmp;
+      if (c.hflExists) TempFolder::write("diet.hfl", c.hfl);
+      if (!c.dsc.empty()) TempFolder::write("diet.dsc", c.dsc);
+      try {
+        reader();
+        ADD_FAILURE() << "opened";
+      } catch (const mw::Error& e) {
+        EXPECT_EQ(e.number(), c.number);
+        EXPECT_NE(e.note().find("diet.hfl"), std::string::npos) << e.note();
+      }
+      EXPECT_EQ(TempFolder::read("diet.dsc"), c.dsc);
+      EXPECT_EQ(mw::fileExists("diet.hfl"), c.hflExists);
+      if (c.hflExists) {
+        EXPECT_EQ(TempFolder::read("diet.hfl"), c.hfl);
+      }
+    }
   }
-  EXPECT_EQ(TempFolder::read("diet.dsc"), names);
-  EXPECT_FALSE(mw::fileExists("diet.hfl"));
+}
+
+// The point of use: record n of .hfl only while the names agree with it.
+TEST(FoodBankRepair, CheckedItemOnlyWhileTheNamesAgree) {
+  TempFolder tmp;
+  const FoodItemRecord a = food("Almonds", " 500"), f = food("Alfalfa", " 10"), b = food("Banana");
+  writeBank("diet", {a, b}, {nameOf(a), nameOf(b)});
+  ASSERT_TRUE(mw::checkedFoodItem("diet", 1));
+  EXPECT_EQ(mw::checkedFoodItem("diet", 1)->bytes(), a.bytes());
+  EXPECT_FALSE(mw::checkedFoodItem("diet", 3));
+  EXPECT_FALSE(mw::checkFoodBankPair("diet"));
+
+  // A save cut between its renames: Alfalfa went in before Almonds in .hfl.
+  TempFolder::write("diet.hfl", f.bytes() + a.bytes() + b.bytes());
+  EXPECT_FALSE(mw::checkedFoodItem("diet", 1)) << "record 1 was listed as Almonds";
+  EXPECT_EQ(namesOnDisk("diet"), (std::vector<std::string>{"Alfalfa", "Almonds", "Banana"}));
+  EXPECT_EQ(mw::checkedFoodItem("diet", 2)->bytes(), a.bytes());
+  EXPECT_FALSE(mw::checkFoodBankPair("diet")) << "told once: the pair agrees from then on";
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// The first step of every program: the data folder is this suite's alone.
+#include "terminal/console.h"
+
+namespace mw {
+
+// True when this suite holds the current folder (the leftovers of runs that
+// are gone are then removed, see leftovers.h). Otherwise the user is told
+// that Mealwise is already open in this folder, with that process's id, and
+// a key is waited for; the caller then ends with a non-zero status, having
+// read and written nothing.
+bool HoldDataFolder(Console& console);
+
+// The refusal itself, for the process `holder` (0 when it is not known).
+void ShowFolderInUse(Console& console, long holder);
+
+}  // namespace mw

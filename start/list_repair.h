@@ -1,0 +1,20 @@
+#pragma once
+// What the launcher does when the files it starts from are not what they
+// should be: a damaged filedata.lst, or a master.dat naming no listed data
+// set.
+#include <string>
+
+#include "terminal/console.h"
+
+namespace mw {
+
+// Says that filedata.lst is damaged and why, and asks whether to rebuild it
+// from the data sets in the folder. Y rebuilds it (the damaged copy kept
+// beside it); N leaves it as it is and raises the damage as an error.
+void OfferListRebuild(Console& console, const std::string& problem);
+
+// That master.dat names `name`, which is not a data set of the list; the
+// chooser then comes with no data set open. A key goes on.
+void TellUnlistedName(Console& console, const std::string& name);
+
+}  // namespace mw
