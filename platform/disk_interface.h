@@ -33,6 +33,11 @@ class DiskInterface {
   virtual std::string readAll(const std::string& name) = 0;  // 53 when missing
   // A complete new file, flushed, then renamed over `name`.
   virtual void writeAtomic(const std::string& name, std::string_view content) = 0;
+  // The same without the flush, for a scratch file every run writes before
+  // it reads it (date.tmp, total.tmp): a reader never sees a part of it, and
+  // losing it in a power cut loses nothing. A name outside the current
+  // folder is error 64.
+  virtual void writeScratch(const std::string& name, std::string_view content) = 0;
   virtual void remove(const std::string& name) = 0;                          // 53 when missing
   virtual void rename(const std::string& from, const std::string& to) = 0;   // never over a file: 58
   virtual void replace(const std::string& from, const std::string& to) = 0;  // over `to`, flushed first

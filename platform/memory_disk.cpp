@@ -72,6 +72,11 @@ void MemoryDisk::writeAtomic(const std::string& name, std::string_view content) 
   files[name] = std::string(content);
 }
 
+void MemoryDisk::writeScratch(const std::string& name, std::string_view content) {
+  if (name.find('/') != std::string::npos) raise(err::BadFileName, "scratch file " + name);
+  writeAtomic(name, content);
+}
+
 void MemoryDisk::remove(const std::string& name) {
   checkName(name);
   if (files.erase(name) == 0) raise(err::FileNotFound, "delete " + name);

@@ -19,6 +19,7 @@ class MemoryDisk : public DiskInterface {
   std::uint64_t size(const std::string& name) override;
   std::string readAll(const std::string& name) override;
   void writeAtomic(const std::string& name, std::string_view content) override;
+  void writeScratch(const std::string& name, std::string_view content) override;
   void remove(const std::string& name) override;
   void rename(const std::string& from, const std::string& to) override;
   void replace(const std::string& from, const std::string& to) override;

@@ -167,12 +167,20 @@ class RealDisk : public DiskInterface {
   bool exists(const std::string& name) override;
   std::uint64_t size(const std::string& name) override;
   std::string readAll(const std::string& name) override;
-  void writeAtomic(const std::string& name, std::string_view content) override;
+  void writeAtomic(const std::string& name, std::string_view content) override { write(name, content, true); }
+  void writeScratch(const std::string& name, std::string_view content) override {
+    if (name.empty() || name.find('/') != std::string::npos) raise(err::BadFileName, "scratch file " + name);
+    write(name, content, false);
+  }
   void remove(const std::string& name) override;
   void rename(const std::string& from, const std::string& to) override;
   void replace(const std::string& from, const std::string& to) override;
   void copy(const std::string& from, const std::string& to) override;
   std::uint64_t freeSpace(const std::string& path) override;
+
+ private:
+  // A complete new file beside `name`'s target, flushed when asked, renamed over it.
+  void write(const std::string& name, std::string_view content, bool flush);
 };
 
 }  // namespace
@@ -214,7 +222,7 @@ std::string RealDisk::readAll(const std::string& name) {
   return content;
 }
 
-void RealDisk::writeAtomic(const std::string& given, std::string_view content) {
+void RealDisk::write(const std::string& given, std::string_view content, bool flush) {
   checkName(given);
   // A link stays a link: its target gets the new file, made beside it.
   const std::string name = linkTarget(given);
@@ -225,14 +233,14 @@ void RealDisk::writeAtomic(const std::string& given, std::string_view content) {
   try {
     if (::fchmod(fd.get(), mode) != 0) raiseErrno(errno, "mode of " + temp);
     writeAll(fd.get(), content, 0, temp);
-    syncFd(fd.get(), temp);
+    if (flush) syncFd(fd.get(), temp);
     fd.close(temp);
     if (::rename(temp.c_str(), name.c_str()) != 0) raiseErrno(errno, "rename " + temp + " to " + name);
   } catch (...) {
     ::unlink(temp.c_str());
     throw;
   }
-  syncFolder(name);
+  if (flush) syncFolder(name);
 }
 
 void RealDisk::remove(const std::string& name) {

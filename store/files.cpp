@@ -175,6 +175,7 @@ bool fileExists(const std::string& name) { return !name.empty() && disk().exists
 std::uint64_t fileSize(const std::string& name) { return name.empty() ? 0 : disk().size(name); }
 std::string readWholeFile(const std::string& name) { return disk().readAll(name); }
 void writeFileAtomic(const std::string& name, std::string_view content) { disk().writeAtomic(name, content); }
+void writeScratchFile(const std::string& name, std::string_view content) { disk().writeScratch(name, content); }
 void deleteFile(const std::string& name) { disk().remove(name); }
 void renameFile(const std::string& from, const std::string& to) { disk().rename(from, to); }
 void replaceFile(const std::string& from, const std::string& to) { disk().replace(from, to); }

@@ -4,7 +4,6 @@
 
 #include "base/error.h"
 #include "base/numbers.h"
-#include "platform/scratch_file.h"
 #include "store/files.h"
 
 namespace mw {

@@ -1,10 +1,9 @@
-#include "platform/scratch_file.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "base/error.h"
+#include "store/files.h"
 #include "support/error_of.h"
 #include "support/temp_folder.h"
 
