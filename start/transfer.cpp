@@ -20,13 +20,13 @@ long recordCount(const std::string& file, int length) { return RecordFile(file, 
 
 // Record 1 to n of the source become record 1 to n of the destination; any
 // records the destination holds beyond n stay. The destination is replaced
-// whole by a complete, flushed new file.
+// whole by a complete, flushed new file, and never made empty first: that
+// empty file is what a kill before the rename would leave.
 void copyRecords(const std::string& source, const std::string& destination, int length) {
   const long n = recordCount(source, length);
-  recordCount(destination, length);
   const std::size_t bytes = static_cast<std::size_t>(n) * static_cast<std::size_t>(length);
   std::string content = readWholeFile(source).substr(0, bytes);
-  std::string old = readWholeFile(destination);
+  std::string old = fileExists(destination) ? readWholeFile(destination) : std::string();
   if (old.size() > bytes) content += old.substr(bytes);
   writeFileAtomic(destination, content);
 }
