@@ -28,6 +28,7 @@ constexpr char kEnter[] = "\x1b[?1049h\x1b[?7l\x1b[0m\x1b[2J";
 int gTty = -1;
 struct termios gOriginal;  // as before the first program of the suite
 struct termios gRaw;
+struct termios gFound;             // as this program found the terminal
 std::atomic<bool> gActive{false};  // raw mode and alternate screen are on
 
 static_assert(std::atomic<bool>::is_always_lock_free);
@@ -88,6 +89,7 @@ void open() {
   }
   gTty = fd;
   gOriginal = current;
+  gFound = current;
 }
 
 void close() {
@@ -116,8 +118,17 @@ void enter() {
   gActive = true;
 }
 
+namespace {
+// Same modes: setting them again would only wait for the output to drain,
+// which a hand-over from the program before has just filled.
+bool sameModes(const struct termios& a, const struct termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
+         a.c_cc[VMIN] == b.c_cc[VMIN] && a.c_cc[VTIME] == b.c_cc[VTIME];
+}
+}  // namespace
+
 void enterRawOnly() {
-  ::tcsetattr(gTty, TCSADRAIN, &gRaw);
+  if (!sameModes(gFound, gRaw)) ::tcsetattr(gTty, TCSADRAIN, &gRaw);
   gActive = true;
 }
 

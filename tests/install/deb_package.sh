@@ -11,8 +11,9 @@ cpack --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/pkg" >"$tmp/cpack.log"
   { cat "$tmp/cpack.log"; fail "cpack failed"; }
 deb=$(ls "$tmp"/pkg/mealwise_*.deb)
 info=$(dpkg-deb -f "$deb" Depends Recommends)
-grep -q "^Depends:.*libc6" <<<"$info" || fail "no libc6 among the dependencies: $info"
-grep -q "^Depends:.*libstdc++6" <<<"$info" || fail "no libstdc++6 among the dependencies: $info"
+# Worked out from the programs (the C++ runtime is linked in, so only the C
+# library's version is asked for).
+grep -qE "^Depends:.*libc6 \(>= [0-9.]+\)" <<<"$info" || fail "no libc6 version among the dependencies: $info"
 grep -q "^Recommends: cups-client" <<<"$info" || fail "cups-client is not recommended: $info"
 
 root=$tmp/root
