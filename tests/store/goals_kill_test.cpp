@@ -43,6 +43,10 @@ std::vector<Call> callsOfTheRewrite(const std::string& trace) {
     const std::size_t paren = line.find('(', from);
     if (from == std::string::npos || paren == std::string::npos) continue;
     const std::string name = line.substr(from, paren - from);
+    // How often the C library asks for random bytes (for the temporary
+    // file's name) varies from run to run, so a kill there cannot be aimed;
+    // the calls around it are killed all the same.
+    if (name == "getrandom") continue;
     const int ordinal = ++seen[name];
     if (line.find("\"goals-rewrite-begins\"") != std::string::npos) inside = true;
     if (inside) {
