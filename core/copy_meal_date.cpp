@@ -10,6 +10,7 @@
 #include "core/meal_entry_loop.h"
 #include "store/files.h"
 #include "store/handoff.h"
+#include "store/meal_file.h"
 #include "store/records.h"
 #include "terminal/keys.h"
 #include "ui/char_run.h"
@@ -123,7 +124,9 @@ void checkLimits(Console& console, const std::vector<MealRecord>& meals, const s
 
 void CopyMealDate(Console& console, const std::string& dataSet, const SortPlatform& platform) {
   const std::string file = mealFile(dataSet);
-  const std::string bytes = fileExists(file) ? readWholeFile(file) : std::string();
+  // The meal file's owner holds the bytes; a missing file is not made here.
+  static const std::string NoMeals;
+  const std::string& bytes = fileExists(file) ? mealFileOwner(file).refresh().content() : NoMeals;
   std::vector<MealRecord> meals;
   const std::size_t n = bytes.size() / MealRecord::Length;
   meals.reserve(n);
@@ -161,7 +164,7 @@ void CopyMealDate(Console& console, const std::string& dataSet, const SortPlatfo
   // The new lines go after the last whole record, all of them or none.
   std::string content = bytes.substr(0, n * MealRecord::Length);
   for (const MealRecord& r : lines) content += r.bytes();
-  writeFileAtomic(file, content);
+  mealFileOwner(file).rewrite(std::move(content));
   tell(console, {std::to_string(lines.size()) + (lines.size() == 1 ? " line" : " lines") + " copied to " + to + "."});
   OfferMealSort(console, dataSet, platform);
 }

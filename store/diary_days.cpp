@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "store/files.h"
+#include "store/meal_file.h"
 #include "store/meal_value.h"
 
 namespace mw {
@@ -93,7 +94,8 @@ Diary diaryFrom(std::string_view bytes) {
 Diary readDiary(const std::string& dataSet) {
   const std::string name = mealFile(dataSet);
   if (!fileExists(name)) return {};
-  return diaryFrom(readWholeFile(name));
+  // Through the meal file's owner: read once, again only when it changed.
+  return diaryFrom(mealFileOwner(name).refresh().content());
 }
 
 }  // namespace mw
