@@ -28,7 +28,8 @@ bool HoldDataFolder(Console& console) {
     return false;
   }
   // No other run works in this folder now: what a dead one left can go.
-  RemoveDeadLeftovers(FindRamDisk(), processId());
+  // A hold handed over came with a folder its first program cleaned.
+  if (!hold.handedOver) RemoveDeadLeftovers(FindRamDisk(), processId());
   return true;
 }
 

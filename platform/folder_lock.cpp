@@ -67,7 +67,7 @@ FolderHold holdDataFolder() {
   if (const int fd = inheritedLock(); fd >= 0) {
     ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     hand(fd);
-    return {true, 0};
+    return {true, 0, true};
   }
   const int fd = ::open(FolderLockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   // A folder where no lock file can be made (read-only) cannot be written

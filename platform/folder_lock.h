@@ -13,7 +13,8 @@ inline const std::string FolderLockFile = "mealwise.lck";
 
 struct FolderHold {
   bool held = false;
-  long holder = 0;  // when refused: the process that has the folder (0 when unknown)
+  long holder = 0;          // when refused: the process that has the folder (0 when unknown)
+  bool handedOver = false;  // held already by the program that started this one
 };
 
 // Takes the hold of the current folder for this process, or finds it
