@@ -66,4 +66,10 @@ void WriteDayTotals(Console& console, const ShownValues& totals) {
     s.writeAt(TotalsRow, ValueColumns[i], formatNumber("#,###", totals[i]));
 }
 
+void DrawDayKeys(Screen& s) {
+  s.writeAt(24, 2, " A the same again ", 7, 5);
+  s.writeAt(24, 21, " C quick add ", 7, 5);
+  s.setColours(7, 1);
+}
+
 }  // namespace mw

@@ -34,4 +34,8 @@ void WriteMealLine(Console& console, int row, const std::string& itemName, const
 // The day totals on row 23 at the value columns.
 void WriteDayTotals(Console& console, const ShownValues& totals);
 
+// Row 24 of meal entry's meal-day screen: the keys that add a line besides
+// Ins (the same again, quick add), in 7 on 5 from column 2.
+void DrawDayKeys(Screen& screen);
+
 }  // namespace mw

@@ -2,10 +2,10 @@
 
 #include "base/numbers.h"
 #include "core/date_input.h"
-#include "menu/food_form.h"
 #include "menu/food_screen_frame.h"
 #include "menu/goal_bar.h"
 #include "menu/goals_form_screen.h"
+#include "store/food_form.h"
 #include "store/today_date.h"
 #include "terminal/keys.h"
 #include "ui/list_frame.h"

@@ -7,8 +7,8 @@
 // was changed).
 #include <string>
 
-#include "menu/food_field.h"
 #include "terminal/console.h"
+#include "ui/edit_field.h"
 
 namespace mw {
 

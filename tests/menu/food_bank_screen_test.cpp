@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "menu/food_form.h"
 #include "menu/food_form_screen.h"
 #include "store/food_bank.h"
+#include "store/food_form.h"
 #include "support/temp_folder.h"
 #include "terminal/headless_console.h"
 #include "terminal/keys.h"

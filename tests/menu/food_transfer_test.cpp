@@ -3,12 +3,12 @@
 
 #include "menu/diary_export_screen.h"
 #include "menu/food_csv_import.h"
-#include "menu/food_form.h"
 #include "menu/food_usda_screen.h"
 #include "store/csv.h"
 #include "store/diary_csv.h"
 #include "store/files.h"
 #include "store/food_bank.h"
+#include "store/food_form.h"
 #include "support/temp_folder.h"
 #include "terminal/headless_console.h"
 #include "terminal/keys.h"

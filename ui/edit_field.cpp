@@ -1,4 +1,4 @@
-#include "menu/food_field.h"
+#include "ui/edit_field.h"
 
 #include <algorithm>
 
@@ -61,6 +61,12 @@ std::string EditFieldText(Console& console, const EditField& field, std::string&
     }
     fresh = false;
   }
+}
+
+int formStep(const std::string& k, int field, int last) {
+  if (k == key::Up) return field == 0 ? last : field - 1;
+  if (k == key::F10 || (k == key::Enter && field == last)) return -1;
+  return field == last ? 0 : field + 1;
 }
 
 }  // namespace mw

@@ -1,5 +1,5 @@
 #pragma once
-// One field of the food-bank screens, edited in place: the text it holds is
+// One field of a form (the food-bank screens, quick add), edited in place: the text it holds is
 // shown in 1 on 7 and can be shortened or corrected (Backspace, Del, Left,
 // Right, Home, End); the first character typed on arriving replaces the
 // whole text, as a default does in the suite's line input. Texts longer than
@@ -24,5 +24,10 @@ void DrawEditField(Screen& screen, const EditField& field, const std::string& te
 // for Esc; the caller decides what Esc means.
 std::string EditFieldText(Console& console, const EditField& field, std::string& text,
                           const std::vector<std::string>& endKeys);
+
+// Where a key that ended field `field` of a form of fields 0 to `last`
+// leads: Up to the field before, Enter, Down or Tab to the next (both
+// round the ends); -1 for F10, or Enter on the last field: save.
+int formStep(const std::string& key, int field, int last);
 
 }  // namespace mw

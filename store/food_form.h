@@ -1,5 +1,6 @@
 #pragma once
-// The food form: what the user types for one food (a name, the serving and
+// The food form: what the user types for one food (or for a quick add of a
+// meal line) (a name, the serving and
 // the fourteen values of one serving), checked field by field against the
 // record layout before anything is written.
 #include <array>
@@ -32,10 +33,13 @@ struct FormProblem {
   bool ok() const { return field < 0; }
 };
 
-// Name 1 to 25 characters of plain ASCII, no leading blank, not the name of
-// another food of `bank` (letter case ignored; `editing` is the record being
-// changed, 0 for a new food); unit 1 to 7; serving size a number above 0;
-// each value a number of 0 or more. Every number must fit its field.
+// Name 1 to 25 characters of plain ASCII, no leading blank; unit 1 to 7;
+// serving size a number above 0; each value a number of 0 or more. Every
+// number must fit its field.
+FormProblem checkFoodFields(const FoodForm& form);
+// The fields checked, and the name not that of another food of `bank`
+// (letter case ignored; `editing` is the record being changed, 0 for a new
+// food).
 FormProblem checkFoodForm(const FoodForm& form, const FoodBank& bank, long editing);
 
 // The record the checked form stands for: texts left-aligned, numbers as
