@@ -3,6 +3,7 @@
 #include "goal_fixture.h"
 #include "menu/goal_bar.h"
 #include "menu/goal_progress_screen.h"
+#include "store/day_notes.h"
 #include "store/files.h"
 #include "terminal/keys.h"
 
@@ -190,6 +191,21 @@ TEST(GoalProgress, LinesWithoutACalendarDateAreLeftOutAndSaidSo) {
   TempFolder::write("diet.mfl", goaltest::goalLine("11/22/26", 5).bytes());
   mw::DrawGoalProgress(con.screen(), "diet", mw::GoalData{mw::defaultGoals(), mw::readDiary("diet")}, "11/22/26");
   EXPECT_EQ(con.rowText(23), std::string(80, ' '));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GoalProgress, TheDatesNoteStandsOnRow24) {
+  TempFolder tf;
+  writeFixtureDiary();
+  mw::writeNotes("diet", {{"11/05/26", "ate out"}});
+  mw::HeadlessConsole con;
+  mw::DrawGoalProgress(con.screen(), "diet", fixtureData(), "11/05/26");
+  EXPECT_EQ(con.rowText(24).substr(0, 14), " Note: ate out");
+  mw::DrawGoalProgress(con.screen(), "diet", fixtureData(), "11/06/26");
+  EXPECT_EQ(con.rowText(24), std::string(80, ' '));
 }
 
 }  // namespace
