@@ -1,6 +1,7 @@
 #include "core/meal_day.h"
 
 #include "base/numbers.h"
+#include "core/day_note.h"
 #include "ui/char_run.h"
 
 namespace mw {
@@ -43,6 +44,7 @@ void MealDayHeader(Console& console, const std::string& dataSet, const std::stri
   s.setColours(7, 4);
   for (const Title& t : Titles) s.writeAt(5, t.column, t.text);
   MealDayGrid(console);
+  DrawDayNote(console, dataSet, date);
 }
 
 void MealDayGrid(Console& console) {
@@ -67,8 +69,9 @@ void WriteDayTotals(Console& console, const ShownValues& totals) {
 }
 
 void DrawDayKeys(Screen& s) {
-  s.writeAt(24, 2, " A the same again ", 7, 5);
-  s.writeAt(24, 21, " C quick add ", 7, 5);
+  std::string line = " A the same again   C quick add   N the note   in the food list: F2 recent foods";
+  line.resize(80, ' ');
+  s.writeAt(25, 1, line, 7, 5);
   s.setColours(7, 1);
 }
 

@@ -20,7 +20,8 @@ inline constexpr int LastLineRow = 21;
 inline constexpr int TotalsRow = 23;
 
 // Clears the screen in 7 on 1, draws rows 1 to 5 (light shade, the hints of
-// row 2, the date of entry, the column titles) and then the grid.
+// row 2, the date of entry, the column titles), then the grid and the
+// date's note on row 24.
 void MealDayHeader(Console& console, const std::string& dataSet, const std::string& date);
 
 // Rows 6 to 22 in 7 on 1: the top line of the grid, 15 empty meal lines
@@ -34,8 +35,8 @@ void WriteMealLine(Console& console, int row, const std::string& itemName, const
 // The day totals on row 23 at the value columns.
 void WriteDayTotals(Console& console, const ShownValues& totals);
 
-// Row 24 of meal entry's meal-day screen: the keys that add a line besides
-// Ins (the same again, quick add), in 7 on 5 from column 2.
+// Row 25 of meal entry's meal-day screen, in 7 on 5: the keys besides Ins
+// and Esc (the same again, quick add, the note, the recent foods).
 void DrawDayKeys(Screen& screen);
 
 }  // namespace mw

@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/numbers.h"
+#include "core/day_note.h"
 #include "core/food_picker.h"
 #include "core/meal_day.h"
 #include "core/past_entries.h"
@@ -99,11 +100,11 @@ void AppendDayLine(Console& console, const std::string& dataSet, int& listRow, c
 namespace {
 
 // What the user asked for at the meal-day screen.
-enum class DayKey { Leave, Add, Relist, SameAgain, QuickAdd };
+enum class DayKey { Leave, Add, Relist, SameAgain, QuickAdd, Note };
 
 // The keys of the meal-day screen; PgUp only after a paged listing. Esc,
-// Ins and PgUp are told apart by the code of their last character, so R and
-// I act as Ins and PgUp; A and C are taken as they are.
+// Ins, PgUp and the note key are told apart by the code of their last
+// character, so R and I act as Ins and PgUp; A and C are taken as they are.
 DayKey waitDayKey(Console& console, bool paged) {
   Screen& s = console.screen();
   for (;;) {
@@ -111,6 +112,7 @@ DayKey waitDayKey(Console& console, bool paged) {
     const std::string k = console.waitKey();
     if (k == "A" || k == "a") return DayKey::SameAgain;
     if (k == "C" || k == "c") return DayKey::QuickAdd;
+    if (isNoteKey(k)) return DayKey::Note;
     const int x = key::code(k);
     if (x == keycode::Esc) return DayKey::Leave;
     if (x == keycode::Ins) return DayKey::Add;
@@ -183,6 +185,10 @@ void MealEntry(Console& console, const std::string& dataSet, const std::string& 
         case DayKey::Relist: break;
         case DayKey::Add: addItem(console, dataSet, date, listRow, totals, mealDay); break;
         case DayKey::SameAgain: SameAgain(console, dataSet, date, listRow, totals, mealDay); break;
+        case DayKey::Note:
+          EditDayNote(console, dataSet, date);
+          mealDay = SavedScreen(s);  // the picker's Esc puts the new note back
+          break;
         case DayKey::QuickAdd: {
           std::optional<FoodItemRecord> item = QuickAddForm(console);
           mealDay.putBack(s);

@@ -5,6 +5,7 @@
 #include "menu/food_screen_frame.h"
 #include "menu/goal_bar.h"
 #include "menu/goals_form_screen.h"
+#include "store/day_notes.h"
 #include "store/food_form.h"
 #include "store/today_date.h"
 #include "terminal/keys.h"
@@ -15,7 +16,7 @@ namespace mw {
 
 namespace {
 
-constexpr int HeadingRow = 6, LegendRow = 22, NoteRow = 23;
+constexpr int HeadingRow = 6, LegendRow = 22, NoteRow = 23, DayNoteRow = 24;
 
 const char* const kWeekdays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
@@ -88,6 +89,9 @@ void DrawGoalProgress(Screen& s, const std::string& dataSet, const GoalData& dat
   s.writeAt(LegendRow, 2, "\xDB 5% of the goal  \xDD 2.5%   Red: a most passed   Green: a least reached, a target met",
             7, 1);
   DrawUndatedNote(s, NoteRow, data.diary);
+  std::string note = noteRowText(dataSet, readNotes(dataSet), date).substr(0, 80);
+  note.resize(80, ' ');
+  s.writeAt(DayNoteRow, 1, note, 14, 1);
   DrawKeyLine(s, "\x18 \x19 PgUp PgDn other dates with meals   F1 type a date   Esc back to the menu");
   s.moveCursor(25, 80);
 }

@@ -65,8 +65,9 @@ TEST_F(SameAgain, AppendsTheDatesLastLineByteForByte) {
   EXPECT_EQ(con.text(9, 16, 5), "  112");  // shown as the listing rounds it
   EXPECT_EQ(con.text(23, 16, 5), "  225");
   EXPECT_EQ(TempFolder::read("total.tmp"), "225,10,33,184,5,24,19\r\n");
-  EXPECT_EQ(con.text(24, 2, 18), " A the same again ");
-  EXPECT_EQ(con.text(24, 21, 13), " C quick add ");
+  EXPECT_EQ(con.text(25, 1, 80),
+            " A the same again   C quick add   N the note   in the food list: F2 recent foods");
+  EXPECT_EQ(con.screen().cell(25, 1).bg(), 5);
 
   // After Ins adds a line, A copies that one (capital A alike).
   HeadlessConsole added;
@@ -91,7 +92,7 @@ TEST_F(SameAgain, ADateWithoutLinesSaysSoAndWritesNothing) {
   mw::MealEntry(back, "diet", Date);
   EXPECT_EQ(back.keysLeft(), 0u);
   EXPECT_EQ(TempFolder::read("diet.mfl"), other);
-  EXPECT_EQ(back.text(24, 2, 18), " A the same again ") << "the meal-day screen is back";
+  EXPECT_EQ(back.text(25, 1, 17), " A the same again") << "the meal-day screen is back";
 }
 
 TEST_F(SameAgain, ALineBeyondTheDayTotalsIsRefusedWithNothingWritten) {
@@ -199,7 +200,7 @@ TEST_F(QuickAdd, AWrongFieldIsNamedAndNothingIsWritten) {
   mw::MealEntry(esc, "diet", Date);
   EXPECT_EQ(esc.keysLeft(), 0u);
   EXPECT_EQ(TempFolder::read("diet.mfl"), "");
-  EXPECT_EQ(esc.text(24, 21, 13), " C quick add ");
+  EXPECT_EQ(esc.text(25, 1, 17), " A the same again");
 }
 
 TEST_F(QuickAdd, ALineBeyondTheDayTotalsIsRefusedWithNothingWritten) {

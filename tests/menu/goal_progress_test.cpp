@@ -4,6 +4,7 @@
 #include "menu/goal_bar.h"
 #include "menu/goal_progress_screen.h"
 #include "platform/clock.h"
+#include "store/day_notes.h"
 #include "store/files.h"
 #include "terminal/keys.h"
 
@@ -210,6 +211,17 @@ TEST(GoalProgress, TheTodayKeyOpensTheClocksDay) {
   ASSERT_GE(prompt, 0);
   EXPECT_NE(con.pictures[prompt][17].find("T for today, 11/15/26"), std::string::npos);
   EXPECT_GE(con.find(4, "Sunday 11/15/26: 2 meal lines"), 0);
+}
+
+TEST(GoalProgress, TheDatesNoteStandsOnRow24) {
+  TempFolder tf;
+  writeFixtureDiary();
+  mw::writeNotes("diet", {{"11/05/26", "ate out"}});
+  mw::HeadlessConsole con;
+  mw::DrawGoalProgress(con.screen(), "diet", fixtureData(), "11/05/26");
+  EXPECT_EQ(con.rowText(24).substr(0, 14), " Note: ate out");
+  mw::DrawGoalProgress(con.screen(), "diet", fixtureData(), "11/06/26");
+  EXPECT_EQ(con.rowText(24), std::string(80, ' '));
 }
 
 }  // namespace
