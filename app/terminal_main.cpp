@@ -4,6 +4,7 @@
 
 #include "app/folder_guard.h"
 #include "base/error.h"
+#include "platform/memory_reuse.h"
 #include "platform/standard_streams.h"
 #include "platform/terminal.h"
 
@@ -27,6 +28,7 @@ int runOnTerminal(int argc, char** argv, const ProgramUsage& usage, const std::f
   }
   // Another suite at work in this folder: leave without touching a file.
   if (!HoldDataFolder(*console)) return 2;
+  KeepFreedMemory();
   return program(*console);
 }
 

@@ -118,10 +118,15 @@ void MealFile::append(std::string_view record) {
     if (file.sizeBytes() != bytes_.size()) raiseChangedElsewhere(name_);
     file.write(n, record);
   }
-  std::string content = std::move(bytes_);
-  content.resize(static_cast<std::size_t>(n - 1) * Length);
-  content.append(record);
-  adopt(std::move(content));
+  bytes_.resize(static_cast<std::size_t>(n - 1) * Length);
+  bytes_.append(record);
+  generation_ = nextGeneration();
+  // One date more in the index, rather than the index made again.
+  dates_.resize(static_cast<std::size_t>(n - 1));
+  std::uint64_t date = 0;
+  std::memcpy(&date, record.data() + MealRecord::MealDate.offset, sizeof date);
+  dates_.push_back(date);
+  stampNow();
 }
 
 void MealFile::replace(long n, std::string_view record) {

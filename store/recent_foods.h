@@ -21,8 +21,9 @@ struct RecentFood {
 // within a date the later line in the file first; a line whose date is no
 // calendar date counts as older than every other. Each food once, at most
 // `limit`. A line is matched to the food bank by its whole ItemName; one
-// whose food is no longer there is left out. One pass over the records in
-// memory; only the newest lines' names are looked at.
+// whose food is no longer there is left out. One pass over the dates in
+// memory orders the lines; names are looked at from the newest line back
+// until the list is full.
 std::vector<RecentFood> recentFoods(const MealFile& meals, const FoodNames& names, std::size_t limit);
 
 }  // namespace mw
