@@ -133,6 +133,8 @@ for set in "mwinfo:Would you like this message printed ?:58" "mwmore:Would you l
   done
   pdf=$(ls -t "$cups"/pdf/*.pdf 2>/dev/null | head -1)
   [ -n "$pdf" ] || fail "no PDF from the $program job: $(tail -5 "$cups/log/error_log")"
+  # cups-pdf names the file after the job's title.
+  case $(basename "$pdf") in *Mealwise_information_pages*) ;; *) fail "the job's title is not ours: $pdf" ;; esac
   # cups-pdf writes the file before it is whole: wait for it to settle.
   for i in $(seq 100); do pdfinfo "$pdf" >/dev/null 2>&1 && break; sleep 0.05; done
   want=$(job_words "$tmp/job$n")
