@@ -33,9 +33,10 @@ struct FormProblem {
   bool ok() const { return field < 0; }
 };
 
-// Name 1 to 25 characters of plain ASCII, no leading blank; unit 1 to 7;
-// serving size a number above 0; each value a number of 0 or more. Every
-// number must fit its field.
+// Name 1 to 25 characters (code page 437 bytes that store/name_text.h
+// takes; another is named), no leading blank; unit 1 to 7; serving size a
+// number above 0; each value a number of 0 or more. Every number must fit
+// its field.
 FormProblem checkFoodFields(const FoodForm& form);
 // The fields checked, and the name not that of another food of `bank`
 // (letter case ignored; `editing` is the record being changed, 0 for a new
