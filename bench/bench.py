@@ -358,6 +358,19 @@ def to_meal_day(p, date6):
     p.wait_for(" Meal Entry for ", m)
 
 
+def recent_at_letters(p, repeat, expect, back):
+    """From the meal-day screen: Ins, then F2 at the letters, timed; `back`
+    returns to the letters and Esc to the meal-day screen. The median CPU."""
+    cpu = []
+    for _ in range(repeat):
+        p.step("Ins", "Enter first few letters of ITEM")
+        c, _ = p.key_cpu("F2", expect)
+        cpu.append(c)
+        p.step(back, "Enter first few letters of ITEM")
+        p.step("Esc", " Meal Entry for ")
+    return statistics.median(cpu)
+
+
 def bench_sort(args, rep, work_folder, rng, lines, label, goal, base_name):
     """Meal entry, Esc, N, Y to the sort (and Yes to the disk way): the time
     from the last answer to the message the worker writes after the sort.
@@ -544,15 +557,8 @@ def main():
         rep.row("T: today's date at meal entry's date, %d lines" % lines, statistics.median(cpu), quick_copy,
                 "meal copy", "<= 1 ms", "CPU")
         p.step("T", " Meal Entry for ")
-        cpu = []
-        for i in range(args.repeat):
-            p.step("Ins", "Enter first few letters of ITEM")
-            c, _ = p.key_cpu("F2", "R E C E N T")
-            cpu.append(c)
-            p.step("Esc", "Enter first few letters of ITEM")
-            p.step("Esc", " Meal Entry for ")
         rep.row("F2 at the picker's letters: recent foods, %d lines, %d foods" % (lines, FOODS),
-                statistics.median(cpu), quick_copy, "meal copy", "<= 1 ms", "CPU")
+                recent_at_letters(p, args.repeat, "R E C E N T", "Esc"), quick_copy, "meal copy", "<= 1 ms", "CPU")
         p.step("Ins", "Enter first few letters of ITEM")
         p.step("Enter", "Place Cursor Bar over ITEM")
         cpu = []
@@ -610,15 +616,9 @@ def main():
         p = start(os.path.join(args.bin, "mwcore"), folder, 22)
         p.wait_for("Enter date as MM/DD/YY", 0)
         p.step("T", " Meal Entry for ")
-        cpu = []
-        for i in range(args.repeat):
-            p.step("Ins", "Enter first few letters of ITEM")
-            c, _ = p.key_cpu("F2", "there are no recent foods yet")
-            cpu.append(c)
-            p.step("x", "Enter first few letters of ITEM")
-            p.step("Esc", " Meal Entry for ")
-        rep.row("F2 where no line's food is in the food bank, %d lines" % MEAL_LINES, statistics.median(cpu),
-                meal_copy, "meal copy", "<= 1 ms", "CPU")
+        rep.row("F2 where no line's food is in the food bank, %d lines" % MEAL_LINES,
+                recent_at_letters(p, args.repeat, "there are no recent foods yet", "x"), meal_copy, "meal copy",
+                "<= 1 ms", "CPU")
         p.close()
 
     if want("delete"):
