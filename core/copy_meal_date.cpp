@@ -61,8 +61,8 @@ std::vector<MealRecord> linesOf(const std::vector<MealRecord>& meals, const std:
 }
 
 // One page of the lines to copy on the meal-day screen of their date.
-void showPage(Console& console, const std::string& dataSet, const std::string& from,
-              const std::vector<MealRecord>& lines, std::size_t first, const std::string& to) {
+void showPage(Console& console, DataSet& dataSet, const std::string& from, const std::vector<MealRecord>& lines,
+              std::size_t first, const std::string& to) {
   Screen& s = console.screen();
   MealDayHeader(console, dataSet, from);
   s.writeAt(2, 2, charRun(176, 12), 7, 1);
@@ -85,8 +85,8 @@ void showPage(Console& console, const std::string& dataSet, const std::string& f
 }
 
 // Shows the lines page by page; true for Y, false for N or Esc.
-bool confirmCopy(Console& console, const std::string& dataSet, const std::string& from,
-                 const std::vector<MealRecord>& lines, const std::string& to) {
+bool confirmCopy(Console& console, DataSet& dataSet, const std::string& from, const std::vector<MealRecord>& lines,
+                 const std::string& to) {
   std::size_t first = 0;
   for (;;) {
     showPage(console, dataSet, from, lines, first, to);
@@ -122,11 +122,11 @@ void checkLimits(Console& console, const std::vector<MealRecord>& meals, const s
 
 }  // namespace
 
-void CopyMealDate(Console& console, const std::string& dataSet, const SortPlatform& platform) {
-  const std::string file = mealFile(dataSet);
+void CopyMealDate(Console& console, DataSet& dataSet, const SortPlatform& platform) {
+  MealFile& owner = dataSet.meals();
   // The meal file's owner holds the bytes; a missing file is not made here.
   static const std::string NoMeals;
-  const std::string& bytes = fileExists(file) ? mealFileOwner(file).refresh().content() : NoMeals;
+  const std::string& bytes = fileExists(owner.fileName()) ? owner.refresh().content() : NoMeals;
   std::vector<MealRecord> meals;
   const std::size_t n = bytes.size() / MealRecord::Length;
   meals.reserve(n);
@@ -164,7 +164,7 @@ void CopyMealDate(Console& console, const std::string& dataSet, const SortPlatfo
   // The new lines go after the last whole record, all of them or none.
   std::string content = bytes.substr(0, n * MealRecord::Length);
   for (const MealRecord& r : lines) content += r.bytes();
-  mealFileOwner(file).rewrite(std::move(content));
+  owner.rewrite(std::move(content));
   tell(console, {std::to_string(lines.size()) + (lines.size() == 1 ? " line" : " lines") + " copied to " + to + "."});
   OfferMealSort(console, dataSet, platform);
 }

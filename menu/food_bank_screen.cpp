@@ -30,17 +30,17 @@ constexpr int DetailRow = 19;
 constexpr std::size_t MaxLetters = 25;
 
 struct ListState {
-  FoodBank bank;
+  FoodBank& bank;
   ListWidget list;
   std::string letters;  // typed since the bar last moved
   // The recipes, or why the recipe file could not be read (then recipes
   // cannot be made or opened, and the file is left as it is).
-  std::optional<RecipeBook> recipes;
+  RecipeBook* recipes = nullptr;
   std::string recipeProblem;
 
-  ListState(Screen& s, FoodBank opened) : bank(std::move(opened)), list(FoodListOf(s, bank)) {
+  ListState(Screen& s, DataSet& dataSet, FoodBank& opened) : bank(opened), list(FoodListOf(s, bank)) {
     try {
-      recipes.emplace(bank);
+      recipes = &dataSet.recipes();
     } catch (const Error& e) {
       if (e.number() != err::InputPastEnd) throw;
       recipeProblem = e.detail();
@@ -112,9 +112,9 @@ bool confirmRemove(Console& console, const std::string& name, bool recipe) {
 
 }  // namespace
 
-void FoodBankScreen(Console& console, const std::string& dataSet) {
+void FoodBankScreen(Console& console, DataSet& dataSet) {
   Screen& s = console.screen();
-  ListState st(s, OpenFoodBank(console, dataSet));
+  ListState st(s, dataSet, OpenFoodBank(console, dataSet));
   drawScreen(s, st);
   for (;;) {
     s.moveCursor(Page.firstRow + (st.cursor().empty() ? 0 : st.cursor().barLine()), 2);

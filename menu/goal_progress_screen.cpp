@@ -62,8 +62,8 @@ std::optional<std::string> askDate(Console& console, const std::string& latest) 
 
 }  // namespace
 
-void DrawGoalProgress(Screen& s, const std::string& dataSet, const GoalData& data, const std::string& date) {
-  DrawListFrame(s, "*****  " + dataSet + "'s   D A Y   A N D   G O A L S  ***** ", "");
+void DrawGoalProgress(Screen& s, const DataSet& dataSet, const GoalData& data, const std::string& date) {
+  DrawListFrame(s, "*****  " + dataSet.name() + "'s   D A Y   A N D   G O A L S  ***** ", "");
   const long day = dayOf(date);
   const auto found = data.diary.find(date);
   const long lines = found ? data.diary.days[*found].lines : 0;
@@ -89,7 +89,7 @@ void DrawGoalProgress(Screen& s, const std::string& dataSet, const GoalData& dat
   s.moveCursor(25, 80);
 }
 
-void GoalProgressScreen(Console& console, const std::string& dataSet) {
+void GoalProgressScreen(Console& console, DataSet& dataSet) {
   const std::optional<GoalData> data = OpenGoalData(console, dataSet);
   if (!data) return;
   const std::vector<DiaryDay>& days = data->diary.days;

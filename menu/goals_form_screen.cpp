@@ -22,8 +22,8 @@ void showProblem(Screen& s, const std::string& message) {
   s.writeAt(ProblemRow, 2, line, 7, message.empty() ? 1 : 4);
 }
 
-void drawForm(Screen& s, const std::string& dataSet, const GoalsForm& form) {
-  DrawListFrame(s, "*****  " + dataSet + "'s   D A I L Y   G O A L S  ***** ", "What to eat each day");
+void drawForm(Screen& s, DataSet& dataSet, const GoalsForm& form) {
+  DrawListFrame(s, "*****  " + dataSet.name() + "'s   D A I L Y   G O A L S  ***** ", "What to eat each day");
   s.writeAt(HeadingRow, 2, std::string(78, ' '), 7, 4);
   s.writeAt(HeadingRow, LabelColumn, "Nutrient");
   s.writeAt(HeadingRow, KindColumn, "Kind of goal");
@@ -56,12 +56,11 @@ std::string goalKindText(int nutrient) {
   return {};
 }
 
-bool OfferDefaultGoals(Console& console, const std::string& dataSet, const std::string& problem,
-                       const std::string& question) {
+bool OfferDefaultGoals(Console& console, DataSet& dataSet, const std::string& problem, const std::string& question) {
   MessageBox(console);
   Screen& s = console.screen();
   int row = 10;
-  s.writeAt(row++, 19, "The goals file " + goalsFileName(dataSet) + " is damaged:", 7, 1);
+  s.writeAt(row++, 19, "The goals file " + goalsFileName(dataSet.name()) + " is damaged:", 7, 1);
   for (const std::string& line : wrapText(problem, 46))
     if (row <= 13) s.writeAt(row++, 19, line.substr(0, 46), 7, 1);
   s.writeAt(15, 19, question.substr(0, 46), 7, 1);
@@ -69,9 +68,9 @@ bool OfferDefaultGoals(Console& console, const std::string& dataSet, const std::
   return YesNo(console);
 }
 
-bool GoalsFormScreen(Console& console, const std::string& dataSet) {
+bool GoalsFormScreen(Console& console, DataSet& dataSet) {
   Screen& s = console.screen();
-  const GoalsRead stored = readGoals(dataSet);
+  const GoalsRead stored = dataSet.goals();
   // The form then shows the defaults; the file stays as it is until F10.
   if (stored.damaged() && !OfferDefaultGoals(console, dataSet, stored.problem, "Put the default goals in the form?"))
     return false;
@@ -105,7 +104,7 @@ bool GoalsFormScreen(Console& console, const std::string& dataSet) {
       field = problem.field;
       continue;
     }
-    writeGoals(dataSet, goalsFromForm(form));
+    dataSet.saveGoals(goalsFromForm(form));
     return true;
   }
 }

@@ -21,4 +21,9 @@ FileStamp fileStamp(const std::string& name);
 // The clock the file system stamps changes with, in nanoseconds since 1970.
 std::int64_t fileClockNowNs();
 
+// Whether the stamped state is within the file system's clock step of now:
+// a change in the same step could leave the stamp as it is, so what was read
+// under it is read again before it is trusted.
+bool stampTooRecent(const FileStamp& stamp);
+
 }  // namespace mw

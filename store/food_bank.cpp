@@ -174,7 +174,7 @@ long FoodBank::findName(std::string_view name, long except) const {
 long FoodBank::firstAtOrAfter(std::string_view letters) const {
   const std::string key = upperLetters(letters);
   for (long n = 1; n <= count(); ++n)
-    if (nameAtOrAfter(items_[n - 1].get(FoodItemRecord::ItemName), key)) return n;
+    if (nameAtOrAfter(items_[n - 1].view(FoodItemRecord::ItemName), key)) return n;
   return count() + 1;
 }
 

@@ -3,6 +3,7 @@
 #include "goal_fixture.h"
 #include "menu/goal_bar.h"
 #include "menu/goal_progress_screen.h"
+#include "store/data_set.h"
 #include "store/files.h"
 #include "terminal/keys.h"
 
@@ -65,15 +66,17 @@ TEST(GoalBar, KindsAndLengthsOverAndUnder) {
 }
 
 mw::GoalData fixtureData() {
+  mw::DataSet dataSet("diet");
   TempFolder::write("diet.gol", "");  // not read here
-  return mw::GoalData{mw::defaultGoals(), mw::readDiary("diet")};
+  return mw::GoalData{mw::defaultGoals(), mw::readDiary(dataSet.meals())};
 }
 
 TEST(GoalProgress, ADateShowsGoalEatenLeftOrOverAndColouredBars) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   writeFixtureDiary();
   mw::HeadlessConsole con;
-  mw::DrawGoalProgress(con.screen(), "diet", fixtureData(), "11/05/26");
+  mw::DrawGoalProgress(con.screen(), dataSet, fixtureData(), "11/05/26");
   EXPECT_NE(con.rowText(4).find("Thursday 11/05/26: 2 meal lines"), std::string::npos) << con.rowText(4);
   struct Case {
     int nutrient;
@@ -107,6 +110,7 @@ TEST(GoalProgress, ADateShowsGoalEatenLeftOrOverAndColouredBars) {
 }
 
 TEST(GoalProgress, EnterTakesTheLatestDateAndTheArrowsStepOverDatesWithoutLines) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   writeFixtureDiary();
   RecordingConsole con;
@@ -115,7 +119,7 @@ TEST(GoalProgress, EnterTakesTheLatestDateAndTheArrowsStepOverDatesWithoutLines)
   con.press(key::Down).press(key::PgDn).press(key::PgDn).press(key::Down);  // 11/15, 11/16, 11/22, 11/22
   con.press(key::F1).type("110426");                                        // a date without lines
   con.press(key::Up).press(key::Esc);
-  mw::GoalProgressScreen(con, "diet");
+  mw::GoalProgressScreen(con, dataSet);
   EXPECT_EQ(con.keysLeft(), 0u);
   std::vector<std::string> dates;  // the screens waited on, prompts left out
   for (const auto& p : con.pictures)
@@ -136,34 +140,36 @@ TEST(GoalProgress, EnterTakesTheLatestDateAndTheArrowsStepOverDatesWithoutLines)
 }
 
 TEST(GoalProgress, EscAtTheDateGoesBackAndAnEmptyDiaryIsSaid) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   writeFixtureDiary();
   RecordingConsole con;
   con.press(key::Esc);
-  mw::GoalProgressScreen(con, "diet");
+  mw::GoalProgressScreen(con, dataSet);
   EXPECT_EQ(con.keysLeft(), 0u);
 
   TempFolder::write("diet.mfl", "");
   RecordingConsole empty;
   empty.type("x");
-  mw::GoalProgressScreen(empty, "diet");
+  mw::GoalProgressScreen(empty, dataSet);
   EXPECT_GE(empty.find(10, "No Meal Data has been entered."), 0);
 }
 
 TEST(GoalProgress, ADamagedGoalsFileIsNamedAndTheDefaultsOffered) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   writeFixtureDiary();
   TempFolder::write("diet.gol", "calories target lots\r\n");
   RecordingConsole no;
   no.type("xN");
-  mw::GoalProgressScreen(no, "diet");
+  mw::GoalProgressScreen(no, dataSet);
   EXPECT_EQ(no.keysLeft(), 0u) << "N goes back to the menu";
   EXPECT_GE(no.find(10, "The goals file diet.gol is damaged:"), 0);
   EXPECT_GE(no.find(11, "line 1: the amount of calories must be a"), 0);
 
   RecordingConsole yes;
   yes.type("y").press(key::Enter).press(key::Esc);
-  mw::GoalProgressScreen(yes, "diet");
+  mw::GoalProgressScreen(yes, dataSet);
   EXPECT_EQ(yes.keysLeft(), 0u);
   const int shown = yes.find(4, "Sunday 11/22/26");
   ASSERT_GE(shown, 0);
@@ -176,19 +182,21 @@ TEST(GoalProgress, ADamagedGoalsFileIsNamedAndTheDefaultsOffered) {
 namespace {
 
 TEST(GoalProgress, LinesWithoutACalendarDateAreLeftOutAndSaidSo) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   writeFixtureDiary();
   std::string bytes = TempFolder::read("diet.mfl");
   bytes += goaltest::goalLine("13/01/26", 500).bytes() + goaltest::goalLine("  /  /  ", 500).bytes();
   TempFolder::write("diet.mfl", bytes);
-  const mw::GoalData data{mw::defaultGoals(), mw::readDiary("diet")};
+  const mw::GoalData data{mw::defaultGoals(), mw::readDiary(dataSet.meals())};
   mw::HeadlessConsole con;
-  mw::DrawGoalProgress(con.screen(), "diet", data, "11/22/26");
+  mw::DrawGoalProgress(con.screen(), dataSet, data, "11/22/26");
   EXPECT_EQ(con.text(23, 1, 60), " 2 meal lines have no calendar date and are left out.       ");
   EXPECT_EQ(con.text(mw::ProgressFirstRow, mw::ProgressEatenColumn, 6), " 2,600");
 
   TempFolder::write("diet.mfl", goaltest::goalLine("11/22/26", 5).bytes());
-  mw::DrawGoalProgress(con.screen(), "diet", mw::GoalData{mw::defaultGoals(), mw::readDiary("diet")}, "11/22/26");
+  mw::DrawGoalProgress(con.screen(), dataSet, mw::GoalData{mw::defaultGoals(), mw::readDiary(dataSet.meals())},
+                       "11/22/26");
   EXPECT_EQ(con.rowText(23), std::string(80, ' '));
 }
 
