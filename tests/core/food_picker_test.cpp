@@ -57,7 +57,6 @@ TEST_F(FoodPicker, FrameAndLetterPrompt) {
 }
 
 TEST_F(FoodPicker, LettersOpenTheListAtTheFirstNameAtOrAfterThem) {
-  mw::DataSet dataSet("diet");
   struct Case {
     const char* typed;
     const char* first;
@@ -80,7 +79,6 @@ TEST_F(FoodPicker, LettersOpenTheListAtTheFirstNameAtOrAfterThem) {
 }
 
 TEST_F(FoodPicker, NoMatchingNameStaysAtTheLetterPrompt) {
-  mw::DataSet dataSet("diet");
   for (bool empty : {false, true}) {
     SCOPED_TRACE(empty ? "empty food bank" : "letters after the last name");
     TempFolder sub;
@@ -119,7 +117,6 @@ struct Move {
 };
 
 TEST_F(FoodPicker, PageKeysAndTheEndsOfTheList) {
-  mw::DataSet dataSet("diet");
   const Move moves[] = {
       {"Down 17 times reaches row 23", "", std::vector<std::string>(17, key::Down), 23, "FOOD 18", "FOOD 01",
        "FOOD 18"},
@@ -161,7 +158,6 @@ TEST_F(FoodPicker, PageKeysAndTheEndsOfTheList) {
 }
 
 TEST_F(FoodPicker, EnterTwiceAcceptsTheRecordUnderTheBar) {
-  mw::DataSet dataSet("diet");
   writeFoodBank("diet", numberedFoods(40));
   con.type("food 2").press(key::Enter).press(key::Down).press(key::Down).press(key::Enter);
   EXPECT_FALSE(run());
@@ -178,7 +174,6 @@ TEST_F(FoodPicker, EnterTwiceAcceptsTheRecordUnderTheBar) {
 }
 
 TEST_F(FoodPicker, EscAtTheConfirmationListsAgainFromTheChosenRecord) {
-  mw::DataSet dataSet("diet");
   writeFoodBank("diet", numberedFoods(40));
   con.press(key::Enter).press(key::PgDn).press(key::Up).press(key::Enter).press(key::Esc);
   EXPECT_FALSE(run());

@@ -37,7 +37,6 @@ class MealEntry : public ::testing::Test {
 };
 
 TEST_F(MealEntry, ServingArithmetic) {
-  mw::DataSet dataSet("diet");
   using F = FoodItemRecord;
   struct Case {
     const char* name;
@@ -160,7 +159,6 @@ TEST_F(MealEntry, EscAtTheAmountReturnsToTheListAtTheFirstRecord) {
 }
 
 TEST_F(MealEntry, LettersEscLeavesTheScreenAsItWas) {
-  mw::DataSet dataSet("diet");
   writeFoodBank("diet", numberedFoods(3));
   TempFolder::write("diet.mfl", mealLine(Date, "TOAST", 10));
   HeadlessConsole first;
@@ -206,7 +204,6 @@ TEST_F(MealEntry, LinesGoUnderTheStoredOnesAndInsAddsMore) {
 }
 
 TEST_F(MealEntry, PagedListingAnswersInsAndOffersPageUp) {
-  mw::DataSet dataSet("diet");
   writeFoodBank("diet", {{"EGG", "each", "1", "70"}});
   std::string meals;
   for (int i = 0; i < 16; ++i) meals += mealLine(Date, "TOAST", 1);
@@ -242,7 +239,6 @@ TEST_F(MealEntry, PagedListingAnswersInsAndOffersPageUp) {
 }
 
 TEST_F(MealEntry, CapitalRActsAsInsAndCapitalIAsPageUp) {
-  mw::DataSet dataSet("diet");
   writeFoodBank("diet", {{"EGG", "each", "1", "70"}});
   // No stored line: R at the first prompt opens the picker, R after the new line opens it again.
   con.type("R").press(key::Enter).press(key::Enter).press(key::Enter).type("1").press(key::Enter).type("R");
@@ -265,7 +261,6 @@ TEST_F(MealEntry, CapitalRActsAsInsAndCapitalIAsPageUp) {
 }
 
 TEST_F(MealEntry, ValuesThatDoNotFitAreErrorSixBeforeAnythingIsWritten) {
-  mw::DataSet dataSet("diet");
   using F = FoodItemRecord;
   struct Case {
     const char* name;

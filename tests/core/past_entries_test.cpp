@@ -180,7 +180,6 @@ TEST_F(PastEntries, PageUpListsAgainFromTheFirstLine) {
 }
 
 TEST_F(PastEntries, EscAtAnyPromptIsDoneWithoutTotals) {
-  mw::DataSet dataSet("diet");
   struct Case {
     const char* name;
     std::vector<std::string> keys;
