@@ -27,6 +27,7 @@ void DeleteLine(Console& console, DataSet& dataSet, const ListedRecord& line) {
   MessageBox(console);
   const std::string name = line.bytes.empty() ? "" : MealRecord(line.bytes).get(MealRecord::ItemName).substr(0, 15);
   MealFile& file = dataSet.meals();
+  if (line.position != 0 && ListedFileChanged(console, file, line, 12, 20, "Nothing was deleted.")) return;
   if (line.position != 0 && !file.holds(line)) {
     ListingChanged(console, 12, 20, "Nothing was deleted.");
     return;
@@ -48,7 +49,7 @@ void DeleteLine(Console& console, DataSet& dataSet, const ListedRecord& line) {
       });
 }
 
-void DeleteDate(Console& console, DataSet& dataSet) {
+void DeleteDate(Console& console, DataSet& dataSet, std::uint64_t listedGeneration) {
   Screen& s = console.screen();
   std::string entry;
   for (;;) {
@@ -62,6 +63,10 @@ void DeleteDate(Console& console, DataSet& dataSet) {
     console.pause(2);
   }
   MessageBox(console);
+  // The dates the user saw are those of the file as it was listed.
+  if (ListedFileChanged(console, dataSet.meals(), ListedRecord{0, {}, listedGeneration}, 12, 20,
+                        "Nothing was deleted."))
+    return;
   s.writeAt(12, 20, "Please hold on..........");
   s.writeAt(14, 20, " Checking for all instances of *" + entry + "*");
   console.flush();

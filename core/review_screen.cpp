@@ -96,6 +96,7 @@ void ReviewScreen(Console& console, DataSet& dataSet) {
 
     // Every page shows the file as it is now (the editor and the deletions change it).
     const MealFile& meals = dataSet.meals().refresh();
+    const std::uint64_t listed = meals.generation();
     if (meals.count() == 0) {
       MessageBox(console);
       s.writeAt(12, 27, "No Meal Data has been entered.");
@@ -149,7 +150,7 @@ void ReviewScreen(Console& console, DataSet& dataSet) {
           start = page.stop;
           break;
         case keycode::Del:  // a whole date
-          DeleteDate(console, dataSet);
+          DeleteDate(console, dataSet, listed);
           next = Next::Restart;
           break;
         default: waiting = true;

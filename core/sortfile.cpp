@@ -16,6 +16,7 @@
 #include "platform/program.h"
 #include "platform/temp_folder.h"
 #include "platform/temp_names.h"
+#include "store/file_as_read.h"
 #include "store/files.h"
 
 namespace mw {
@@ -198,16 +199,33 @@ void sortFile(Console& console, const SortedFile& file, int keyStart, int keyLen
 
 void SORTFILE(Console& console, const std::string& fileName, int keyStart, int keyLength, int recordLength,
               bool& sorted, const SortPlatform& platform) {
-  const SortedFile file{fileName, [&] { return readWholeFile(fileName); },
-                        [&](std::string data) { platform.writeWhole(fileName, data); }};
+  FileAsRead asRead(fileName);
+  const SortedFile file{fileName,
+                        [&] {
+                          std::string data = readWholeFile(fileName);
+                          asRead.seen(data);
+                          return data;
+                        },
+                        [&](std::string data) {
+                          // A version brought in while the sort ran is not overwritten by the old one sorted.
+                          asRead.check();
+                          platform.writeWhole(fileName, data);
+                        }};
   sortFile(console, file, keyStart, keyLength, recordLength, sorted, platform);
 }
 
 bool SortMealFile(Console& console, MealFile& meals, const SortPlatform& platform) {
   // The records come from the owner and go back to it: read once at most,
   // and the owner holds the sorted bytes without reading them back.
-  const SortedFile file{meals.fileName(), [&] { return meals.refresh().content(); },
+  std::uint64_t generation = 0;
+  const SortedFile file{meals.fileName(),
+                        [&] {
+                          generation = meals.refresh().generation();
+                          return meals.content();
+                        },
                         [&](std::string data) {
+                          // A version brought in while the sort ran is not overwritten by the old one sorted.
+                          if (!meals.unchangedSince(generation)) raiseChangedElsewhere(meals.fileName());
                           platform.writeWhole(meals.fileName(), data);
                           meals.wrote(std::move(data));
                         }};

@@ -7,9 +7,9 @@
 // was changed).
 #include <string>
 
-#include "menu/food_field.h"
 #include "store/data_set.h"
 #include "terminal/console.h"
+#include "ui/edit_field.h"
 
 namespace mw {
 

@@ -26,4 +26,7 @@ std::int64_t fileClockNowNs();
 // under it is read again before it is trusted.
 bool stampTooRecent(const FileStamp& stamp);
 
+// A time of that clock as local time: "2026-12-26 02:27:50".
+std::string localTimeText(std::int64_t ns);
+
 }  // namespace mw

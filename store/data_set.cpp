@@ -7,11 +7,6 @@ namespace mw {
 DataSet::DataSet(std::string name) : name_(std::move(name)), meals_(mealFile(name_)) {}
 
 FoodBank& DataSet::foodBank() {
-  // Stamped before the reading: a writer during it (the reading's own
-  // rebuild of .dsc too) leaves a stamp that moved.
-  itemsStamp_ = fileStamp(foodItemFile(name_));
-  namesStamp_ = fileStamp(foodNameFile(name_));
-  bankRecent_ = stampTooRecent(itemsStamp_) || stampTooRecent(namesStamp_);
   if (bank_)
     *bank_ = FoodBank(name_);
   else
@@ -19,13 +14,14 @@ FoodBank& DataSet::foodBank() {
   return *bank_;
 }
 
-bool DataSet::bankUnchanged() const {
-  return bank_ && !bankRecent_ && fileStamp(foodItemFile(name_)) == itemsStamp_ &&
-         fileStamp(foodNameFile(name_)) == namesStamp_;
-}
-
 std::optional<FoodItemRecord> DataSet::checkedFoodItem(long n) {
-  const FoodBank& bank = bankUnchanged() ? *bank_ : foodBank();
+  // The names listed came from the last reading (rebuilt or not) while the
+  // files are still the ones it read or wrote.
+  if (bank_ && !bank_->changedElsewhere()) {
+    if (n < 1 || n > bank_->count()) return std::nullopt;
+    return bank_->item(n);
+  }
+  const FoodBank& bank = foodBank();
   if (bank.repaired() || n < 1 || n > bank.count()) return std::nullopt;
   return bank.item(n);
 }

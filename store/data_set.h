@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/file_stamp.h"
 #include "store/food_bank.h"
 #include "store/goals.h"
 #include "store/meal_file.h"
@@ -32,9 +31,10 @@ class DataSet {
   // sees the new reading.
   FoodBank& foodBank();
   // Record n of the food bank at the moment of use: served from the last
-  // reading while neither file changed since, else read again. When that
-  // reading had to rebuild .dsc (or n is no longer a record) the names the
-  // user chose from were not those of .hfl, and nothing is returned.
+  // reading while neither file changed since it (changedElsewhere), else
+  // read again. When that reading had to rebuild .dsc (or n is no longer a
+  // record) the names the user chose from were not those of .hfl, and
+  // nothing is returned.
   std::optional<FoodItemRecord> checkedFoodItem(long n);
 
   // The recipes read now, over the food bank as last read (read first when
@@ -45,17 +45,13 @@ class DataSet {
   // The goals as the file holds them now; the defaults when it is missing.
   GoalsRead goals() const { return readGoals(name_); }
   void saveGoals(const Goals& goals) const { writeGoals(name_, goals); }
+  // The same, refused (error 75) when the file is no longer the one `read`.
+  void saveGoals(const Goals& goals, const GoalsRead& read) const { writeGoals(name_, goals, read); }
 
  private:
-  bool bankUnchanged() const;
-
   std::string name_;
   MealFile meals_;
   std::optional<FoodBank> bank_;
-  // The stamps of .hfl and .dsc taken before the last reading: a change
-  // after them shows as a stamp that moved.
-  FileStamp itemsStamp_, namesStamp_;
-  bool bankRecent_ = false;
   std::optional<RecipeBook> recipes_;
 };
 

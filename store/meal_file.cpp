@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/error.h"
+#include "store/file_as_read.h"
 #include "store/files.h"
 
 namespace mw {
@@ -53,6 +54,16 @@ MealFile& MealFile::refresh() {
   return *this;
 }
 
+bool MealFile::unchangedSince(std::uint64_t generation) {
+  refresh();
+  return generation_ == generation;
+}
+
+bool MealFile::changedOnDisk() const {
+  if (fileStamp(name_) != stamp_) return true;
+  return recent_ && stamp_.exists && readWholeFile(name_) != bytes_;
+}
+
 std::string_view MealFile::bytes(long n) const {
   if (n < 1) raise(err::BadRecordNumber, "record " + std::to_string(n) + " of " + name_);
   if (n > count()) raise(err::InputPastEnd, "record " + std::to_string(n) + " of " + name_);
@@ -100,9 +111,16 @@ void MealFile::adopt(std::string content) {
 void MealFile::append(std::string_view record) {
   refresh();
   if (record.size() != Length) raise(err::IllegalCall, "a meal record is 127 bytes");
-  const long n = count() + 1;
+  long n = count() + 1;
   {
     RecordFile file(name_, MealRecord::Length);
+    // The file opened is the one in memory: one brought in since the
+    // refresh is read, and the record goes after its last one.
+    for (int attempt = 0; file.sizeBytes() != bytes_.size() && attempt < 3; ++attempt) {
+      load();
+      n = count() + 1;
+    }
+    if (file.sizeBytes() != bytes_.size()) raiseChangedElsewhere(name_);
     file.write(n, record);
   }
   std::string content = std::move(bytes_);
@@ -121,6 +139,9 @@ void MealFile::replace(long n, std::string_view record) {
 }
 
 void MealFile::rewrite(std::string content, const std::string& scratch) {
+  // What is written was worked out from the bytes in memory: a file that is
+  // no longer those is not overwritten.
+  if (changedOnDisk()) raiseChangedElsewhere(name_);
   if (scratch.empty()) {
     writeFileAtomic(name_, content);
   } else {
