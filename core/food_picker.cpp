@@ -2,7 +2,6 @@
 
 #include "core/recent_foods_screen.h"
 #include "store/food_bank.h"
-#include "store/food_names.h"
 #include "terminal/keys.h"
 #include "ui/char_run.h"
 #include "ui/choice.h"
@@ -19,8 +18,8 @@ constexpr ListLayout Page{.firstRow = 6, .rows = 18, .column = 2, .width = 25, .
 
 const std::string NoMatch = "No food item matches those letters.";
 
-void drawFrame(Screen& s, const std::string& dataSet) {
-  DrawListFrame(s, "*****  " + dataSet + "'s   F O O D    L I S T  ***** ", ArrowKeysHint);
+void drawFrame(Screen& s, const DataSet& dataSet) {
+  DrawListFrame(s, "*****  " + dataSet.name() + "'s   F O O D    L I S T  ***** ", ArrowKeysHint);
   s.writeAt(4, 40, "F2 recent foods", 4, 1);
   s.setColours(7, 1);
   for (int r = Page.firstRow; r <= 22; ++r) s.writeAt(r, 27, charRun(179, 1));
@@ -30,7 +29,7 @@ void drawFrame(Screen& s, const std::string& dataSet) {
 enum class BarEnd { Accepted, Left, Recent };
 
 // The cursor bar over the list.
-BarEnd moveBar(Console& console, ListWidget& list, const FoodNames& names) {
+BarEnd moveBar(Console& console, ListWidget& list, const FoodBank& bank) {
   Screen& s = console.screen();
   for (;;) {
     list.drawBar(true);
@@ -42,7 +41,7 @@ BarEnd moveBar(Console& console, ListWidget& list, const FoodNames& names) {
       const long current = list.cursor().current();
       s.writeAt(10, 34, "Press ENTER to ACCEPT ITEM               ", 7, 1);
       s.writeAt(12, 34, "or ESC to return to the list.            ");
-      s.writeAt(14, 34, " " + std::string(names.name(current)) + " ", 1, 7);
+      s.writeAt(14, 34, " " + bank.nameRecord(current).get(FoodNameRecord::ItemName) + " ", 1, 7);
       s.setColours(7, 1);
       if (WaitForChoice(console, {key::Enter, key::Esc}) == key::Enter) return BarEnd::Accepted;
       s.writeAt(14, 35, charRun(' ', 25), 1, 7);
@@ -59,10 +58,14 @@ BarEnd moveBar(Console& console, ListWidget& list, const FoodNames& names) {
 
 }  // namespace
 
-std::optional<PickedFood> PickFood(Console& console, const std::string& dataSet, PickerStart start) {
+std::optional<PickedFood> PickFood(Console& console, DataSet& dataSet, PickerStart start) {
   Screen& s = console.screen();
-  // The names listed must be those of the food items they stand for.
-  if (checkFoodBankPair(dataSet)) TellFoodBankRebuilt(console, dataSet);
+  // One reading of both files serves every search of this pick, the list
+  // and the recent foods; the names listed are those of the food items they
+  // stand for.
+  const FoodBank& bank = dataSet.foodBank();
+  if (bank.repaired()) TellFoodBankRebuilt(console, dataSet.name());
+  const auto nameOf = [&bank](long n) { return bank.nameRecord(n).get(FoodNameRecord::ItemName); };
   bool noMatch = false;
   for (;;) {
     std::string letters;
@@ -78,28 +81,26 @@ std::optional<PickedFood> PickFood(Console& console, const std::string& dataSet,
       s.setColours(7, 1);
     }
     start = PickerStart::AskLetters;
-    // One read of the names file serves the search, the list and the recent foods.
-    const FoodNames names(dataSet);
     if (recent) {
       noMatch = false;
-      const std::optional<RecentFood> food = RecentFoodsScreen(console, dataSet, names);
+      const std::optional<RecentFood> food = RecentFoodsScreen(console, dataSet, bank);
       if (!food) continue;
       // The serving step stands on the picker's screen, its list at the food.
       drawFrame(s, dataSet);
-      ListWidget list(s, Page, names.count(), [&names](long n) { return std::string(names.name(n)); });
+      ListWidget list(s, Page, bank.count(), nameOf);
       list.openAt(food->record);
       list.drawPage();
       return PickedFood{food->record, true, food->amount};
     }
-    const long first = names.firstAtOrAfter(letters);
-    noMatch = first > names.count();
+    const long first = bank.firstAtOrAfter(letters);
+    noMatch = first > bank.count();
     if (noMatch) continue;
     s.writeAt(12, 34, " Place Cursor Bar over ITEM    ");
     s.writeAt(14, 34, " Press <ENTER> to Activate.    ");
-    ListWidget list(s, Page, names.count(), [&names](long n) { return std::string(names.name(n)); });
+    ListWidget list(s, Page, bank.count(), nameOf);
     list.openAt(first);
     list.drawPage();
-    switch (moveBar(console, list, names)) {
+    switch (moveBar(console, list, bank)) {
       case BarEnd::Accepted: return PickedFood{list.cursor().current(), false, {}};
       case BarEnd::Recent: start = PickerStart::Recent; break;
       case BarEnd::Left: break;
@@ -107,7 +108,7 @@ std::optional<PickedFood> PickFood(Console& console, const std::string& dataSet,
   }
 }
 
-std::optional<long> FoodPicker(Console& console, const std::string& dataSet, PickerStart start) {
+std::optional<long> FoodPicker(Console& console, DataSet& dataSet, PickerStart start) {
   const std::optional<PickedFood> food = PickFood(console, dataSet, start);
   if (!food) return std::nullopt;
   return food->record;

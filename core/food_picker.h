@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "store/data_set.h"
 #include "terminal/console.h"
 
 namespace mw {
@@ -26,14 +27,12 @@ struct PickedFood {
 // nothing when the user left with Esc at the letter prompt. Letters after
 // the last name, or an empty food bank, say that no food matches and ask for
 // letters again.
-std::optional<long> FoodPicker(Console& console, const std::string& dataSet,
-                               PickerStart start = PickerStart::AskLetters);
+std::optional<long> FoodPicker(Console& console, DataSet& dataSet, PickerStart start = PickerStart::AskLetters);
 
 // The same picker with F2, at the letter prompt and on the list, for the
 // recent foods (core/recent_foods_screen.h): Enter there takes the food at
 // once, without the ACCEPT question, and leaves the picker's list open at
 // it; Esc or F2 there goes back to the letter prompt.
-std::optional<PickedFood> PickFood(Console& console, const std::string& dataSet,
-                                   PickerStart start = PickerStart::AskLetters);
+std::optional<PickedFood> PickFood(Console& console, DataSet& dataSet, PickerStart start = PickerStart::AskLetters);
 
 }  // namespace mw

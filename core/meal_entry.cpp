@@ -53,8 +53,8 @@ float ServingFactor(const std::string& amount, const std::string& servingSize) {
   return servingFactor(amount, servingSize);
 }
 
-MealRecord AddMealLine(Console& console, const std::string& dataSet, const std::string& date, int& listRow,
-                       float factor, FoodItemRecord& item, const std::string& amount, DayTotals& totals) {
+MealRecord AddMealLine(Console& console, DataSet& dataSet, const std::string& date, int& listRow, float factor,
+                       FoodItemRecord& item, const std::string& amount, DayTotals& totals) {
   for (Nutrient p : PercentFields) {
     const Field f = FoodNutrientFields[p];
     if (item.get(f) == ".1% " || item.get(f) == " %  ") item.set(f, "0");
@@ -73,8 +73,7 @@ MealRecord AddMealLine(Console& console, const std::string& dataSet, const std::
   return line;
 }
 
-void AppendDayLine(Console& console, const std::string& dataSet, int& listRow, const MealRecord& line,
-                   DayTotals& dayTotals) {
+void AppendDayLine(Console& console, DataSet& dataSet, int& listRow, const MealRecord& line, DayTotals& dayTotals) {
   DayTotals totals = dayTotals;
   ShownValues shown{};
   for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -82,7 +81,7 @@ void AppendDayLine(Console& console, const std::string& dataSet, int& listRow, c
     totals[i] = addInt16(totals[i], shown[i]);
   }
 
-  MealFile& meals = mealFileOwner(mealFile(dataSet)).refresh();
+  MealFile& meals = dataSet.meals().refresh();
   if (meals.count() >= MaxRecords) raise(err::Overflow, "the meal file holds 32,767 records");
 
   writeTotalTmp(totals);
@@ -122,7 +121,7 @@ DayKey waitDayKey(Console& console, bool paged) {
 
 // One item: the picker, the amount, the new line. The meal-day screen is
 // back afterwards, with the line when one was added.
-void addItem(Console& console, const std::string& dataSet, const std::string& date, int& listRow, DayTotals& totals,
+void addItem(Console& console, DataSet& dataSet, const std::string& date, int& listRow, DayTotals& totals,
              SavedScreen& mealDay) {
   Screen& s = console.screen();
   PickerStart start = PickerStart::AskLetters;
@@ -134,9 +133,9 @@ void addItem(Console& console, const std::string& dataSet, const std::string& da
     }
     // Only the food whose name was on the screen: if the pair no longer
     // agrees, the names are listed again.
-    std::optional<FoodItemRecord> checked = checkedFoodItem(dataSet, picked->record);
+    std::optional<FoodItemRecord> checked = dataSet.checkedFoodItem(picked->record);
     if (!checked) {
-      TellFoodBankRebuilt(console, dataSet);
+      TellFoodBankRebuilt(console, dataSet.name());
       start = PickerStart::AskLetters;
       continue;
     }
@@ -164,7 +163,7 @@ void addItem(Console& console, const std::string& dataSet, const std::string& da
 
 }  // namespace
 
-void MealEntry(Console& console, const std::string& dataSet, const std::string& date) {
+void MealEntry(Console& console, DataSet& dataSet, const std::string& date) {
   Screen& s = console.screen();
   DayTotals totals{};
   writeTotalTmp(totals);
@@ -186,7 +185,7 @@ void MealEntry(Console& console, const std::string& dataSet, const std::string& 
         case DayKey::Add: addItem(console, dataSet, date, listRow, totals, mealDay); break;
         case DayKey::SameAgain: SameAgain(console, dataSet, date, listRow, totals, mealDay); break;
         case DayKey::Note:
-          EditDayNote(console, dataSet, date);
+          EditDayNote(console, dataSet.name(), date);
           mealDay = SavedScreen(s);  // the picker's Esc puts the new note back
           break;
         case DayKey::QuickAdd: {

@@ -4,6 +4,7 @@
 // file and shown with the day totals.
 #include <string>
 
+#include "store/data_set.h"
 #include "store/handoff.h"
 #include "store/records.h"
 #include "terminal/console.h"
@@ -14,7 +15,7 @@ namespace mw {
 // data set's files until the user presses Esc. Also the meal-day editor's
 // way to add an item. Besides Ins, A adds the same again (core/same_again.h)
 // and C a quick add (core/quick_add.h).
-void MealEntry(Console& console, const std::string& dataSet, const std::string& date);
+void MealEntry(Console& console, DataSet& dataSet, const std::string& date);
 
 // The factor of an amount: its number divided by the serving size, both as
 // 4-byte reals. A serving size that reads as 0 is error 11.
@@ -27,15 +28,14 @@ float ServingFactor(const std::string& amount, const std::string& servingSize);
 // 23, and appends the MealRecord with `amount` cut to 5 characters. A value
 // or total outside 16 bits, a value too wide for its field, or a meal file
 // already holding 32,767 records is error 6 before anything is written.
-MealRecord AddMealLine(Console& console, const std::string& dataSet, const std::string& date, int& listRow,
-                       float factor, FoodItemRecord& item, const std::string& amount, DayTotals& totals);
+MealRecord AddMealLine(Console& console, DataSet& dataSet, const std::string& date, int& listRow, float factor,
+                       FoodItemRecord& item, const std::string& amount, DayTotals& totals);
 
 // Appends `line`, a whole meal record of the date shown, as AddMealLine
 // appends the line it made: its seven values as the screen rounds them added
 // to `totals` and written to total.tmp, the line on the next list row and
 // the totals on row 23. A total outside 16 bits or a meal file already
 // holding 32,767 records is error 6 before anything is written.
-void AppendDayLine(Console& console, const std::string& dataSet, int& listRow, const MealRecord& line,
-                   DayTotals& totals);
+void AppendDayLine(Console& console, DataSet& dataSet, int& listRow, const MealRecord& line, DayTotals& totals);
 
 }  // namespace mw

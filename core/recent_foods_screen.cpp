@@ -1,6 +1,5 @@
 #include "core/recent_foods_screen.h"
 
-#include "store/meal_file.h"
 #include "store/records.h"
 #include "terminal/keys.h"
 #include "ui/char_run.h"
@@ -21,9 +20,9 @@ std::string padded(std::string t, std::size_t width) {
 }
 
 // Name, date, amount and unit in columns.
-std::string lineOf(const FoodNames& names, const RecentFood& f) {
-  return std::string(names.name(f.record)) + " " + charRun(179, 1) + " " + f.date + "  " + padded(f.amount, 5) + " " +
-         f.unit;
+std::string lineOf(const FoodBank& bank, const RecentFood& f) {
+  return bank.nameRecord(f.record).get(FoodNameRecord::ItemName) + " " + charRun(179, 1) + " " + f.date + "  " +
+         padded(f.amount, 5) + " " + f.unit;
 }
 
 void drawScreen(Screen& s, const std::string& dataSet) {
@@ -39,16 +38,16 @@ void drawScreen(Screen& s, const std::string& dataSet) {
 
 }  // namespace
 
-std::optional<RecentFood> RecentFoodsScreen(Console& console, const std::string& dataSet, const FoodNames& names) {
+std::optional<RecentFood> RecentFoodsScreen(Console& console, DataSet& dataSet, const FoodBank& bank) {
   Screen& s = console.screen();
-  const std::vector<RecentFood> foods = recentFoods(mealFileOwner(mealFile(dataSet)).refresh(), names, RecentFoodRows);
+  const std::vector<RecentFood> foods = recentFoods(dataSet.meals().refresh(), bank, RecentFoodRows);
   if (foods.empty()) {
     TellInBox(console, {"No food of the meal lines is in the food bank:", "there are no recent foods yet."});
     return std::nullopt;
   }
-  drawScreen(s, dataSet);
+  drawScreen(s, dataSet.name());
   ListWidget list(s, Page, static_cast<long>(foods.size()),
-                  [&](long n) { return lineOf(names, foods[static_cast<std::size_t>(n - 1)]); });
+                  [&](long n) { return lineOf(bank, foods[static_cast<std::size_t>(n - 1)]); });
   list.openAt(1);
   list.drawPage();
   for (;;) {

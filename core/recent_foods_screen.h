@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "store/food_names.h"
+#include "store/data_set.h"
 #include "store/recent_foods.h"
 #include "terminal/console.h"
 
@@ -15,6 +15,6 @@ inline constexpr std::size_t RecentFoodRows = 18;
 
 // The food chosen with Enter, or nothing when the user went back with Esc
 // or F2 (or there was none to list, which is said first).
-std::optional<RecentFood> RecentFoodsScreen(Console& console, const std::string& dataSet, const FoodNames& names);
+std::optional<RecentFood> RecentFoodsScreen(Console& console, DataSet& dataSet, const FoodBank& bank);
 
 }  // namespace mw

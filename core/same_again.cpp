@@ -7,10 +7,10 @@
 
 namespace mw {
 
-void SameAgain(Console& console, const std::string& dataSet, const std::string& date, int& listRow, DayTotals& totals,
+void SameAgain(Console& console, DataSet& dataSet, const std::string& date, int& listRow, DayTotals& totals,
                SavedScreen& mealDay) {
   Screen& s = console.screen();
-  const MealFile& meals = mealFileOwner(mealFile(dataSet)).refresh();
+  const MealFile& meals = dataSet.meals().refresh();
   long last = 0;
   for (long pos = meals.findDate(date); pos != 0; pos = meals.findDate(date, pos + 1)) last = pos;
   if (last == 0) {

@@ -30,8 +30,8 @@ ImportReport importFoods(FoodBank& bank, std::string csvText) {
   return report;
 }
 
-void ImportFoodsScreen(Console& console, const std::string& dataSet) {
-  FoodBank bank = OpenFoodBank(console, dataSet);
+void ImportFoodsScreen(Console& console, DataSet& dataSet) {
+  FoodBank& bank = OpenFoodBank(console, dataSet);
   Screen& s = console.screen();
   std::string name = "foods.csv";
   std::string notice;

@@ -148,8 +148,8 @@ long UsdaFoodScreen(Console& console, FoodBank& bank) {
   }
 }
 
-void AddFromUsdaScreen(Console& console, const std::string& dataSet) {
-  FoodBank bank = OpenFoodBank(console, dataSet);
+void AddFromUsdaScreen(Console& console, DataSet& dataSet) {
+  FoodBank& bank = OpenFoodBank(console, dataSet);
   const long added = UsdaFoodScreen(console, bank);
   if (added != 0) TellInBox(console, {"Added to the food bank:", bank.name(added)});
 }

@@ -65,13 +65,13 @@ static_assert(MealRecord::ItemName.width == 25 && FoodNameRecord::ItemName.width
 // reads the small table alone.
 class NameTable {
  public:
-  explicit NameTable(const FoodNames& names) : names_(names) {
+  explicit NameTable(const FoodBank& bank) : bank_(bank) {
     std::size_t size = 16;
-    while (size < static_cast<std::size_t>(names.count()) * 3 / 2) size *= 2;
+    while (size < static_cast<std::size_t>(bank.count()) * 3 / 2) size *= 2;
     slots_.assign(size, Slot{});
     mask_ = size - 1;
-    for (long r = 1; r <= names.count(); ++r) {
-      const Name name(names.name(r).data());
+    for (long r = 1; r <= bank.count(); ++r) {
+      const Name name(nameOf(r));
       const std::uint64_t h = name.hash();
       std::size_t at = h & mask_;
       while (slots_[at].record != 0 && !holds(slots_[at], h, name)) at = (at + 1) & mask_;
@@ -91,20 +91,21 @@ class NameTable {
     std::uint32_t tag = 0, record = 0;
   };
   bool holds(const Slot& slot, std::uint64_t h, const Name& name) const {
-    return slot.tag == static_cast<std::uint32_t>(h >> 32) && Name(names_.name(slot.record).data()) == name;
+    return slot.tag == static_cast<std::uint32_t>(h >> 32) && Name(nameOf(slot.record)) == name;
   }
-  const FoodNames& names_;
+  const char* nameOf(long r) const { return bank_.nameRecord(r).bytes().data() + FoodNameRecord::ItemName.offset; }
+  const FoodBank& bank_;
   std::vector<Slot> slots_;
   std::size_t mask_ = 0;
 };
 
 }  // namespace
 
-std::vector<RecentFood> recentFoods(const MealFile& meals, const FoodNames& names, std::size_t limit) {
+std::vector<RecentFood> recentFoods(const MealFile& meals, const FoodBank& bank, std::size_t limit) {
   std::vector<RecentFood> out;
   const std::vector<std::uint64_t>& dates = meals.dateIndex();
   const std::size_t n = dates.size();
-  if (limit == 0 || n == 0 || names.count() == 0) return out;
+  if (limit == 0 || n == 0 || bank.count() == 0) return out;
 
   // The lines in calendar order by a counting sort of their date keys; a
   // line later in the file stays later within its date.
@@ -116,11 +117,11 @@ std::vector<RecentFood> recentFoods(const MealFile& meals, const FoodNames& name
   for (std::size_t i = 0; i < n; ++i) order[start[cache.of(dates[i])]++] = static_cast<std::uint32_t>(i);
 
   // From the newest line back until the list is full.
-  const NameTable bank(names);
+  const NameTable names(bank);
   const char* bytes = meals.content().data();
   for (auto it = order.rbegin(); it != order.rend() && out.size() < limit; ++it) {
     const char* line = bytes + static_cast<std::size_t>(*it) * MealRecord::Length;
-    const long record = bank.find(Name(line + MealRecord::ItemName.offset));
+    const long record = names.find(Name(line + MealRecord::ItemName.offset));
     if (record == 0) continue;
     bool seen = false;
     for (const RecentFood& f : out) seen = seen || f.record == record;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "store/food_names.h"
+#include "store/food_bank.h"
 #include "store/meal_file.h"
 
 namespace mw {
@@ -24,6 +24,6 @@ struct RecentFood {
 // whose food is no longer there is left out. One pass over the dates in
 // memory orders the lines; names are looked at from the newest line back
 // until the list is full.
-std::vector<RecentFood> recentFoods(const MealFile& meals, const FoodNames& names, std::size_t limit);
+std::vector<RecentFood> recentFoods(const MealFile& meals, const FoodBank& bank, std::size_t limit);
 
 }  // namespace mw

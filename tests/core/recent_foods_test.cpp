@@ -44,9 +44,10 @@ class RecentFoods : public ::testing::Test {
     mw::writeDateTmp(Date);
   }
   std::vector<mw::RecentFood> found(std::size_t limit) {
-    return mw::recentFoods(mw::mealFileOwner("diet.mfl").refresh(), mw::FoodNames("diet"), limit);
+    return mw::recentFoods(dataSet.meals().refresh(), dataSet.foodBank(), limit);
   }
 
+  mw::DataSet dataSet{"diet"};
   TempFolder tf;
   HeadlessConsole con;
 };
@@ -77,7 +78,7 @@ TEST_F(RecentFoods, NewestFirstEachFoodOnceAndOnlyFoodsOfTheFoodBank) {
 
 TEST_F(RecentFoods, F2AtTheLettersThenTwoEntersLogTheNewestFoodAgain) {
   con.press(key::Ins).press(key::F2);
-  EXPECT_THROW(mw::MealEntry(con, "diet", Date), mw::ScriptExhausted);
+  EXPECT_THROW(mw::MealEntry(con, dataSet, Date), mw::ScriptExhausted);
   EXPECT_EQ(con.text(2, 20, 47), "*****  diet's   R E C E N T   F O O D S  ***** ");
   EXPECT_EQ(trimmed(con.text(6, 2, 51)), "BREAD                     \xB3 01/02/26  1.5   slice");
   EXPECT_EQ(trimmed(con.text(7, 2, 51)), "MILK                      \xB3 01/02/26  0.5   cup");
@@ -87,7 +88,7 @@ TEST_F(RecentFoods, F2AtTheLettersThenTwoEntersLogTheNewestFoodAgain) {
 
   HeadlessConsole two;
   two.press(key::Ins).press(key::F2).press(key::Enter);
-  EXPECT_THROW(mw::MealEntry(two, "diet", Date), mw::ScriptExhausted);
+  EXPECT_THROW(mw::MealEntry(two, dataSet, Date), mw::ScriptExhausted);
   // The serving step on the picker's screen, the last amount as its default.
   EXPECT_EQ(two.text(12, 34, 31), "How many slice  did you eat?   ");
   EXPECT_EQ(two.text(14, 35, 6), "1.5   ");
@@ -96,7 +97,7 @@ TEST_F(RecentFoods, F2AtTheLettersThenTwoEntersLogTheNewestFoodAgain) {
   const std::string before = TempFolder::read("diet.mfl");
   HeadlessConsole logged;
   logged.press(key::Ins).press(key::F2).press(key::Enter).press(key::Enter).press(key::Esc);
-  mw::MealEntry(logged, "diet", Date);
+  mw::MealEntry(logged, dataSet, Date);
   EXPECT_EQ(logged.keysLeft(), 0u);
   MealRecord expected;
   expected.set(MealRecord::MealDate, Date);
@@ -113,14 +114,14 @@ TEST_F(RecentFoods, FromTheListAnotherAmountAndEscBackToTheRecentFoods) {
   // F2 on the picker's list; Down to MILK; Esc at the amount lists the
   // recent foods again; then 2 cups of MILK.
   con.press(key::Ins).press(key::Enter).press(key::F2).press(key::Down).press(key::Enter).press(key::Esc);
-  EXPECT_THROW(mw::MealEntry(con, "diet", Date), mw::ScriptExhausted);
+  EXPECT_THROW(mw::MealEntry(con, dataSet, Date), mw::ScriptExhausted);
   EXPECT_EQ(con.text(2, 20, 47), "*****  diet's   R E C E N T   F O O D S  ***** ");
 
   const std::string before = TempFolder::read("diet.mfl");
   HeadlessConsole other;
   other.press(key::Ins).press(key::Enter).press(key::F2).press(key::Down).press(key::Enter).type("2");
   other.press(key::Enter).press(key::Esc);
-  mw::MealEntry(other, "diet", Date);
+  mw::MealEntry(other, dataSet, Date);
   const std::vector<MealRecord> lines = mealRecords("diet");
   ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines.back().get(MealRecord::ItemName), std::string("MILK") + std::string(21, ' '));
@@ -131,7 +132,7 @@ TEST_F(RecentFoods, FromTheListAnotherAmountAndEscBackToTheRecentFoods) {
   TempFolder::write("diet.mfl", "");
   HeadlessConsole none;
   none.press(key::Ins).press(key::F2).press(key::Enter);
-  EXPECT_THROW(mw::MealEntry(none, "diet", Date), mw::ScriptExhausted);
+  EXPECT_THROW(mw::MealEntry(none, dataSet, Date), mw::ScriptExhausted);
   EXPECT_EQ(none.text(12, 34, 31), "Enter first few letters of ITEM");
   EXPECT_EQ(TempFolder::read("diet.mfl"), "");
 }

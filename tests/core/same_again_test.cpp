@@ -49,6 +49,7 @@ class SameAgain : public ::testing::Test {
     mw::writeDateTmp(Date);
     writeFoodBank("diet", {{"APPLE", "each", "1", "80"}});
   }
+  mw::DataSet dataSet{"diet"};
   TempFolder tf;
   HeadlessConsole con;
 };
@@ -58,22 +59,21 @@ TEST_F(SameAgain, AppendsTheDatesLastLineByteForByte) {
   const std::string other = mealLine("05/15/93", "BREAD", 10);
   TempFolder::write("diet.mfl", mealLine(Date, "TOAST", 1) + Edited + other);
   con.type("a").press(key::Esc);
-  mw::MealEntry(con, "diet", Date);
+  mw::MealEntry(con, dataSet, Date);
   EXPECT_EQ(con.keysLeft(), 0u);
   EXPECT_EQ(TempFolder::read("diet.mfl"), mealLine(Date, "TOAST", 1) + Edited + other + Edited);
   EXPECT_EQ(trimmed(con.text(9, 2, 10)), "MILK");
   EXPECT_EQ(con.text(9, 16, 5), "  112");  // shown as the listing rounds it
   EXPECT_EQ(con.text(23, 16, 5), "  225");
   EXPECT_EQ(TempFolder::read("total.tmp"), "225,10,33,184,5,24,19\r\n");
-  EXPECT_EQ(con.text(25, 1, 80),
-            " A the same again   C quick add   N the note   in the food list: F2 recent foods");
+  EXPECT_EQ(con.text(25, 1, 80), " A the same again   C quick add   N the note   in the food list: F2 recent foods");
   EXPECT_EQ(con.screen().cell(25, 1).bg(), 5);
 
   // After Ins adds a line, A copies that one (capital A alike).
   HeadlessConsole added;
   added.press(key::Ins).type("ap").press(key::Enter).press(key::Enter).press(key::Enter).type("2").press(key::Enter);
   added.type("A").press(key::Esc);
-  mw::MealEntry(added, "diet", Date);
+  mw::MealEntry(added, dataSet, Date);
   const std::vector<MealRecord> lines = mealRecords("diet");
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[4].bytes(), lines[5].bytes());
@@ -85,11 +85,11 @@ TEST_F(SameAgain, ADateWithoutLinesSaysSoAndWritesNothing) {
   const std::string other = mealLine("05/15/93", "BREAD", 10);
   TempFolder::write("diet.mfl", other);
   con.type("a");
-  EXPECT_THROW(mw::MealEntry(con, "diet", Date), mw::ScriptExhausted);
+  EXPECT_THROW(mw::MealEntry(con, dataSet, Date), mw::ScriptExhausted);
   EXPECT_EQ(con.text(10, 19, 46), "There is no line of 05/14/93 to eat again yet:");
   HeadlessConsole back;
   back.type("a").type("x").press(key::Esc);
-  mw::MealEntry(back, "diet", Date);
+  mw::MealEntry(back, dataSet, Date);
   EXPECT_EQ(back.keysLeft(), 0u);
   EXPECT_EQ(TempFolder::read("diet.mfl"), other);
   EXPECT_EQ(back.text(25, 1, 17), " A the same again") << "the meal-day screen is back";
@@ -100,7 +100,7 @@ TEST_F(SameAgain, ALineBeyondTheDayTotalsIsRefusedWithNothingWritten) {
   big.set(MealRecord::Calories, " 20000");
   TempFolder::write("diet.mfl", big.bytes());
   con.type("a");
-  EXPECT_EQ(errorOf([&] { mw::MealEntry(con, "diet", Date); }), mw::err::Overflow);
+  EXPECT_EQ(errorOf([&] { mw::MealEntry(con, dataSet, Date); }), mw::err::Overflow);
   EXPECT_EQ(TempFolder::read("diet.mfl"), big.bytes());
   EXPECT_EQ(TempFolder::read("total.tmp"), "20000,1,2,3,4,5,6\r\n");
 }
@@ -108,6 +108,7 @@ TEST_F(SameAgain, ALineBeyondTheDayTotalsIsRefusedWithNothingWritten) {
 class QuickAdd : public ::testing::Test {
  protected:
   void SetUp() override { mw::writeDateTmp(Date); }
+  mw::DataSet dataSet{"diet"};
   TempFolder tf;
   HeadlessConsole con;
 };
@@ -142,7 +143,7 @@ TEST_F(QuickAdd, TheFormWritesAnOrdinaryLineOfOneServing) {
     one.type("c");
     feed(one, c.keys);
     one.press(key::Esc);
-    mw::MealEntry(one, "diet", Date);
+    mw::MealEntry(one, dataSet, Date);
     EXPECT_EQ(one.keysLeft(), 0u);
     ASSERT_EQ(c.record.size(), 127u);
     EXPECT_EQ(TempFolder::read("diet.mfl"), c.record);
@@ -187,7 +188,7 @@ TEST_F(QuickAdd, AWrongFieldIsNamedAndNothingIsWritten) {
     HeadlessConsole one;
     one.type("c");
     feed(one, c.keys);
-    EXPECT_THROW(mw::MealEntry(one, "diet", Date), mw::ScriptExhausted);
+    EXPECT_THROW(mw::MealEntry(one, dataSet, Date), mw::ScriptExhausted);
     EXPECT_EQ(trimmed(one.text(20, 3, 76)), c.message);
     EXPECT_EQ(one.screen().cell(20, 4).bg(), 4);
     EXPECT_EQ(one.screen().row(), c.row);
@@ -197,7 +198,7 @@ TEST_F(QuickAdd, AWrongFieldIsNamedAndNothingIsWritten) {
   // Esc leaves the form: the meal-day screen as it was, nothing written.
   HeadlessConsole esc;
   esc.type("c").type("PIE").press(key::Esc).press(key::Esc);
-  mw::MealEntry(esc, "diet", Date);
+  mw::MealEntry(esc, dataSet, Date);
   EXPECT_EQ(esc.keysLeft(), 0u);
   EXPECT_EQ(TempFolder::read("diet.mfl"), "");
   EXPECT_EQ(esc.text(25, 1, 17), " A the same again");
@@ -208,7 +209,7 @@ TEST_F(QuickAdd, ALineBeyondTheDayTotalsIsRefusedWithNothingWritten) {
   big.set(MealRecord::Calories, " 30000");
   TempFolder::write("diet.mfl", big.bytes());
   con.type("c").press(key::Enter).type("5000").press(key::F10);
-  EXPECT_EQ(errorOf([&] { mw::MealEntry(con, "diet", Date); }), mw::err::Overflow);
+  EXPECT_EQ(errorOf([&] { mw::MealEntry(con, dataSet, Date); }), mw::err::Overflow);
   EXPECT_EQ(TempFolder::read("diet.mfl"), big.bytes());
   EXPECT_EQ(TempFolder::read("total.tmp"), "30000,1,2,3,4,5,6\r\n");
 }
