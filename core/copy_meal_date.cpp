@@ -5,7 +5,6 @@
 
 #include "base/error.h"
 #include "base/numbers.h"
-#include "core/date_input.h"
 #include "core/meal_day.h"
 #include "core/meal_entry_loop.h"
 #include "store/files.h"
@@ -17,6 +16,7 @@
 #include "ui/changed_elsewhere.h"
 #include "ui/char_run.h"
 #include "ui/choice.h"
+#include "ui/date_input.h"
 #include "ui/message_box.h"
 
 namespace mw {
