@@ -79,6 +79,7 @@ TEST(RecipeScreen, MakesARecipeFromFoodsOfTheBank) {
   HeadlessConsole again;
   // ";" blanks the name typed so far, as F1 does in every input.
   makeRecipe(again, "Soup;Milk toast", "2", {{"br", "3"}, {"mi", "1"}}).press(key::F10);
+
   run(again);
   mw::FoodBank bank("diet");
   EXPECT_EQ(field(bank, "Milk toast", FoodItemRecord::Calories), "187.5");
@@ -94,6 +95,13 @@ TEST(RecipeScreen, MakesARecipeFromFoodsOfTheBank) {
   EXPECT_EQ(again.text(6, 2, 10), "Milk toast");
   EXPECT_EQ(again.screen().cell(6, 2).attr, 0x71);
   EXPECT_TRUE(shown(again, "A recipe: <ENTER> opens it."));
+
+  // An accented name, as the food form takes it.
+  HeadlessConsole accented;
+  makeRecipe(accented, "Cr\x88pe", "1", {{"br", "1"}}).press(key::F10);
+  run(accented);
+  EXPECT_EQ(field(mw::FoodBank("diet"), "Cr\x88pe", FoodItemRecord::Calories), "75");
+  EXPECT_EQ(accented.text(6, 2, 5), "Cr\x88pe");
 }
 
 // Enter on a recipe opens it with its ingredients as the food bank has them
