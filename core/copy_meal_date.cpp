@@ -12,6 +12,7 @@
 #include "store/handoff.h"
 #include "store/meal_file.h"
 #include "store/records.h"
+#include "store/today_date.h"
 #include "terminal/keys.h"
 #include "ui/char_run.h"
 #include "ui/changed_elsewhere.h"
@@ -35,11 +36,14 @@ std::optional<std::string> askDate(Console& console, const std::string& question
   MessageBox(console);
   s.writeAt(12, 40 - static_cast<int>(question.size()) / 2, question);
   s.writeAt(16, 34, "or ESC to exit.");
-  const std::optional<DateParts> date = DateInput(console, 14, 34);
+  const std::string today = todayDateText();
+  s.writeAt(17, 30, todayKeyHint(today));
+  const std::optional<DateParts> date = DateInput(console, 14, 34, {}, today);
   if (!date) return std::nullopt;
   return date->text();
 }
 
+// Lines of up to 46 characters, the inside of the box from column 20.
 void tell(Console& console, const std::vector<std::string>& lines) {
   MessageBox(console);
   int row = 11;
@@ -104,7 +108,7 @@ bool confirmCopy(Console& console, const std::string& dataSet, const std::string
 void checkLimits(Console& console, const std::vector<MealRecord>& meals, const std::vector<MealRecord>& copied,
                  const std::string& to) {
   if (static_cast<long>(meals.size() + copied.size()) > MaxRecords) {
-    tell(console, {"The meal file would hold more than 32,767 lines.", "Nothing has been copied."});
+    tell(console, {"The meal file would hold more", "than 32,767 lines.", "Nothing has been copied."});
     raise(err::Overflow, "meal file beyond 32,767 records");
   }
   ShownValues totals{};
@@ -116,7 +120,7 @@ void checkLimits(Console& console, const std::vector<MealRecord>& meals, const s
       }
   } catch (const Error& e) {
     if (e.number() != err::Overflow) throw;
-    tell(console, {"The day totals of " + to + " would go beyond 32,767.", "Nothing has been copied."});
+    tell(console, {"The day totals of " + to, "would go beyond 32,767.", "Nothing has been copied."});
     throw;
   }
 }
