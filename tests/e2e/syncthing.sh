@@ -88,6 +88,28 @@ leave_suite() {  # from the title: the menu, then out
   keys Escape
   wait_for "SHELL-BACK"
 }
+# The devices apart, and together again.
+pause_both() {
+  api A POST "/rest/system/pause?device=${id[B]}" >/dev/null
+  api B POST "/rest/system/pause?device=${id[A]}" >/dev/null
+  sleep 1
+}
+resume_both() {
+  api A POST "/rest/system/resume?device=${id[B]}" >/dev/null
+  api B POST "/rest/system/resume?device=${id[A]}" >/dev/null
+}
+# Waits up to 30 seconds for a conflict copy of sample.EXT on either side
+# and the file itself in step; sets copy to dataX/<copy>.
+await_conflict() {
+  local i
+  copy=""
+  for i in $(seq 300); do
+    copy=$(cd "$tmp" && ls dataA/sample.sync-conflict-*."$1" dataB/sample.sync-conflict-*."$1" 2>/dev/null | head -1 || true)
+    [ -n "$copy" ] && in_step "sample.$1" && return 0
+    sleep 0.1
+  done
+  fail "no conflict copy of sample.$1: $(ls -a "$tmp/dataA" "$tmp/dataB")"
+}
 lines_of() { [ -f "$1" ] && echo $(($(stat -c %s "$1") / 127)) || echo 0; }
 
 # ---- 1. a line of A comes in under an open suite on B
@@ -111,9 +133,7 @@ tail -c 127 "$tmp/dataB/sample.mfl" | grep -q "Banana, raw" || fail "B's line is
 for w in a b; do win=$w; leave_meal_entry; sleep 0.5; keys Escape; wait_for "SHELL-BACK"; done
 
 # ---- 2. both sides change the meal file apart
-api A POST "/rest/system/pause?device=${id[B]}" >/dev/null
-api B POST "/rest/system/pause?device=${id[A]}" >/dev/null
-sleep 1
+pause_both
 rec() { meal 12/26/26 "$1" cup 1 1 "$2" 0 0 0 0 0 0 0 0 0 0 0 0 0; }
 # A adds two lines; B adds one and deletes A's first line of step 1.
 rec "CHEESE" 100 >>"$tmp/dataA/sample.mfl"
@@ -121,15 +141,8 @@ rec "DATES" 200 >>"$tmp/dataA/sample.mfl"
 sleep 1.2
 { tail -c 127 "$tmp/dataB/sample.mfl"; rec "EGG" 70; } >"$tmp/dataB/.new.mfl"
 mv "$tmp/dataB/.new.mfl" "$tmp/dataB/sample.mfl"
-api A POST "/rest/system/resume?device=${id[B]}" >/dev/null
-api B POST "/rest/system/resume?device=${id[A]}" >/dev/null
-copy=""
-for i in $(seq 300); do
-  copy=$(cd "$tmp" && ls dataA/sample.sync-conflict-*.mfl dataB/sample.sync-conflict-*.mfl 2>/dev/null | head -1 || true)
-  [ -n "$copy" ] && in_step sample.mfl && break
-  sleep 0.1
-done
-[ -n "$copy" ] || fail "no conflict copy of the meal file: $(ls "$tmp/dataA" "$tmp/dataB")"
+resume_both
+await_conflict mfl
 side=${copy%%/*}
 current=$tmp/$side/sample.mfl
 before=$(lines_of "$current")
@@ -163,9 +176,7 @@ leave_suite
 in_step sample.mfl
 
 # ---- 3. the food bank changed on both sides
-api A POST "/rest/system/pause?device=${id[B]}" >/dev/null
-api B POST "/rest/system/pause?device=${id[A]}" >/dev/null
-sleep 1
+pause_both
 for side in A B; do
   python3 - "$tmp/data$side" "ZZ FOOD OF $side" <<'PY'
 import sys, os
@@ -185,15 +196,8 @@ for ext, length in (('hfl', None), ('dsc', 26)):
 PY
   sleep 1.2
 done
-api A POST "/rest/system/resume?device=${id[B]}" >/dev/null
-api B POST "/rest/system/resume?device=${id[A]}" >/dev/null
-copy=""
-for i in $(seq 300); do
-  copy=$(cd "$tmp" && ls dataA/sample.sync-conflict-*.hfl dataB/sample.sync-conflict-*.hfl 2>/dev/null | head -1 || true)
-  [ -n "$copy" ] && in_step sample.hfl && break
-  sleep 0.1
-done
-[ -n "$copy" ] || fail "no conflict copy of the food bank"
+resume_both
+await_conflict hfl
 side=${copy%%/*}
 t new-window -d -t mw -n f -c "$tmp/$side" "'$bin/mwstart'; echo SHELL-BACK \$?; sleep 60"
 win=f
