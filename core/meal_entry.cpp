@@ -23,8 +23,6 @@ namespace mw {
 
 namespace {
 
-// Record numbers and counts are 16-bit: a meal file holds at most this many.
-constexpr long MaxRecords = 32767;
 
 constexpr std::array<Nutrient, 6> PercentFields{VitaminA, VitaminC, Calcium, Iron, Thiamin, Niacin};
 
@@ -82,7 +80,7 @@ void AppendDayLine(Console& console, DataSet& dataSet, int& listRow, const MealR
   }
 
   MealFile& meals = dataSet.meals().refresh();
-  if (meals.count() >= MaxRecords) raise(err::Overflow, "the meal file holds 32,767 records");
+  if (meals.count() >= MealFile::MaxRecords) raise(err::Overflow, "the meal file holds 32,767 records");
 
   writeTotalTmp(totals);
   dayTotals = totals;
