@@ -21,8 +21,11 @@ void ShowFolderInUse(Console& console, long holder) {
   console.waitKey();
 }
 
-bool HoldDataFolder(Console& console) {
-  const FolderHold hold = holdDataFolder();
+std::string folderLockFailureText(const FolderHold& hold) {
+  return "Mealwise cannot lock this folder: " + FolderLockFile + " " + hold.failure;
+}
+
+bool HoldDataFolder(Console& console, const FolderHold& hold) {
   if (!hold.held) {
     ShowFolderInUse(console, hold.holder);
     return false;

@@ -4,6 +4,7 @@
 
 #include "app/folder_guard.h"
 #include "base/error.h"
+#include "platform/folder_lock.h"
 #include "platform/standard_streams.h"
 #include "platform/terminal.h"
 
@@ -18,6 +19,12 @@ int runOnTerminal(int argc, char** argv, const ProgramUsage& usage, const std::f
     std::cerr << needsTerminalText(usage.name) << "\n";
     return 1;
   }
+  // The lock is had before the screen opens, or the suite does not start.
+  const FolderHold hold = holdDataFolder();
+  if (!hold.failure.empty()) {
+    std::cerr << folderLockFailureText(hold) << "\n";
+    return 1;
+  }
   std::unique_ptr<Console> console;
   try {
     console = openTerminal();
@@ -26,7 +33,7 @@ int runOnTerminal(int argc, char** argv, const ProgramUsage& usage, const std::f
     return 1;
   }
   // Another suite at work in this folder: leave without touching a file.
-  if (!HoldDataFolder(*console)) return 2;
+  if (!HoldDataFolder(*console, hold)) return 2;
   return program(*console);
 }
 
