@@ -66,17 +66,17 @@ std::string dataSetListProblem() {
   return parseDataSetList(readWholeFile(ListFile)).problem;
 }
 
-DataSetList rebuildDataSetList() {
-  DataSetList list;
-  for (const std::string& name : dataSetsInFolder())
-    if (list.count() < MaxDataSets) list.names.push_back(name);
+ListRebuild rebuildDataSetList() {
+  ListRebuild found;
+  for (std::string& name : dataSetsInFolder())
+    (found.list.count() < MaxDataSets ? found.list.names : found.unlisted).push_back(std::move(name));
   if (fileExists(ListFile)) {
     std::string kept = DamagedListFile;
     for (int n = 2; fileExists(kept); ++n) kept = DamagedListFile + std::to_string(n);
     copyFile(ListFile, kept);
   }
-  writeDataSetList(list);
-  return list;
+  writeDataSetList(found.list);
+  return found;
 }
 
 int FindDataSet(const DataSetList& list, const std::string& name) {
