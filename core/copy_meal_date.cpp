@@ -12,6 +12,7 @@
 #include "store/handoff.h"
 #include "store/meal_file.h"
 #include "store/records.h"
+#include "store/today_date.h"
 #include "terminal/keys.h"
 #include "ui/char_run.h"
 #include "ui/choice.h"
@@ -34,7 +35,9 @@ std::optional<std::string> askDate(Console& console, const std::string& question
   MessageBox(console);
   s.writeAt(12, 40 - static_cast<int>(question.size()) / 2, question);
   s.writeAt(16, 34, "or ESC to exit.");
-  const std::optional<DateParts> date = DateInput(console, 14, 34);
+  const std::string today = todayDateText();
+  s.writeAt(17, 30, todayKeyHint(today));
+  const std::optional<DateParts> date = DateInput(console, 14, 34, {}, today);
   if (!date) return std::nullopt;
   return date->text();
 }

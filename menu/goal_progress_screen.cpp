@@ -6,6 +6,7 @@
 #include "menu/food_screen_frame.h"
 #include "menu/goal_bar.h"
 #include "menu/goals_form_screen.h"
+#include "store/today_date.h"
 #include "terminal/keys.h"
 #include "ui/list_frame.h"
 #include "ui/message_box.h"
@@ -55,7 +56,9 @@ std::optional<std::string> askDate(Console& console, const std::string& latest) 
   Screen& s = console.screen();
   s.writeAt(12, 31, "Enter date as MM/DD/YY", 7, 1);
   s.writeAt(16, 25, "Enter for " + latest + ", or ESC to exit.", 7, 1);
-  const std::optional<DateParts> date = DateInput(console, 14, 34, latest);
+  const std::string today = todayDateText();
+  s.writeAt(17, 30, todayKeyHint(today), 7, 1);
+  const std::optional<DateParts> date = DateInput(console, 14, 34, latest, today);
   if (!date) return std::nullopt;
   return date->text();
 }
