@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "menu/food_message.h"
 #include "store/recipe_book.h"
+#include "ui/tell_box.h"
 
 namespace mw {
 
@@ -13,6 +14,7 @@ FoodBank OpenFoodBank(Console& console, const std::string& dataSet) {
   // told about by the food-bank list; the other screens do not need it.
   try {
     RecipeBook finish(bank);
+    if (!finish.droppedChange().empty()) TellInBox(console, finish.droppedChange());
   } catch (const Error& e) {
     if (e.number() != err::InputPastEnd) throw;
   }

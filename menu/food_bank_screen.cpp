@@ -100,6 +100,11 @@ void drawScreen(Screen& s, const ListState& st) {
   drawPage(s, st);
 }
 
+void tellUnreadableRecipes(Console& console, const std::string& problem) {
+  TellInBox(console, {"The recipe file cannot be read:", problem.substr(0, 46), "It is left as it is. Until it is mended,",
+                      "recipes cannot be made or opened, and a", "recipe's food opens as a plain food."});
+}
+
 bool confirmRemove(Console& console, const std::string& name, bool recipe) {
   MessageBox(console);
   Screen& s = console.screen();
@@ -115,6 +120,9 @@ bool confirmRemove(Console& console, const std::string& name, bool recipe) {
 void FoodBankScreen(Console& console, const std::string& dataSet) {
   Screen& s = console.screen();
   ListState st(s, OpenFoodBank(console, dataSet));
+  // Named at once, not only at F3: Enter on a recipe's food then opens it
+  // as a plain food, since no food can be told for a recipe's.
+  if (!st.recipes) tellUnreadableRecipes(console, st.recipeProblem);
   drawScreen(s, st);
   for (;;) {
     s.moveCursor(Page.firstRow + (st.cursor().empty() ? 0 : st.cursor().barLine()), 2);
@@ -127,7 +135,7 @@ void FoodBankScreen(Console& console, const std::string& dataSet) {
     } else if (k == key::F3 || (k == key::Enter && st.recipeUnderBar())) {
       long at = 0;
       if (!st.recipes)
-        TellInBox(console, {"The recipe file cannot be read:", st.recipeProblem.substr(0, 46), "It is left as it is."});
+        tellUnreadableRecipes(console, st.recipeProblem);
       else
         at = RecipeScreen(console, st.bank, *st.recipes, k == key::F3 ? nullptr : st.recipeUnderBar());
       st.letters.clear();
