@@ -74,4 +74,9 @@ void TellUnlistedName(Console& console, const std::string& name) {
                       "Choose a file from the list, or add one."});
 }
 
+void TellUnsafeListedName(Console& console, const std::string& name) {
+  TellInBox(console, {"The list of files names \"" + name.substr(0, 20) + "\",", "which is not a name a file can have here:",
+                      "it would lead out of this folder.", "Nothing has been changed."});
+}
+
 }  // namespace mw

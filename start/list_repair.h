@@ -24,4 +24,8 @@ void OfferListRebuild(Console& console, const std::string& problem);
 // chooser then comes with no data set open. A key goes on.
 void TellUnlistedName(Console& console, const std::string& name);
 
+// That list entry `name` is no name a data set can have (it would lead out
+// of the folder); nothing is written and the chooser comes back.
+void TellUnsafeListedName(Console& console, const std::string& name);
+
 }  // namespace mw

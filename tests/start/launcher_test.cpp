@@ -404,6 +404,19 @@ TEST(RebuiltListLines, NamesThatDoNotFitAreCounted) {
   EXPECT_EQ(last.substr(last.size() - 6), " more.");
 }
 
+// A list entry that would lead out of the folder is refused when chosen,
+// before master.dat is written; the chooser comes back.
+TEST_F(LauncherTest, ChoosingAnUnsafeListedNameWritesNothing) {
+  mwtest::TempFolder::write(mw::ListFile, listBytes({"../x", "diet"}));
+  mwtest::TempFolder::write("master.dat", masterBytes("diet"));
+  console.type("1x").press(key::Enter).press(key::Enter);
+  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_TRUE(console.shown(10, 19, "The list of files names \"../x\","));
+  EXPECT_TRUE(console.shown(11, 19, "which is not a name a file can have here:"));
+  EXPECT_EQ(read("master.dat"), masterBytes("diet"));
+  EXPECT_FALSE(mw::fileExists("../x.mfl"));
+}
+
 // master.dat naming no data set of the list (or no safe name at all): mwstart
 // says so and shows the chooser with nothing open; no file of that name is
 // made, and the user picks one.
