@@ -25,7 +25,14 @@ std::string folderLockFailureText(const FolderHold& hold) {
   return "Mealwise cannot lock this folder: " + FolderLockFile + " " + hold.failure;
 }
 
+namespace {
+bool startsHere = false;
+}  // namespace
+
+bool SuiteStartsHere() { return startsHere; }
+
 bool HoldDataFolder(Console& console, const FolderHold& hold) {
+  startsHere = hold.held && !hold.handedOver;
   if (!hold.held) {
     ShowFolderInUse(console, hold.holder);
     return false;

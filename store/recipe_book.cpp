@@ -55,12 +55,17 @@ std::string keptRecipeFile(const std::string& file) { return linkTarget(file) + 
 
 std::string Ingredient::name() const { return stripBlanks(food.get(FoodItemRecord::ItemName)); }
 
-RecipeBook::RecipeBook(FoodBank& bank) : bank_(bank) {
+RecipeBook::RecipeBook(FoodBank& bank) : bank_(bank), read_(recipeFile(bank.dataSet())) {
   const std::string file = recipeFile(bank_.dataSet());
-  if (!fileExists(file)) return;
+  if (!fileExists(file)) {
+    read_.seenMissing();
+    return;
+  }
   std::vector<CsvRow> rows;
   try {
-    rows = readCsv(readWholeFile(file));
+    const std::string text = readWholeFile(file);
+    read_.seen(text);
+    rows = readCsv(text);
   } catch (const CsvError& e) {
     badRow(file, e.line(), e.reason());
   }
@@ -132,6 +137,12 @@ void RecipeBook::write(const Pending& pending) const {
     }
   }
   writeFileAtomic(recipeFile(bank_.dataSet()), text);
+  read_.seen(text);
+}
+
+void RecipeBook::checkUnchanged() const {
+  read_.check();
+  if (bank_.changedElsewhere()) raiseChangedElsewhere(foodItemFile(bank_.dataSet()));
 }
 
 // Makes the food bank say what the recipe file says about the pending
@@ -192,6 +203,11 @@ long RecipeBook::change(const Pending& pending, std::vector<Recipe> before, cons
         deleteFile(file);
       else if (existed)
         write({});
+      // The file is the one read before the change again.
+      if (fileExists(file))
+        read_.seen(readWholeFile(file));
+      else
+        read_.seenMissing();
     } catch (const Error&) {
       // The error that stopped the change is the one the user is told.
     }
@@ -215,6 +231,7 @@ long RecipeBook::change(const Pending& pending, std::vector<Recipe> before, cons
 }
 
 long RecipeBook::save(const Recipe& recipe, const std::string& oldName, const RecipeStepHook& hook) {
+  checkUnchanged();
   // The recipe's own food, if it has one yet; any other food of the name
   // is refused before anything is written.
   const long n = oldName.empty() ? 0 : bank_.findName(oldName);
@@ -240,6 +257,7 @@ long RecipeBook::save(const Recipe& recipe, const std::string& oldName, const Re
 }
 
 void RecipeBook::remove(const std::string& name, const RecipeStepHook& hook) {
+  checkUnchanged();
   std::vector<Recipe> before = recipes_;
   const long at = indexOf(name);
   if (at >= 0) recipes_.erase(recipes_.begin() + at);

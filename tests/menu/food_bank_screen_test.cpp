@@ -349,7 +349,10 @@ TEST(FoodFormField, FirstKeyReplacesEditingKeysKeepTheText) {
       {{key::Home, key::Del, "G"}, "Gpple"},
       {{key::Left, key::Left, "x"}, "Appxle"},
       {{key::End, key::Right, "!"}, "Apple!"},
-      {{key::F1, "Q"}, "Q"},  // a key of no use does not count as editing
+      {{key::F3, "Q"}, "Q"},  // a key of no use does not count as editing
+      // F1 or ";" blanks the field, as every input does, also after editing.
+      {{key::End, "s", key::F1, "P", "e", "a", "r"}, "Pear"},
+      {{key::End, ";", "Q"}, "Q"},
   };
   for (const Case& c : cases) {
     TempFolder tmp;

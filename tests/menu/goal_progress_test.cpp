@@ -5,6 +5,7 @@
 #include "menu/goal_progress_screen.h"
 #include "menu/trend_screen.h"
 #include "platform/clock.h"
+#include "store/day_notes.h"
 #include "store/files.h"
 #include "terminal/keys.h"
 
@@ -106,6 +107,32 @@ TEST(GoalProgress, ADateShowsGoalEatenLeftOrOverAndColouredBars) {
   EXPECT_EQ(con.text(sugars, 20, 7), "no goal");
   EXPECT_EQ(con.text(sugars, mw::ProgressEatenColumn, 6), "     0");
   EXPECT_EQ(con.text(sugars, mw::ProgressBarColumn, mw::BarCells), std::string(mw::BarCells, ' '));
+}
+
+// Without colour the state of each bar is a mark before it, and the legend
+// names the marks; either way the legend ends inside the screen.
+TEST(GoalProgress, WithoutColourMarksTellPassedAndReachedAndTheLegendFits) {
+  TempFolder tmp;
+  writeFixtureDiary();
+  const mw::GoalData data = fixtureData();
+  struct Case {
+    int nutrient;
+    std::string mark;
+  };
+  const Case cases[] = {{mw::Calories, " "}, {mw::Sodium, "!"}, {mw::Fiber, "\xFB"}, {mw::Protein, " "}};
+  for (bool colour : {true, false}) {
+    mw::HeadlessConsole con;
+    mw::DrawGoalProgress(con.screen(), "diet", data, "11/05/26", colour);
+    for (const Case& c : cases)
+      EXPECT_EQ(con.text(mw::ProgressFirstRow + c.nutrient, mw::ProgressMarkColumn, 1), colour ? " " : c.mark)
+          << c.nutrient << (colour ? " in colour" : " without colour");
+    const std::string legend = con.rowText(22);
+    const std::string says = colour ? "Red: a most passed  Green: a least reached, a target met"
+                                    : "! a most passed  \xFB a least reached, a target met";
+    EXPECT_NE(legend.find(says), std::string::npos) << legend;
+    EXPECT_EQ(legend.find("Red"), colour ? legend.find(says) : std::string::npos) << legend;
+    EXPECT_EQ(legend.back(), ' ') << "the legend reaches the screen's edge: " << legend;
+  }
 }
 
 TEST(GoalProgress, EnterTakesTheLatestDateAndTheArrowsStepOverDatesWithoutLines) {
@@ -232,6 +259,17 @@ TEST(GoalProgress, TheTodayKeyOpensTheClocksDay) {
   ASSERT_GE(prompt, 0);
   EXPECT_NE(con.pictures[prompt][17].find("T for today, 11/15/26"), std::string::npos);
   EXPECT_GE(con.find(4, "Sunday 11/15/26: 2 meal lines"), 0);
+}
+
+TEST(GoalProgress, TheDatesNoteStandsOnRow24) {
+  TempFolder tf;
+  writeFixtureDiary();
+  mw::writeNotes("diet", {{"11/05/26", "ate out"}});
+  mw::HeadlessConsole con;
+  mw::DrawGoalProgress(con.screen(), "diet", fixtureData(), "11/05/26");
+  EXPECT_EQ(con.rowText(24).substr(0, 14), " Note: ate out");
+  mw::DrawGoalProgress(con.screen(), "diet", fixtureData(), "11/06/26");
+  EXPECT_EQ(con.rowText(24), std::string(80, ' '));
 }
 
 }  // namespace

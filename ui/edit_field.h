@@ -1,9 +1,10 @@
 #pragma once
-// One field of the food-bank screens, edited in place: the text it holds is
+// One field of a form or a line, edited in place: the text it holds is
 // shown in 1 on 7 and can be shortened or corrected (Backspace, Del, Left,
 // Right, Home, End); the first character typed on arriving replaces the
 // whole text, as a default does in the suite's line input. Texts longer than
-// the field scroll so that the cursor stays in view.
+// the field scroll so that the cursor stays in view. F1 or ';' blanks the
+// field, as in every input of the suite.
 #include <string>
 #include <vector>
 
