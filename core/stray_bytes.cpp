@@ -15,10 +15,11 @@ std::string wholeRecords(long n) { return std::to_string(n) + (n == 1 ? " whole 
 
 }  // namespace
 
-bool OfferStrayBytesAside(Console& console, const std::string& dataSet) {
-  const std::string file = mealFile(dataSet);
+bool OfferStrayBytesAside(Console& console, DataSet& dataSet) {
+  MealFile& meals = dataSet.meals();
+  const std::string& file = meals.fileName();
   if (!fileExists(file)) return true;
-  MealFile& meals = mealFileOwner(file).refresh();
+  meals.refresh();
   const long stray = meals.strayBytes();
   if (stray == 0) return true;
   // The damage in the words of the refusal that N leads to.

@@ -5,6 +5,7 @@
 // is refused with the same words.
 #include <string>
 
+#include "store/data_set.h"
 #include "terminal/console.h"
 
 namespace mw {
@@ -13,6 +14,6 @@ namespace mw {
 // keep those bytes in <name>.mfl.partial and cut the file to its whole
 // records. True when the file ends on a whole record (as it was, or after
 // Y); false after N, with nothing written.
-bool OfferStrayBytesAside(Console& console, const std::string& dataSet);
+bool OfferStrayBytesAside(Console& console, DataSet& dataSet);
 
 }  // namespace mw

@@ -41,7 +41,8 @@ TEST(StrayBytes, NamedWithTheirCountThenSetAsideOnYes) {
   mw::HeadlessConsole con;
   con.press("y");
   con.press("x");
-  EXPECT_TRUE(mw::OfferStrayBytesAside(con, "diet"));
+  mw::DataSet diet("diet");
+  EXPECT_TRUE(mw::OfferStrayBytesAside(con, diet));
   EXPECT_EQ(TempFolder::read("diet.mfl"), wholeRecords(3));
   EXPECT_EQ(TempFolder::read("diet.mfl.partial"), Stray);
   EXPECT_EQ(con.keysLeft(), 0u);
@@ -56,7 +57,8 @@ TEST(StrayBytes, TheQuestionNamesTheFileTheCountAndWhereTheyGo) {
   TempFolder::write("diet.mfl.partial", "an earlier part");
   mw::HeadlessConsole con;
   con.press("n");
-  EXPECT_FALSE(mw::OfferStrayBytesAside(con, "diet"));
+  mw::DataSet diet("diet");
+  EXPECT_FALSE(mw::OfferStrayBytesAside(con, diet));
   EXPECT_EQ(con.text(10, 19, 34), "The meal file diet.mfl is damaged:");
   EXPECT_EQ(con.text(11, 19, 44), "it ends in 60 stray bytes, part of a record.");
   EXPECT_EQ(con.text(13, 19, 35), "Set them aside in diet.mfl.partial2");
@@ -68,8 +70,9 @@ TEST(StrayBytes, TheQuestionNamesTheFileTheCountAndWhereTheyGo) {
   // A whole file (or none) asks nothing.
   TempFolder::write("diet.mfl", wholeRecords(2));
   mw::HeadlessConsole quiet;
-  EXPECT_TRUE(mw::OfferStrayBytesAside(quiet, "diet"));
-  EXPECT_TRUE(mw::OfferStrayBytesAside(quiet, "other"));
+  EXPECT_TRUE(mw::OfferStrayBytesAside(quiet, diet));
+  mw::DataSet other("other");
+  EXPECT_TRUE(mw::OfferStrayBytesAside(quiet, other));
   EXPECT_FALSE(mw::fileExists("other.mfl"));
 }
 
@@ -111,8 +114,9 @@ TEST(StrayBytes, TheSortsRefuseAFileEndingInPartOfARecord) {
     mw::HeadlessConsole con;
     con.press(way == 0 ? "y" : "s");
     try {
-      if (way == 0) mw::OfferMealSort(con, "diet", mw::SortPlatform::system());
-      else mw::SortAdvice(con, "diet");
+      mw::DataSet diet("diet");
+      if (way == 0) mw::OfferMealSort(con, diet, mw::SortPlatform::system());
+      else mw::SortAdvice(con, diet);
       ADD_FAILURE() << "sorted";
     } catch (const mw::Error& e) {
       EXPECT_EQ(e.number(), 62);

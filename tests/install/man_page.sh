@@ -12,7 +12,7 @@ warnings=$(groff -ww -z -man "$page" 2>&1)
 text=$(MANWIDTH=80 man -l "$page" 2>/dev/null | col -bx | tr -s ' \n' '  ')
 for part in "--data dir" MEALWISE_DATA XDG_DATA_HOME PRINTER NO_COLOR master.dat filedata.lst \
   "Meal review (2)" "Food bank (6)" "70 to 99 is 19xx" "CHECK your Printer!" name.gol \
-  "Daily goals (A)" "A date against the goals (B)" "Trends (C)" "Copy a date's meals (D)"; do
+  "Change data set, 5" "Daily goals (A)" "A date against the goals (B)" "Trends (C)" "Copy a date's meals (D)"; do
   grep -qF -- "$part" <<<"$text" || { echo "FAIL: the page lacks \"$part\""; exit 1; }
 done
 # One version: the one the programs answer, which the title screen shows.

@@ -5,6 +5,7 @@
 #include "menu/food_bank_open.h"
 #include "menu/food_bank_screen.h"
 #include "menu/food_form.h"
+#include "store/data_set.h"
 #include "store/files.h"
 #include "store/recipe_book.h"
 #include "support/temp_folder.h"
@@ -33,10 +34,12 @@ void givenBank() {
 }
 
 void run(HeadlessConsole& con) {
+  mw::DataSet dataSet("diet");
   try {
-    mw::FoodBankScreen(con, "diet");
+    mw::FoodBankScreen(con, dataSet);
   } catch (const mw::ScriptExhausted&) {
   }
+  EXPECT_EQ(con.keysLeft(), 0u) << "every key was read";
 }
 
 bool shown(const HeadlessConsole& con, const std::string& text) {
@@ -77,6 +80,7 @@ TEST(RecipeScreen, MakesARecipeFromFoodsOfTheBank) {
   HeadlessConsole again;
   // ";" blanks the name typed so far, as F1 does in every input.
   makeRecipe(again, "Soup;Milk toast", "2", {{"br", "3"}, {"mi", "1"}}).press(key::F10);
+
   run(again);
   mw::FoodBank bank("diet");
   EXPECT_EQ(field(bank, "Milk toast", FoodItemRecord::Calories), "187.5");
@@ -92,6 +96,13 @@ TEST(RecipeScreen, MakesARecipeFromFoodsOfTheBank) {
   EXPECT_EQ(again.text(6, 2, 10), "Milk toast");
   EXPECT_EQ(again.screen().cell(6, 2).attr, 0x71);
   EXPECT_TRUE(shown(again, "A recipe: <ENTER> opens it."));
+
+  // An accented name, as the food form takes it.
+  HeadlessConsole accented;
+  makeRecipe(accented, "Cr\x88pe", "1", {{"br", "1"}}).press(key::F10);
+  run(accented);
+  EXPECT_EQ(field(mw::FoodBank("diet"), "Cr\x88pe", FoodItemRecord::Calories), "75");
+  EXPECT_EQ(accented.text(6, 2, 5), "Cr\x88pe");
 }
 
 // Enter on a recipe opens it with its ingredients as the food bank has them
@@ -109,8 +120,8 @@ TEST(RecipeScreen, ReopenedRecipeIsWorkedOutAgain) {
   const std::string none(20, ' ');
   for (const Case& c : {
            Case{"bread changed", "225", " 1 ingredient has changed: F10 saves the new values.", "new values", ""},
-           Case{"milk removed", "187.5",
-                " 1 ingredient removed: values kept: it is no longer in the food bank.", "", "removed: values kept"},
+           Case{"milk removed", "187.5", " 1 ingredient removed: values kept: it is no longer in the food bank.", "",
+                "removed: values kept"},
            Case{"both", "225", " 1 ingredient changed (F10 saves the new values), 1 removed: values kept.",
                 "new values", "removed: values kept"},
            Case{"nothing", "187.5", "", "", ""},
@@ -225,6 +236,7 @@ namespace {
 // finishes a recipe save that was cut short before the screen can change
 // the food bank; an unreadable recipe file does not stop those screens.
 TEST(RecipeScreen, OpeningTheFoodBankFinishesACutSave) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   givenBank();
   {
@@ -244,12 +256,12 @@ TEST(RecipeScreen, OpeningTheFoodBankFinishesACutSave) {
   }
   EXPECT_EQ(mw::FoodBank("diet").findName("Rice bowl"), 0) << "cut before the food bank was written";
   HeadlessConsole con;
-  const mw::FoodBank bank = mw::OpenFoodBank(con, "diet");
+  const mw::FoodBank bank = mw::OpenFoodBank(con, dataSet);
   EXPECT_EQ(field(bank, "Rice bowl", FoodItemRecord::Calories), "200");
   EXPECT_EQ(TempFolder::read("diet.rcp").find("pending"), std::string::npos);
 
   TempFolder::write("diet.rcp", "not a recipe\r\n");
-  EXPECT_EQ(mw::OpenFoodBank(con, "diet").count(), bank.count());
+  EXPECT_EQ(mw::OpenFoodBank(con, dataSet).count(), bank.count());
   // Named as the food bank opens, before any key (F3 or Enter on a food).
   HeadlessConsole list;
   run(list);

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "base/error.h"
+#include "store/data_set.h"
 #include "store/files.h"
 #include "support/error_of.h"
 #include "support/temp_folder.h"
@@ -156,8 +157,9 @@ TEST(MealFile, AFileEndingInPartOfARecordIsWrittenOnlyOnceThePartIsSetAside) {
     }
     EXPECT_EQ(TempFolder::read(Name), records({1, 2}) + stray);
   }
-  EXPECT_EQ(errorOf([] { mw::requireWholeMealFile(Name); }), 62);
-  EXPECT_EQ(errorOf([] { mw::requireWholeMealFile("none.mfl"); }), 0);
+  EXPECT_EQ(errorOf([&] { meals.requireWholeOnDisk(); }), 62);
+  mw::MealFile none("none.mfl");
+  EXPECT_EQ(errorOf([&] { none.requireWholeOnDisk(); }), 0);
   EXPECT_FALSE(mw::fileExists("none.mfl"));
 
   EXPECT_EQ(mw::strayBytesAsideName(Name), "diet.mfl.partial");
@@ -215,10 +217,12 @@ TEST(MealFile, HoldsTellsWhetherAListedRecordIsStillAtItsPlace) {
   EXPECT_FALSE(meals.holds(second));
 }
 
-TEST(MealFile, OneOwnerForEachFileName) {
+TEST(MealFile, EachDataSetHoldsTheOwnerOfItsOwnMealFile) {
   TempFolder tmp;
-  EXPECT_EQ(&mw::mealFileOwner("a.mfl"), &mw::mealFileOwner("a.mfl"));
-  EXPECT_NE(&mw::mealFileOwner("a.mfl"), &mw::mealFileOwner("b.mfl"));
+  mw::DataSet diet("diet"), other("other");
+  EXPECT_EQ(diet.meals().fileName(), "diet.mfl");
+  EXPECT_EQ(&diet.meals(), &diet.meals());
+  EXPECT_NE(&diet.meals(), &other.meals());
 }
 
 }  // namespace
