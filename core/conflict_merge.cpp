@@ -26,7 +26,6 @@ namespace mw {
 
 namespace {
 
-constexpr long MaxRecords = 32767;
 constexpr std::size_t LinesPerPage = LastLineRow - FirstLineRow + 1;
 
 // One line of the offer: the text in the item column and the shown values.
@@ -45,10 +44,10 @@ ShownValues shownOf(const Record& r, const std::array<Field, NutrientCount>& fie
   return v;
 }
 
-void showPage(Console& console, const std::string& title, const std::vector<OfferedLine>& lines,
-              std::size_t first, const std::string& question, const std::map<std::string, ShownValues>& totals) {
+void showPage(Console& console, const DataSet& dataSet, const std::vector<OfferedLine>& lines, std::size_t first,
+              const std::string& question, const std::map<std::string, ShownValues>& totals) {
   Screen& s = console.screen();
-  MealDayHeader(console, title, lines[first].date);
+  MealDayHeader(console, dataSet, lines[first].date);
   s.writeAt(2, 2, charRun(176, 12), 7, 1);
   s.writeAt(2, 67, " ESC: keep it ", 7, 1);
   s.setColours(7, 1);
@@ -65,18 +64,17 @@ void showPage(Console& console, const std::string& title, const std::vector<Offe
 std::vector<std::size_t> pageStarts(const std::vector<OfferedLine>& lines) {
   std::vector<std::size_t> starts;
   for (std::size_t i = 0; i < lines.size(); ++i)
-    if (starts.empty() || lines[i].date != lines[i - 1].date || i - starts.back() >= LinesPerPage)
-      starts.push_back(i);
+    if (starts.empty() || lines[i].date != lines[i - 1].date || i - starts.back() >= LinesPerPage) starts.push_back(i);
   return starts;
 }
 
 // Shows the lines page by page (PgDn, PgUp); true for Y, false for N or Esc.
-bool offer(Console& console, const std::string& title, const std::vector<OfferedLine>& lines,
-           const std::string& question, const std::map<std::string, ShownValues>& totals) {
+bool offer(Console& console, const DataSet& dataSet, const std::vector<OfferedLine>& lines, const std::string& question,
+           const std::map<std::string, ShownValues>& totals) {
   const std::vector<std::size_t> starts = pageStarts(lines);
   std::size_t page = 0;
   for (;;) {
-    showPage(console, title, lines, starts[page], question, totals);
+    showPage(console, dataSet, lines, starts[page], question, totals);
     const std::string k = WaitForChoice(
         console, {"Y", "y", "N", "n", std::string(key::Esc), std::string(key::PgDn), std::string(key::PgUp)});
     if (k == "Y" || k == "y") return true;
@@ -98,7 +96,7 @@ void tellKept(Console& console, const ConflictCopy& copy, std::vector<std::strin
   TellInBox(console, lines);
 }
 
-// A goals or recipe file: the user chooses the version kept; the other is
+// A goals, recipe or notes file: the user chooses the version kept; the other is
 // kept aside.
 void chooseVersion(Console& console, const ConflictCopy& copy) {
   if (!fileExists(copy.original) || readWholeFile(copy.copy) == readWholeFile(copy.original)) {
@@ -150,7 +148,8 @@ void mergeList(const ConflictCopy& copy) {
 }  // namespace
 
 void MergeMealFileCopy(Console& console, const ConflictCopy& copy, const SortPlatform& platform) {
-  MealFile& meals = mealFileOwner(copy.original).refresh();
+  DataSet dataSet(stem(copy.original));
+  MealFile& meals = dataSet.meals().refresh();
   const std::uint64_t generation = meals.generation();
   const std::string current = meals.content();
   const std::vector<std::string> missing = missingRecords(current, readWholeFile(copy.copy), MealRecord::Length);
@@ -160,7 +159,7 @@ void MergeMealFileCopy(Console& console, const ConflictCopy& copy, const SortPla
   }
   // The limits of meal entry first, as for a copy of a date: all or nothing.
   const std::string file = copy.original;
-  if (meals.count() + static_cast<long>(missing.size()) > MaxRecords)
+  if (meals.count() + static_cast<long>(missing.size()) > MealFile::MaxRecords)
     return tellKept(console, copy,
                     {"The lines of another machine's copy of", file + " would take it beyond 32,767 lines.",
                      "Nothing has been added."});
@@ -196,7 +195,7 @@ void MergeMealFileCopy(Console& console, const ConflictCopy& copy, const SortPla
   std::stable_sort(lines.begin(), lines.end(),
                    [](const OfferedLine& a, const OfferedLine& b) { return a.date < b.date; });
   const std::string question = "Add these " + plural(missing.size(), "line") + " to the diary? (Y/N)";
-  if (!offer(console, stem(file), lines, question, totals)) {
+  if (!offer(console, dataSet, lines, question, totals)) {
     markConflictCopySeen(copy, false);
     return;
   }
@@ -208,17 +207,17 @@ void MergeMealFileCopy(Console& console, const ConflictCopy& copy, const SortPla
   for (const std::string& r : missing) content += r;
   meals.rewrite(std::move(content));
   markConflictCopySeen(copy, true);
-  OfferMealSort(console, stem(file), platform);
+  OfferMealSort(console, dataSet, platform);
 }
 
 void MergeFoodBankCopy(Console& console, const ConflictCopy& copy) {
-  const std::string dataSet = stem(copy.original);
+  DataSet dataSet(stem(copy.original));
   // The names file holds no values: the foods come from a copy of .hfl.
   if (!copy.original.ends_with(".hfl") || !fileExists(copy.original)) {
     markConflictCopySeen(copy, false);
     return;
   }
-  FoodBank bank(dataSet);
+  FoodBank& bank = dataSet.foodBank();
   const std::string theirs = readWholeFile(copy.copy);
   std::vector<FoodItemRecord> foods;
   std::vector<OfferedLine> lines;

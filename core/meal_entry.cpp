@@ -21,8 +21,6 @@ namespace mw {
 
 namespace {
 
-// Record numbers and counts are 16-bit: a meal file holds at most this many.
-constexpr long MaxRecords = 32767;
 
 constexpr std::array<Nutrient, 6> PercentFields{VitaminA, VitaminC, Calcium, Iron, Thiamin, Niacin};
 
@@ -51,7 +49,7 @@ float ServingFactor(const std::string& amount, const std::string& servingSize) {
   return servingFactor(amount, servingSize);
 }
 
-void AddMealLine(Console& console, const std::string& dataSet, const std::string& date, int& listRow, float factor,
+void AddMealLine(Console& console, DataSet& dataSet, const std::string& date, int& listRow, float factor,
                  FoodItemRecord& item, const std::string& amount, DayTotals& dayTotals) {
   DayTotals totals = dayTotals;
 
@@ -75,8 +73,8 @@ void AddMealLine(Console& console, const std::string& dataSet, const std::string
   for (std::size_t i = 0; i < values.size(); ++i)
     line.set(MealNutrientFields[i], wholeNumberField(values[i], MealNutrientFields[i].width));
 
-  MealFile& meals = mealFileOwner(mealFile(dataSet)).refresh();
-  if (meals.count() >= MaxRecords) raise(err::Overflow, "the meal file holds 32,767 records");
+  MealFile& meals = dataSet.meals().refresh();
+  if (meals.count() >= MealFile::MaxRecords) raise(err::Overflow, "the meal file holds 32,767 records");
 
   writeTotalTmp(totals);
   dayTotals = totals;
@@ -90,7 +88,7 @@ void AddMealLine(Console& console, const std::string& dataSet, const std::string
   meals.append(line.bytes());
 }
 
-void MealEntry(Console& console, const std::string& dataSet, const std::string& date) {
+void MealEntry(Console& console, DataSet& dataSet, const std::string& date) {
   Screen& s = console.screen();
   DayTotals totals{};
   writeTotalTmp(totals);
@@ -110,7 +108,7 @@ void MealEntry(Console& console, const std::string& dataSet, const std::string& 
         if (x == keycode::Esc) return;
         if (x == keycode::Ins) break;
         if (isNoteKey(k)) {
-          EditDayNote(console, dataSet, date);
+          EditDayNote(console, dataSet.name(), date);
           mealDay = SavedScreen(s);  // the picker's Esc puts the new note back
         }
       }
@@ -127,9 +125,9 @@ void MealEntry(Console& console, const std::string& dataSet, const std::string& 
         }
         // Only the food whose name was on the screen: if the pair no longer
         // agrees, the names are listed again.
-        std::optional<FoodItemRecord> checked = checkedFoodItem(dataSet, *record);
+        std::optional<FoodItemRecord> checked = dataSet.checkedFoodItem(*record);
         if (!checked) {
-          TellFoodBankRebuilt(console, dataSet);
+          TellFoodBankRebuilt(console, dataSet.name());
           start = PickerStart::AskLetters;
           continue;
         }
@@ -160,7 +158,7 @@ void MealEntry(Console& console, const std::string& dataSet, const std::string& 
         if (x == keycode::Esc) return;
         if (x == keycode::Ins) break;
         if (isNoteKey(k)) {
-          EditDayNote(console, dataSet, date);
+          EditDayNote(console, dataSet.name(), date);
           mealDay = SavedScreen(s);  // the picker's Esc puts the new note back
         }
         if (x == keycode::PgUp && answer == PastEntriesEnd::AddPaged) {

@@ -2,6 +2,7 @@
 
 #include "core/enter_meal_date.h"
 #include "core/meal_entry.h"
+#include "store/meal_file.h"
 #include "store/records.h"
 #include "ui/choice.h"
 #include "ui/message_box.h"
@@ -19,7 +20,7 @@ bool ask(Console& console, const std::string& question) {
 
 }  // namespace
 
-void MealEntryLoop(Console& console, const std::string& dataSet, const SortPlatform& platform) {
+void MealEntryLoop(Console& console, DataSet& dataSet, const SortPlatform& platform) {
   do {
     const std::optional<std::string> date = EnterMealDate(console);
     if (!date) return;
@@ -28,14 +29,14 @@ void MealEntryLoop(Console& console, const std::string& dataSet, const SortPlatf
   OfferMealSort(console, dataSet, platform);
 }
 
-void OfferMealSort(Console& console, const std::string& dataSet, const SortPlatform& platform) {
+void OfferMealSort(Console& console, DataSet& dataSet, const SortPlatform& platform) {
   if (!ask(console, "Would you like to SORT Files ?")) return;
+  dataSet.meals().requireWholeOnDisk();  // the sort would keep a part of a record last
   MessageBox(console);
   console.screen().writeAt(12, 25, "Please hold on...........     ");
   console.screen().writeAt(14, 25, "  ....Meal Entry is being sorted.");
   console.flush();
-  bool sorted = false;
-  SORTFILE(console, mealFile(dataSet), 1, 8, MealRecord::Length, sorted, platform);
+  SortMealFile(console, dataSet.meals(), platform);  // the sort shows its own dialogs
 }
 
 }  // namespace mw

@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "base/error.h"
-#include "core/error_box.h"
-#include "core/mouse.h"
-#include "core/pop_up_window.h"
-#include "core/verify_box.h"
 #include "platform/disk.h"
 #include "platform/program.h"
 #include "platform/temp_folder.h"
@@ -18,19 +15,37 @@
 #include "store/file_as_read.h"
 #include "store/files.h"
 #include "store/meal_date_key.h"
+#include "ui/error_box.h"
+#include "ui/pop_up_window.h"
+#include "ui/verify_box.h"
 
 namespace mw {
 
 SortPlatform SortPlatform::system() {
   return SortPlatform{[](const std::string& p) { return FileSize(p); },
-                      [](const std::string& f) { return FreeSpace(f); },
-                      [] { return FindRamDisk(); },
+                      [](const std::string& f) { return FreeSpace(f); }, [] { return FindRamDisk(); },
                       [](const std::string& a, const std::string& b) { return SameFileSystem(a, b); },
-                      [] { return MouseReset(); },
                       [](const std::string& name, std::string_view content) { writeFileAtomic(name, content); }};
 }
 
 namespace {
+
+// Black on light grey, double top and bottom lines, shaded.
+constexpr PopUpPlace RamDiskWindow{.top = 18,
+                                   .left = 26,
+                                   .height = 5,
+                                   .width = 28,
+                                   .colour = 7 * 16 + 0,
+                                   .frame = Frame::DoubleRules,
+                                   .shadow = true,
+                                   .speed = 1};
+
+// The file a sort works on: where its records come from and go back to.
+struct SortedFile {
+  const std::string& name;
+  std::function<std::string()> read;
+  std::function<void(std::string)> write;
+};
 
 std::string folderOf(const std::string& name) {
   std::size_t slash = name.rfind('/');
@@ -87,11 +102,8 @@ std::vector<std::uint32_t> sortedOrder(std::string_view data, long n, int keySta
 // bytes and writes them, then the bytes after the last whole record, as a
 // complete new file that replaces it. The old file stays whole until the
 // rename, so no copy of it is needed.
-void sortRecords(const std::string& fileName, int keyStart, int compareLength, int recordLength,
-                 const SortPlatform& platform) {
-  FileAsRead asRead(fileName);
-  std::string data = readWholeFile(fileName);
-  asRead.seen(data);
+void sortRecords(const SortedFile& file, int keyStart, int compareLength, int recordLength) {
+  std::string data = file.read();
   const auto len = static_cast<std::size_t>(recordLength);
   const long n = static_cast<long>(data.size() / len);
   std::vector<std::uint32_t> from = sortedOrder(data, n, keyStart, compareLength, recordLength);
@@ -112,16 +124,13 @@ void sortRecords(const std::string& fileName, int keyStart, int compareLength, i
     std::memcpy(data.data() + at * len, held.data(), len);
     from[at] = at;
   }
-  // A version brought in while the sort ran is not overwritten by the old one sorted.
-  asRead.check();
-  platform.writeWhole(fileName, data);
+  file.write(std::move(data));
 }
 
 // Keys longer than 10 bytes count on their first 10 in the memory way's
 // index.
-void sortInMemory(const std::string& fileName, int keyStart, int keyLength, int recordLength, bool& sorted,
-                  const SortPlatform& platform) {
-  sortRecords(fileName, keyStart, std::min(keyLength, 10), recordLength, platform);
+void sortInMemory(const SortedFile& file, int keyStart, int keyLength, int recordLength, bool& sorted) {
+  sortRecords(file, keyStart, std::min(keyLength, 10), recordLength);
   sorted = true;
 }
 
@@ -142,54 +151,90 @@ bool onRamDisk(const std::string& ram, const std::string& fileName, std::uint64_
   return true;
 }
 
-void sortOnDisk(Console& console, const std::string& fileName, int keyStart, int keyLength, int recordLength,
+void sortOnDisk(Console& console, const SortedFile& file, int keyStart, int keyLength, int recordLength,
                 std::uint64_t size, bool& sorted, const SortPlatform& platform) {
   if (size / static_cast<std::uint64_t>(recordLength) < 2) {
     sorted = true;  // nothing that could be out of order
     return;
   }
-  const bool ram = onRamDisk(platform.findRamDisk(), fileName, size, platform);
+  const bool ram = onRamDisk(platform.findRamDisk(), file.name, size, platform);
+  std::optional<PopUpWindow> window;
   if (ram) {
-    OpenWindow(console, 18, 26, 5, 28, 112, 3, 4, 1);
-    WriteAt(console, 20, 28, "Sorting file on Ramdisk", 112);
+    window.emplace(console, RamDiskWindow);
+    window->write(20, 28, "Sorting file on Ramdisk");
     console.flush();  // the whole window stands while the sort runs
   }
-  sortRecords(fileName, keyStart, keyLength, recordLength, platform);
-  if (ram) CloseWindow(console, 1);
+  sortRecords(file, keyStart, keyLength, recordLength);
+  if (window) window->close();
   sorted = true;
+}
+
+void sortFile(Console& console, const SortedFile& file, int keyStart, int keyLength, int recordLength, bool& sorted,
+              const SortPlatform& platform) {
+  const std::string& fileName = file.name;
+  sorted = false;
+  const std::uint64_t size = sizeOf(platform, fileName);
+  if (size == 0) {
+    ErrorBox(console, "File not found!");
+    return;
+  }
+  // A key outside the record (also one that starts before it or has no
+  // bytes) cannot be compared.
+  if (recordLength < 1 || keyStart < 1 || keyLength < 1 || keyStart + keyLength - 1 > recordLength) {
+    ErrorBox(console, "Bad record length!");
+    return;
+  }
+  const long n = static_cast<long>(size / static_cast<std::uint64_t>(recordLength));
+  // The memory way's index: 12 bytes a record within the array limit, and
+  // room for a copy of the file.
+  const bool indexFits = arrayFits(1, n, 12);
+  const bool inMemory = size <= platform.freeSpace(folderOf(fileName)) && indexFits;
+  if (inMemory) {
+    sortInMemory(file, keyStart, keyLength, recordLength, sorted);
+    return;
+  }
+  if (VerifyBox(console, "Unable to sort in Memory, use Disk"))
+    sortOnDisk(console, file, keyStart, keyLength, recordLength, size, sorted, platform);
 }
 
 }  // namespace
 
 void SORTFILE(Console& console, const std::string& fileName, int keyStart, int keyLength, int recordLength,
               bool& sorted, const SortPlatform& platform) {
-  sorted = false;
-  const std::uint64_t size = sizeOf(platform, fileName);
-  const int mouse = platform.mouseReset();
-  if (size == 0) {
-    ErrorBox(console, 9, "File not found!", 0, mouse);
-    return;
-  }
-  // A key outside the record (also one that starts before it or has no
-  // bytes) cannot be compared.
-  if (recordLength < 1 || keyStart < 1 || keyLength < 1 || keyStart + keyLength - 1 > recordLength) {
-    ErrorBox(console, 9, "Bad record length!", 0, mouse);
-    return;
-  }
-  const long n = static_cast<long>(size / static_cast<std::uint64_t>(recordLength));
-  bool inMemory = true;
-  try {
-    checkArray(1, n, 12);
-  } catch (const Error&) {
-    inMemory = false;
-  }
-  if (size > platform.freeSpace(folderOf(fileName))) inMemory = false;
-  if (inMemory) {
-    sortInMemory(fileName, keyStart, keyLength, recordLength, sorted, platform);
-    return;
-  }
-  if (VerifyBox(console, 1, 9, "Unable to sort in Memory, use Disk", 0, mouse))
-    sortOnDisk(console, fileName, keyStart, keyLength, recordLength, size, sorted, platform);
+  FileAsRead asRead(fileName);
+  const SortedFile file{fileName,
+                        [&] {
+                          std::string data = readWholeFile(fileName);
+                          asRead.seen(data);
+                          return data;
+                        },
+                        [&](std::string data) {
+                          // A version brought in while the sort ran is not overwritten by the old one sorted.
+                          asRead.check();
+                          platform.writeWhole(fileName, data);
+                        }};
+  sortFile(console, file, keyStart, keyLength, recordLength, sorted, platform);
+}
+
+bool SortMealFile(Console& console, MealFile& meals, const SortPlatform& platform) {
+  // The records come from the owner and go back to it: read once at most,
+  // and the owner holds the sorted bytes without reading them back.
+  std::uint64_t generation = 0;
+  const SortedFile file{meals.fileName(),
+                        [&] {
+                          generation = meals.refresh().generation();
+                          return meals.content();
+                        },
+                        [&](std::string data) {
+                          // A version brought in while the sort ran is not overwritten by the old one sorted.
+                          if (!meals.unchangedSince(generation)) raiseChangedElsewhere(meals.fileName());
+                          platform.writeWhole(meals.fileName(), data);
+                          meals.wrote(std::move(data));
+                        }};
+  bool sorted = false;
+  sortFile(console, file, MealRecord::MealDate.offset + 1, MealRecord::MealDate.width, MealRecord::Length, sorted,
+           platform);
+  return sorted;
 }
 
 }  // namespace mw

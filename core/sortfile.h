@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "store/meal_file.h"
 #include "terminal/console.h"
 
 namespace mw {
@@ -19,7 +20,6 @@ struct SortPlatform {
   // A folder on a memory-backed file system, or "" when there is none.
   std::function<std::string()> findRamDisk;
   std::function<bool(const std::string& a, const std::string& b)> sameFileSystem;
-  std::function<int()> mouseReset;
   // Writes the sorted file as a complete new file that replaces the old one.
   std::function<void(const std::string& name, std::string_view content)> writeWhole;
   // The operations of this system.
@@ -39,6 +39,10 @@ struct SortPlatform {
 // the last whole record stay last.
 void SORTFILE(Console& console, const std::string& fileName, int keyStart, int keyLength, int recordLength,
               bool& sorted, const SortPlatform& platform = SortPlatform::system());
+
+// The meal file sorted by its MealDate in the same way, its records taken
+// from its owner and handed back to it; true when the sort ran to its end.
+bool SortMealFile(Console& console, MealFile& meals, const SortPlatform& platform = SortPlatform::system());
 
 // The gap sort of both ways on positions 1 to n: `greater(i, j)` compares the
 // keys of two positions, `exchange(i, j)` swaps them. Equal keys are never

@@ -73,12 +73,12 @@ TrendPlace trendKey(const GoalData& data, const TrendPlace& place, const std::st
   return p;
 }
 
-void DrawTrend(Screen& s, const std::string& dataSet, const GoalData& data, const TrendPlace& p, bool colour) {
+void DrawTrend(Screen& s, const DataSet& dataSet, const GoalData& data, const TrendPlace& p, bool colour) {
   const TrendSeries series = seriesAt(data, p);
   const std::optional<double> goal = data.goals.amount[p.nutrient];
   const ChartView view = chartView(series, p.first, goal, !p.weeks);
 
-  DrawListFrame(s, "*****  " + dataSet + "'s   T R E N D S  ***** ", "");
+  DrawListFrame(s, "*****  " + dataSet.name() + "'s   T R E N D S  ***** ", "");
   std::string title = FoodForm::label(FoodForm::FirstValue + p.nutrient) + (p.weeks ? ", week means" : ", by date");
   title += goal ? "   goal: " + goalKindText(p.nutrient) + " " + figure(*goal) : "   no goal";
   s.writeAt(4, 2, title, 14, 1);
@@ -120,7 +120,7 @@ void DrawTrend(Screen& s, const std::string& dataSet, const GoalData& data, cons
   s.moveCursor(25, 80);
 }
 
-void TrendScreen(Console& console, const std::string& dataSet) {
+void TrendScreen(Console& console, DataSet& dataSet) {
   const std::optional<GoalData> data = OpenGoalData(console, dataSet);
   if (!data) return;
   TrendPlace place = firstTrendPlace(*data);

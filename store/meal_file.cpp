@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
-#include <memory>
 
 #include "base/error.h"
 #include "store/file_as_read.h"
@@ -27,8 +25,7 @@ MealFile::MealFile(std::string fileName) : name_(std::move(fileName)) {}
 
 void MealFile::stampNow() {
   stamp_ = fileStamp(name_);
-  const std::int64_t settled = fileClockNowNs() - FileClockStepNs;
-  recent_ = stamp_.modifiedNs >= settled || stamp_.changedNs >= settled;
+  recent_ = stampTooRecent(stamp_);
 }
 
 void MealFile::load() {
@@ -90,6 +87,14 @@ long MealFile::findDate(std::string_view date, long from) const {
   return 0;
 }
 
+const MealStretches& MealFile::stretches() const {
+  if (!stretches_ || stretchesGeneration_ != generation_) {
+    stretches_ = mealStretchesOf(std::string_view(bytes_).substr(0, static_cast<std::size_t>(count()) * Length));
+    stretchesGeneration_ = generation_;
+  }
+  return *stretches_;
+}
+
 bool MealFile::holds(long n, std::string_view record) {
   refresh();
   return n >= 1 && n <= count() && bytes(n) == record;
@@ -101,6 +106,40 @@ void MealFile::adopt(std::string content) {
   generation_ = nextGeneration();
   indexDates();
   stampNow();
+}
+
+std::string strayBytesNote(const std::string& fileName, long stray) {
+  return "The meal file " + fileName + " is damaged:\nit ends in " + std::to_string(stray) +
+         (stray == 1 ? " stray byte" : " stray bytes") +
+         ", part of a record.\nNothing is written to it until they are set\naside, as meal entry, review and copy offer.\n" +
+         "It has not been changed.";
+}
+
+void MealFile::requireWhole() const {
+  if (strayBytes() != 0) raiseNoted(StrayBytesError, strayBytesNote(name_, strayBytes()));
+}
+
+void MealFile::requireWholeOnDisk() {
+  if (fileExists(name_)) refresh().requireWhole();
+}
+
+std::string strayBytesAsideName(const std::string& fileName) {
+  std::string aside = fileName + ".partial";
+  for (int n = 2; fileExists(aside); ++n) aside = fileName + ".partial" + std::to_string(n);
+  return aside;
+}
+
+std::string MealFile::setStrayBytesAside() {
+  refresh();
+  const auto whole = static_cast<std::size_t>(count()) * Length;
+  if (whole == bytes_.size()) return {};
+  const std::string aside = strayBytesAsideName(name_);
+  // Kept first: a crash before the cut leaves them in both, never in neither.
+  writeFileAtomic(aside, std::string_view(bytes_).substr(whole));
+  std::string content = bytes_.substr(0, whole);
+  writeFileAtomic(name_, content);
+  adopt(std::move(content));
+  return aside;
 }
 
 void MealFile::append(std::string_view record) {
@@ -116,6 +155,7 @@ void MealFile::append(std::string_view record) {
       n = count() + 1;
     }
     if (file.sizeBytes() != bytes_.size()) raiseChangedElsewhere(name_);
+    requireWhole();
     file.write(n, record);
   }
   std::string content = std::move(bytes_);
@@ -126,6 +166,7 @@ void MealFile::append(std::string_view record) {
 
 void MealFile::replace(long n, std::string_view record) {
   refresh();
+  requireWhole();
   bytes(n);  // errors 63 and 62 before anything is written
   if (record.size() != Length) raise(err::IllegalCall, "a meal record is 127 bytes");
   std::string content = bytes_;
@@ -137,6 +178,9 @@ void MealFile::rewrite(std::string content, const std::string& scratch) {
   // What is written was worked out from the bytes in memory: a file that is
   // no longer those is not overwritten.
   if (changedOnDisk()) raiseChangedElsewhere(name_);
+  // The content was made from the records in memory: a part of one there
+  // would be lost without a word.
+  requireWhole();
   if (scratch.empty()) {
     writeFileAtomic(name_, content);
   } else {
@@ -145,13 +189,6 @@ void MealFile::rewrite(std::string content, const std::string& scratch) {
     replaceFile(scratch, name_);
   }
   adopt(std::move(content));
-}
-
-MealFile& mealFileOwner(const std::string& fileName) {
-  static std::map<std::string, std::unique_ptr<MealFile>> owners;
-  auto& owner = owners[fileName];
-  if (!owner) owner = std::make_unique<MealFile>(fileName);
-  return *owner;
 }
 
 }  // namespace mw

@@ -1,17 +1,19 @@
 #pragma once
-// The one owner of a meal file for the run of a program: the whole file is
-// read at once (at most 32,767 records of 127 bytes, about 4.2 MB) and every
+// The owner of a meal file for the run of a program (the DataSet holds it):
+// the whole file is read at once (at most 32,767 records of 127 bytes, about 4.2 MB) and every
 // listing, table and pass is served from memory. Before it serves, the owner
 // looks at the file's stamp (inode, size, modification time) and reads it
 // again only when it changed, so a listing still shows the file as it is.
 // Every write goes to the disk first: an append writes one whole record, a
 // rewrite a complete new file renamed over the old one.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/file_stamp.h"
+#include "store/meal_stretches.h"
 #include "store/records.h"
 
 namespace mw {
@@ -27,6 +29,9 @@ struct ListedRecord {
 
 class MealFile {
  public:
+  // Record numbers and counts are 16-bit: a meal file holds at most this many.
+  static constexpr long MaxRecords = 32767;
+
   explicit MealFile(std::string fileName);
   const std::string& fileName() const { return name_; }
 
@@ -50,6 +55,9 @@ class MealFile {
   // Goes up whenever the bytes in memory change, so what is worked out from
   // them can be kept until then.
   std::uint64_t generation() const { return generation_; }
+  // The stretch table of the records in memory, worked out again only when
+  // they changed, so every F8 after the first costs no more than its window.
+  const MealStretches& stretches() const;
 
   // After a refresh: whether the bytes are still those of `generation`
   // (nothing changed the file since a screen showed it).
@@ -60,8 +68,21 @@ class MealFile {
   bool holds(long n, std::string_view record);
   bool holds(const ListedRecord& listed) { return holds(listed.position, listed.bytes); }
 
-  // One whole record after the last whole one (over a trailing part), in
-  // the file as it is then: one that changed is read again first.
+  // The bytes after the last whole record (part of one), 0 when the file
+  // ends on a whole record. Nothing is written to a file that has them
+  // until they are set aside: every write below raises `strayBytesNote`.
+  long strayBytes() const { return static_cast<long>(bytes_.size() % MealRecord::Length); }
+  void requireWhole() const;
+  // The same for the file as it is now, when it exists (a sort of a file
+  // that is not there is the sort's own error).
+  void requireWholeOnDisk();
+  // The stray bytes kept in <name>.partial (or .partial2, ... when that is
+  // taken), then the file cut to its whole records through a complete new
+  // file; the name they went to.
+  std::string setStrayBytesAside();
+
+  // One whole record after the last whole one, in the file as it is then:
+  // one that changed is read again first.
   void append(std::string_view record);
   // Record n replaced, through a complete new file.
   void replace(long n, std::string_view record);
@@ -70,6 +91,9 @@ class MealFile {
   // that changed since it was last read or written here is error 75 and
   // nothing is written.
   void rewrite(std::string content, const std::string& scratch = "");
+  // The file was just replaced whole with `content` by a writer of its own
+  // (the sort): taken on without reading it back.
+  void wrote(std::string content) { adopt(std::move(content)); }
 
  private:
   void load();
@@ -86,13 +110,20 @@ class MealFile {
   FileStamp stamp_;
   bool loaded_ = false;
   std::uint64_t generation_ = 0;
+  mutable std::optional<MealStretches> stretches_;
+  mutable std::uint64_t stretchesGeneration_ = 0;
   // The file changed within the file system's clock step before its stamp
   // was taken: a change in the same step would leave the stamp as it is, so
   // the next refresh reads the file again.
   bool recent_ = false;
 };
 
-// The program's one owner of the meal file of that name.
-MealFile& mealFileOwner(const std::string& fileName);
+// What the user is told of a meal file that ends in `stray` bytes of part
+// of a record (error 62 carries it): the file, the count, and that nothing
+// has been written. Its first two lines name the damage alone.
+std::string strayBytesNote(const std::string& fileName, long stray);
+inline constexpr int StrayBytesError = 62;
+// Where setStrayBytesAside would keep them now.
+std::string strayBytesAsideName(const std::string& fileName);
 
 }  // namespace mw

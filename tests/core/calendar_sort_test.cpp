@@ -10,6 +10,7 @@
 #include "core/review_screen.h"
 #include "core/sortfile.h"
 #include "meal_fixture.h"
+#include "store/data_set.h"
 #include "sort_model.h"
 #include "terminal/keys.h"
 
@@ -52,12 +53,18 @@ mw::SortPlatform onDisk() {
   return p;
 }
 
+// The sort as meal entry and the editor call it.
 void sortMeals(const mw::SortPlatform& platform) {
   HeadlessConsole con;
   con.type("Y");  // the disk way's question, when it comes
-  bool sorted = false;
-  mw::SORTFILE(con, MealFileName, 1, 8, mw::MealRecord::Length, sorted, platform);
-  ASSERT_TRUE(sorted);
+  mw::DataSet dataSet(DataSet);
+  ASSERT_TRUE(mw::SortMealFile(con, dataSet.meals(), platform));
+}
+
+// The review of the data set on these keys, from a fresh reading.
+void review(HeadlessConsole& con) {
+  mw::DataSet dataSet(DataSet);
+  mw::ReviewScreen(con, dataSet);
 }
 
 // 01/15 and 12/20 of every year from 1999 to 2026, in calendar order, their
@@ -88,7 +95,7 @@ TEST(CalendarSort, TheReviewOpensOnTheNewestDatesOfADiaryFrom1999To2026) {
 
     HeadlessConsole first;
     first.press(key::Esc);
-    mw::ReviewScreen(first, DataSet);
+    review(first);
     // Rows 7 to 20: 12/20/26, 01/15/26, 12/20/25 ... 01/15/20.
     for (int row = 7; row <= 20; ++row)
       EXPECT_EQ(first.text(row, 2, 8), diary.dates[diary.dates.size() - 1 - static_cast<std::size_t>(row - 7)]) << row;
@@ -96,7 +103,7 @@ TEST(CalendarSort, TheReviewOpensOnTheNewestDatesOfADiaryFrom1999To2026) {
     // from 2020 to 2026, 2023 on average.
     HeadlessConsole averages;
     averages.press(key::F8);
-    EXPECT_THROW(mw::ReviewScreen(averages, DataSet), mw::ScriptExhausted);
+    EXPECT_THROW(review(averages), mw::ScriptExhausted);
     EXPECT_EQ(averages.text(7, 26, 26), " From 01/15/20 to 12/20/26");
     EXPECT_EQ(averages.text(10, 15, 21), "Calories....... 2023 ");
 
@@ -105,7 +112,7 @@ TEST(CalendarSort, TheReviewOpensOnTheNewestDatesOfADiaryFrom1999To2026) {
     HeadlessConsole last;
     for (int page = 1; page <= 3; ++page) last.press(key::Down);
     last.press(key::Esc);
-    mw::ReviewScreen(last, DataSet);
+    review(last);
     EXPECT_EQ(last.text(19, 2, 8), "12/20/99");
     EXPECT_EQ(last.text(20, 2, 8), "01/15/99");
     EXPECT_EQ(last.text(20, 16, 6), " 3,998") << "both lines of 01/15/99 together";
@@ -123,7 +130,7 @@ std::vector<std::string> reviewScreens() {
                                                {key::Down, key::Right}}) {
     HeadlessConsole con;
     for (const auto& k : keys) con.press(k);
-    EXPECT_THROW(mw::ReviewScreen(con, DataSet), mw::ScriptExhausted);
+    EXPECT_THROW(review(con), mw::ScriptExhausted);
     std::string screen;
     for (int row = 1; row <= 24; ++row) screen += con.rowText(row) + "\n";
     shown.push_back(screen);

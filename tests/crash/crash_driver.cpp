@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "core/copy_meal_date.h"
 #include "core/meal_day_editor.h"
 #include "core/meal_deletion.h"
 #include "core/meal_entry.h"
@@ -29,11 +30,13 @@
 #include "start/current_data_set.h"
 #include "start/data_set_list.h"
 #include "start/launcher.h"
+#include "store/data_set.h"
 #include "store/day_notes.h"
 #include "store/files.h"
 #include "store/food_bank.h"
 #include "store/handoff.h"
 #include "store/meal_date_key.h"
+#include "store/recipe_book.h"
 #include "store/records.h"
 #include "terminal/headless_console.h"
 #include "terminal/keys.h"
@@ -113,6 +116,21 @@ void setupDamagedNotes() {
   mw::writeFileAtomic("diet.nts", "01/15/94  ate out\r\nno date here\r\n03/02/94  headache after lunch\r\n");
 }
 
+// The usual folder, and a recipe SOUP of diet (two cups of MILK, two
+// servings): the last food of its bank.
+void setupWithRecipe() {
+  setupUsual();
+  mw::FoodBank bank("diet");
+  mw::RecipeBook book(bank);
+  mw::Recipe soup;
+  soup.name = "SOUP";
+  soup.unit = "bowl";
+  soup.servings = "2";
+  soup.food = food("SOUP", "bowl", " 1", " 150", " 120");
+  soup.ingredients.push_back({"2", bank.item(bank.findName("MILK"))});
+  book.save(soup, "");
+}
+
 // ---- The operations ----
 
 void runScreen(const std::function<void()>& screen) {
@@ -156,25 +174,28 @@ void sortWith(const mw::SortPlatform& platform, bool answerYes) {
 }
 
 void editor(const std::vector<std::string>& keys) {
+  mw::DataSet dataSet("diet");
   mw::HeadlessConsole con;
   for (const auto& k : keys) con.press(k);
   con.press(key::Esc);
-  runScreen([&] { mw::MealDayEditor(con, "diet", "03/02/94"); });
+  runScreen([&] { mw::MealDayEditor(con, dataSet, "03/02/94"); });
 }
 
 // The note key on the meal-day screen of 03/02/94, then these keys.
 void noteKeys(const std::string& typed, const std::vector<std::string>& keys) {
+  mw::DataSet dataSet("diet");
   mw::HeadlessConsole con;
   con.type(typed);
   for (const auto& k : keys) con.press(k);
   con.press(key::Esc);
-  runScreen([&] { mw::MealEntry(con, "diet", "03/02/94"); });
+  runScreen([&] { mw::MealEntry(con, dataSet, "03/02/94"); });
 }
 
 void foodScreen(const std::vector<std::string>& keys) {
+  mw::DataSet dataSet("diet");
   mw::HeadlessConsole con;
   for (const auto& k : keys) con.press(k);
-  runScreen([&] { mw::FoodBankScreen(con, "diet"); });
+  runScreen([&] { mw::FoodBankScreen(con, dataSet); });
 }
 
 void launcher(const std::vector<std::string>& keys) {
@@ -218,10 +239,11 @@ const std::map<std::string, Operation>& operations() {
       {"add-line",
        {setupUsual,
         [] {
+          mw::DataSet dataSet("diet");
           mw::HeadlessConsole con;
           con.press(key::Ins).type("MI").press(key::Enter).press(key::Enter).press(key::Enter);
           con.type("2").press(key::Enter).press(key::Esc);
-          runScreen([&] { mw::MealEntry(con, "diet", mw::readDateTmp()); });
+          runScreen([&] { mw::MealEntry(con, dataSet, mw::readDateTmp()); });
         }}},
       {"sort-memory", {setupUsual, [] { sortWith(noRam(), false); }}},
       {"sort-disk", {setupUsual, [] { sortWith(diskWay(noRam()), true); }}},
@@ -229,9 +251,10 @@ const std::map<std::string, Operation>& operations() {
       {"delete-date",
        {setupUsual,
         [] {
+          mw::DataSet dataSet("diet");
           mw::HeadlessConsole con;
           con.type("03/02/94");
-          runScreen([&] { mw::DeleteDate(con, "diet"); });
+          runScreen([&] { mw::DeleteDate(con, dataSet); });
         }}},
       // Line 1 of 03/02/94 is CHEESE, CHEDDAR SHARP.
       {"delete-line",
@@ -266,6 +289,17 @@ const std::map<std::string, Operation>& operations() {
         [] {
           foodScreen({key::Down, key::Del, "Y"});
         }}},
+      // The lines of 03/02/94 copied to 04/01/94 (Y), then no sort.
+      {"copy-date",
+       {setupUsual,
+        [] {
+          mw::HeadlessConsole con;
+          con.type("030294").type("040194").type("Y").press(key::Enter).type("N");
+          mw::DataSet dataSet("diet");
+          runScreen([&] { mw::CopyMealDate(con, dataSet, noRam()); });
+        }}},
+      // The recipe SOUP, last in the food bank, removed with its food.
+      {"recipe-remove", {setupWithRecipe, [] { foodScreen({key::End, key::Del, "Y"}); }}},
       // "new" is added and made current, with the food bank of list number 1 (diet).
       {"new-data-set", {setupUsual, [] { launcher(std::vector<std::string>{key::Ins} + keysOf("new\rY1")); }}},
       // List number 2 (other) is deleted, then the menu is launched.
@@ -283,7 +317,11 @@ const std::map<std::string, Operation>& operations() {
       // The note of 03/02/94 changed, removed (F1 blanks the field), and one
       // written after the damaged line was dropped.
       {"note-change", {setupUsual, [] { noteKeys("Nate out", {key::Enter}); }}},
-      {"note-remove", {setupUsual, [] { noteKeys("N", {key::F1, key::Enter}); }}},
+      {"note-remove",
+       {setupUsual,
+        [] {
+          noteKeys("N", {key::F1, key::Enter});
+        }}},
       {"note-drop-damaged", {setupDamagedNotes, [] { noteKeys("NYfine", {key::Enter}); }}},
       {"torn-rewrite", {setupUsual, tornRewrite, true}},
   };
@@ -364,6 +402,15 @@ std::string outcomeFault(const std::string& op) {
     return n > 0 && mw::stripBlanks(bank.item(n).get(mw::FoodItemRecord::Calories)) == "275" ? "" : "BREAD not changed";
   }
   if (op == "food-remove") return !holds(foodNames("diet"), "BREAD") ? "" : "BREAD not removed";
+  if (op == "copy-date") {
+    int copied = 0;
+    for (const auto& m : meals) copied += m.starts_with("04/01/94");
+    return meals.size() == 10 && copied == 3 ? "" : "the three lines of 03/02/94 not copied to 04/01/94";
+  }
+  if (op == "recipe-remove") {
+    mw::FoodBank bank("diet");
+    return !holds(foodNames("diet"), "SOUP") && mw::RecipeBook(bank).recipes().empty() ? "" : "SOUP not removed";
+  }
   if (op == "new-data-set")
     return holds(list, "new") && current == "new" && foodNames("new") == foodNames("diet") ? ""
                                                                                            : "new not made from diet";
@@ -390,7 +437,7 @@ struct Folder {
 // (a sort's copy, a rewrite's temporary file, a lock): it is not compared,
 // and one that the finished operation does not leave is a leftover.
 bool isDataFile(const std::string& name) {
-  for (const char* ext : {".mfl", ".hfl", ".dsc", ".nts", ".nts.bad"})
+  for (const char* ext : {".mfl", ".hfl", ".dsc", ".rcp", ".nts", ".nts.bad"})
     if (name.ends_with(ext) && name.size() > 4 && name[0] != '.') return true;
   return name == mw::ListFile || name == mw::MasterFile || name == mw::ChkFile || name == mw::DateFile;
 }
@@ -405,6 +452,7 @@ std::set<std::string> namesIn(const fs::path& folder) {
 // repairs it: MILK, found by its letters, is picked with Enter; the line
 // stored must be MILK, whatever the food-bank files hold.
 void checkMealEntryStoresThePickedFood(const fs::path& here, std::vector<std::string>& faults) {
+  mw::DataSet dataSet("diet");
   if (!fs::exists(here / "diet.hfl") || !fs::exists(here / "date.tmp")) return;
   const fs::path probe = here.string() + ".probe";
   fs::remove_all(probe);
@@ -415,7 +463,7 @@ void checkMealEntryStoresThePickedFood(const fs::path& here, std::vector<std::st
   con.press(key::Ins).type("MILK").press(key::Enter).press(key::Enter).press(key::Enter);
   con.type("1").press(key::Enter).press(key::Esc);
   try {
-    runScreen([&] { mw::MealEntry(con, "diet", mw::readDateTmp()); });
+    runScreen([&] { mw::MealEntry(con, dataSet, mw::readDateTmp()); });
     mw::RecordFile meals("diet.mfl", mw::MealRecord::Length);
     if (meals.count() == before + 1) {
       const std::string name = mw::stripBlanks(mw::MealRecord(meals.read(meals.count())).get(mw::MealRecord::ItemName));
@@ -454,14 +502,16 @@ int check(const fs::path& before, const fs::path& after) {
   checkMealEntryStoresThePickedFood(here, faults);
 
   // The next start reads the list, master.dat and every listed food bank,
-  // which repairs a .dsc left behind its .hfl. (Without a list the launcher
-  // makes the first run, checked once it has started.)
+  // which repairs a .dsc left behind its .hfl, and the food bank's next open
+  // finishes a recipe change cut short. (Without a list the launcher makes
+  // the first run, checked once it has started.)
   std::vector<std::string> listed;
   if (mw::fileExists(mw::ListFile)) listed = readListAndCurrent("", faults);
   for (const std::string& ds : listed) {
     try {
       mw::FoodBank bank(ds);
-      (void)bank;
+      mw::RecipeBook book(bank);
+      if (!book.droppedChange().empty()) faults.push_back("a recipe change of " + ds + " was dropped, not finished");
     } catch (const mw::Error& e) {
       faults.push_back("food bank " + ds + " does not open: error " + std::to_string(e.number()));
     }

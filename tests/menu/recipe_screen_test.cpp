@@ -5,6 +5,7 @@
 #include "menu/food_bank_open.h"
 #include "menu/food_bank_screen.h"
 #include "menu/food_form.h"
+#include "store/data_set.h"
 #include "store/files.h"
 #include "store/recipe_book.h"
 #include "support/temp_folder.h"
@@ -33,10 +34,12 @@ void givenBank() {
 }
 
 void run(HeadlessConsole& con) {
+  mw::DataSet dataSet("diet");
   try {
-    mw::FoodBankScreen(con, "diet");
+    mw::FoodBankScreen(con, dataSet);
   } catch (const mw::ScriptExhausted&) {
   }
+  EXPECT_EQ(con.keysLeft(), 0u) << "every key was read";
 }
 
 bool shown(const HeadlessConsole& con, const std::string& text) {
@@ -117,8 +120,8 @@ TEST(RecipeScreen, ReopenedRecipeIsWorkedOutAgain) {
   const std::string none(20, ' ');
   for (const Case& c : {
            Case{"bread changed", "225", " 1 ingredient has changed: F10 saves the new values.", "new values", ""},
-           Case{"milk removed", "187.5",
-                " 1 ingredient removed: values kept: it is no longer in the food bank.", "", "removed: values kept"},
+           Case{"milk removed", "187.5", " 1 ingredient removed: values kept: it is no longer in the food bank.", "",
+                "removed: values kept"},
            Case{"both", "225", " 1 ingredient changed (F10 saves the new values), 1 removed: values kept.",
                 "new values", "removed: values kept"},
            Case{"nothing", "187.5", "", "", ""},
@@ -233,6 +236,7 @@ namespace {
 // finishes a recipe save that was cut short before the screen can change
 // the food bank; an unreadable recipe file does not stop those screens.
 TEST(RecipeScreen, OpeningTheFoodBankFinishesACutSave) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   givenBank();
   {
@@ -252,18 +256,33 @@ TEST(RecipeScreen, OpeningTheFoodBankFinishesACutSave) {
   }
   EXPECT_EQ(mw::FoodBank("diet").findName("Rice bowl"), 0) << "cut before the food bank was written";
   HeadlessConsole con;
-  const mw::FoodBank bank = mw::OpenFoodBank(con, "diet");
+  const mw::FoodBank bank = mw::OpenFoodBank(con, dataSet);
   EXPECT_EQ(field(bank, "Rice bowl", FoodItemRecord::Calories), "200");
   EXPECT_EQ(TempFolder::read("diet.rcp").find("pending"), std::string::npos);
 
   TempFolder::write("diet.rcp", "not a recipe\r\n");
-  EXPECT_EQ(mw::OpenFoodBank(con, "diet").count(), bank.count());
+  EXPECT_EQ(mw::OpenFoodBank(con, dataSet).count(), bank.count());
+  // Named as the food bank opens, before any key (F3 or Enter on a food).
   HeadlessConsole list;
-  list.press(key::F3);
   run(list);
   EXPECT_TRUE(shown(list, "The recipe file cannot be read:"));
+  EXPECT_TRUE(shown(list, "recipe's food opens as a plain food."));
   EXPECT_TRUE(shown(list, "diet.rcp line 1"));
   EXPECT_EQ(TempFolder::read("diet.rcp"), "not a recipe\r\n");
+}
+
+// A pending row the files do not bear out is named as the food bank opens,
+// and the plain food it names stays.
+TEST(RecipeScreen, APendingRowThatDoesNotHoldIsNamedAtTheOpen) {
+  TempFolder tmp;
+  givenBank();
+  TempFolder::write("diet.rcp", "pending,remove,Rice,\r\n");
+  HeadlessConsole con;
+  run(con);
+  EXPECT_TRUE(shown(con, "A recipe change that was cut short"));
+  EXPECT_TRUE(shown(con, "(removing the recipe Rice)"));
+  EXPECT_NE(mw::FoodBank("diet").findName("Rice"), 0);
+  EXPECT_EQ(TempFolder::read("diet.rcp"), "");
 }
 
 }  // namespace
