@@ -21,7 +21,6 @@ namespace mw {
 
 namespace {
 
-
 constexpr std::array<Nutrient, 6> PercentFields{VitaminA, VitaminC, Calcium, Iron, Thiamin, Niacin};
 
 // The serving prompt on the picker screen.
@@ -44,10 +43,6 @@ void askAmount(Screen& s, const FoodItemRecord& item) {
 }
 
 }  // namespace
-
-float ServingFactor(const std::string& amount, const std::string& servingSize) {
-  return servingFactor(amount, servingSize);
-}
 
 void AddMealLine(Console& console, DataSet& dataSet, const std::string& date, int& listRow, float factor,
                  FoodItemRecord& item, const std::string& amount, DayTotals& dayTotals) {
@@ -143,7 +138,7 @@ void MealEntry(Console& console, DataSet& dataSet, const std::string& date) {
           start = PickerStart::AtFirstRecord;
           continue;
         }
-        const float factor = ServingFactor(amount, item.get(FoodItemRecord::ServingSize));
+        const float factor = servingFactor(amount, item.get(FoodItemRecord::ServingSize));
         s.setColours(7, 1);
         mealDay.putBack(s);
         AddMealLine(console, dataSet, date, listRow, factor, item, amount, totals);

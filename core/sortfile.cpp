@@ -20,8 +20,8 @@
 namespace mw {
 
 SortPlatform SortPlatform::system() {
-  return SortPlatform{[](const std::string& p) { return FileSize(p); },
-                      [](const std::string& f) { return FreeSpace(f); }, [] { return FindRamDisk(); },
+  return SortPlatform{[](const std::string& p) { return MatchingFilesSize(p); },
+                      [](const std::string& f) { return mw::freeSpace(f); }, [] { return FindRamDisk(); },
                       [](const std::string& a, const std::string& b) { return SameFileSystem(a, b); },
                       [](const std::string& name, std::string_view content) { writeFileAtomic(name, content); }};
 }
