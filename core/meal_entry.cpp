@@ -45,8 +45,8 @@ void askAmount(Screen& s, const FoodItemRecord& item) {
 }  // namespace
 
 void AddMealLine(Console& console, DataSet& dataSet, const std::string& date, int& listRow, float factor,
-                 FoodItemRecord& item, const std::string& amount, DayTotals& dayTotals) {
-  DayTotals totals = dayTotals;
+                 FoodItemRecord& item, const std::string& amount, ShownValues& dayTotals) {
+  ShownValues totals = dayTotals;
 
   for (Nutrient p : PercentFields) {
     const Field f = FoodNutrientFields[p];
@@ -54,10 +54,8 @@ void AddMealLine(Console& console, DataSet& dataSet, const std::string& date, in
   }
   const std::array<std::int16_t, NutrientCount> values = mealValues(item, factor);
   ShownValues shown{};
-  for (std::size_t i = 0; i < shown.size(); ++i) {
-    shown[i] = values[i];
-    totals[i] = addInt16(totals[i], values[i]);
-  }
+  for (std::size_t i = 0; i < shown.size(); ++i) shown[i] = values[i];
+  addShownValues(totals, shown);
 
   MealRecord line;
   line.set(MealRecord::MealDate, date);
@@ -85,7 +83,7 @@ void AddMealLine(Console& console, DataSet& dataSet, const std::string& date, in
 
 void MealEntry(Console& console, DataSet& dataSet, const std::string& date) {
   Screen& s = console.screen();
-  DayTotals totals{};
+  ShownValues totals{};
   writeTotalTmp(totals);
   int listRow = 6;
   for (;;) {

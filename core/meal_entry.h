@@ -24,6 +24,6 @@ void MealEntry(Console& console, DataSet& dataSet, const std::string& date);
 // or total outside 16 bits, a value too wide for its field, or a meal file
 // already holding 32,767 records is error 6 before anything is written.
 void AddMealLine(Console& console, DataSet& dataSet, const std::string& date, int& listRow, float factor,
-                 FoodItemRecord& item, const std::string& amount, DayTotals& totals);
+                 FoodItemRecord& item, const std::string& amount, ShownValues& totals);
 
 }  // namespace mw
