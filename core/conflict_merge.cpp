@@ -174,7 +174,7 @@ void MergeMealFileCopy(Console& console, const ConflictCopy& copy, const SortPla
   std::string broken;
   auto add = [&](const std::string& date, const ShownValues& v) {
     ShownValues& t = totals[date];
-    for (std::size_t k = 0; k < v.size(); ++k) t[k] = addInt16(t[k], v[k]);
+    addShownValues(t, v);
   };
   try {
     for (long n = 1; n <= meals.count(); ++n)
