@@ -10,8 +10,10 @@ cd "$(dirname "$0")"
 # package's dependencies; groff and man check the man page; cups,
 # cups-pdf, poppler, Ghostscript and fontTools print and read back a real job;
 # strace kills a rewrite at each of its system calls; clang builds the fuzz
-# targets.
-mw_need_packages cmake g++ make libgtest-dev tmux strace dpkg-dev file groff-base man-db \
+# targets; libncurses-dev brings the terminfo library the terminal is
+# described by, ncurses-term the entries of st and rxvt-unicode the key
+# tests read.
+mw_need_packages cmake g++ make libgtest-dev libncurses-dev ncurses-term tmux strace dpkg-dev file groff-base man-db \
   cups cups-client printer-driver-cups-pdf poppler-utils ghostscript python3-fonttools fontconfig fonts-dejavu-core \
   clang libclang-rt-14-dev
 
