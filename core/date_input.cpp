@@ -8,7 +8,7 @@ namespace {
 
 const std::string Mask = "  /  /  ";
 
-enum class Key { Digit, Enter, Backspace, Esc };
+enum class Key { Digit, Enter, Today, Backspace, Esc };
 // How one pass over the field ended.
 enum class Pass { Done, Left, Restart };
 
@@ -23,12 +23,13 @@ std::string twoColumns(int value) {
 
 class DateField {
  public:
-  DateField(Console& console, int row, int column, const std::string& defaultDate)
+  DateField(Console& console, int row, int column, const std::string& defaultDate, const std::string& todayDate)
       : console_(console),
         s_(console.screen()),
         row_(row),
         column_(column),
-        default_(defaultDate) {}
+        default_(defaultDate),
+        today_(todayDate) {}
 
   Pass pass(DateParts& out) {
     const int m = column_ + 3, d = column_ + 6, y = column_ + 9;
@@ -39,12 +40,13 @@ class DateField {
     std::string first;
     const Key opening = next(true, first);
     if (opening == Key::Esc) return Pass::Left;
-    if (opening == Key::Enter) {
-      s_.writeAt(row_, m, default_);
+    if (opening == Key::Enter || opening == Key::Today) {
+      const std::string& date = opening == Key::Enter ? default_ : today_;
+      s_.writeAt(row_, m, date);
       s_.lineEnd();
-      out.month = default_.substr(0, 2);
-      out.day = default_.substr(3, 2);
-      out.year = default_.substr(6, 2);
+      out.month = date.substr(0, 2);
+      out.day = date.substr(3, 2);
+      out.year = date.substr(6, 2);
       return Pass::Done;
     }
     s_.writeAt(row_, m, first);
@@ -83,8 +85,9 @@ class DateField {
 
  private:
   // Waits for a key the field takes here; every other key, extended keys
-  // included, is ignored. The very first month key takes no Backspace, and
-  // Enter only when there is a default date to take.
+  // included, is ignored. The very first month key takes no Backspace,
+  // Enter only when there is a default date to take, and T or t only when
+  // there is today's date to take.
   Key next(bool firstOfMonth, std::string& digit) {
     for (;;) {
       std::string k = console_.waitKey();
@@ -94,7 +97,10 @@ class DateField {
         return Key::Digit;
       }
       if (k == key::Enter && (!firstOfMonth || !default_.empty())) return Key::Enter;
-      if (firstOfMonth) continue;
+      if (firstOfMonth) {
+        if ((k == "T" || k == "t") && !today_.empty()) return Key::Today;
+        continue;
+      }
       if (k == key::Backspace) return Key::Backspace;
     }
   }
@@ -105,7 +111,8 @@ class DateField {
       switch (next(false, digit)) {
         case Key::Esc: return Pass::Left;
         case Key::Backspace: return Pass::Restart;
-        case Key::Enter: continue;
+        case Key::Enter:
+        case Key::Today: continue;
         case Key::Digit: return Pass::Done;
       }
     }
@@ -120,6 +127,7 @@ class DateField {
       case Key::Backspace: return Pass::Restart;
       case Key::Enter: part = enterEnds ? "0" + first : std::string{}; return Pass::Done;
       case Key::Digit: part = first + digit; return Pass::Done;
+      case Key::Today: break;
     }
     return Pass::Restart;
   }
@@ -128,12 +136,14 @@ class DateField {
   Screen& s_;
   int row_, column_;
   std::string default_;
+  std::string today_;
 };
 
 }  // namespace
 
-std::optional<DateParts> DateInput(Console& console, int row, int column, const std::string& defaultDate) {
-  DateField field(console, row, column, defaultDate);
+std::optional<DateParts> DateInput(Console& console, int row, int column, const std::string& defaultDate,
+                                   const std::string& todayDate) {
+  DateField field(console, row, column, defaultDate, todayDate);
   DateParts out;
   for (;;) {
     switch (field.pass(out)) {
@@ -143,5 +153,7 @@ std::optional<DateParts> DateInput(Console& console, int row, int column, const 
     }
   }
 }
+
+std::string todayKeyHint(const std::string& todayDate) { return "T for today, " + todayDate; }
 
 }  // namespace mw

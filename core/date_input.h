@@ -20,8 +20,13 @@ struct DateParts {
 // (month and day only) gets a leading "0". A date that fails the checks
 // (month 1 to 12, day 1 to 31 and at most 29 in February; any year 00 to 99)
 // puts the empty mask back and starts again at the month. With a
-// `defaultDate` ("MM/DD/YY"), Enter as the very first key takes it. Nothing
-// when the user pressed Esc.
-std::optional<DateParts> DateInput(Console& console, int row, int column, const std::string& defaultDate = {});
+// `defaultDate` ("MM/DD/YY"), Enter as the very first key takes it; with a
+// `todayDate` (todayDateText()), T or t as the very first key takes that one,
+// as if it had been typed. Nothing when the user pressed Esc.
+std::optional<DateParts> DateInput(Console& console, int row, int column, const std::string& defaultDate = {},
+                                   const std::string& todayDate = {});
+
+// The hint of a prompt that offers the today key: "T for today, MM/DD/YY".
+std::string todayKeyHint(const std::string& todayDate);
 
 }  // namespace mw

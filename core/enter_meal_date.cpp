@@ -2,6 +2,7 @@
 
 #include "core/date_input.h"
 #include "store/handoff.h"
+#include "store/today_date.h"
 #include "ui/message_box.h"
 
 namespace mw {
@@ -12,7 +13,9 @@ std::optional<std::string> EnterMealDate(Console& console) {
   MessageBox(console);
   s.writeAt(12, 31, "Enter date as MM/DD/YY");
   s.writeAt(16, 34, "or ESC to exit.");
-  const std::optional<DateParts> date = DateInput(console, 14, 34);
+  const std::string today = todayDateText();
+  s.writeAt(17, 30, todayKeyHint(today));
+  const std::optional<DateParts> date = DateInput(console, 14, 34, {}, today);
   if (!date) return std::nullopt;
   writeDateTmp(date->text());
   return date->text();

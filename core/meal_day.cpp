@@ -1,6 +1,7 @@
 #include "core/meal_day.h"
 
 #include "base/numbers.h"
+#include "core/day_note.h"
 #include "ui/char_run.h"
 
 namespace mw {
@@ -43,6 +44,7 @@ void MealDayHeader(Console& console, const std::string& dataSet, const std::stri
   s.setColours(7, 4);
   for (const Title& t : Titles) s.writeAt(5, t.column, t.text);
   MealDayGrid(console);
+  DrawDayNote(console, dataSet, date);
 }
 
 void MealDayGrid(Console& console) {

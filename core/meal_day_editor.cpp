@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "core/date_page.h"
+#include "core/day_note.h"
 #include "core/line_amount.h"
 #include "core/meal_deletion.h"
 #include "core/meal_entry.h"
@@ -62,7 +63,7 @@ Next listLines(Console& console, const std::string& dataSet, const std::string& 
   const MealFile& meals = mealFileOwner(mealFile(dataSet)).refresh();
   for (long pos = meals.findDate(date); pos != 0; pos = meals.findDate(date, pos + 1)) {
     const MealRecord r = meals.record(pos);
-    list.lines.push_back({pos, r.bytes()});
+    list.lines.push_back({pos, r.bytes(), meals.generation()});
     ++row;
     ShowEditorLine(console, r.get(MealRecord::ItemName).substr(0, 15),
                    {lineValue(r, MealRecord::Calories, false), lineValue(r, MealRecord::Cholesterol, false),
@@ -94,6 +95,7 @@ void DrawEditorHeader(Console& console, const std::string& dataSet, const std::s
   s.writeAt(3, 1, " Date of entry " + std::string(55, '\xC4') + " " + date + " ", 8, 0);
   s.writeAt(5, 1, " Item            Your Serving      Calories    Chol    Sat Fat   Sodium  Fiber  ", 7, 4);
   s.writeAt(2, 67, " ESC to exit ");
+  DrawDayNote(console, dataSet, date);
   s.setColours(7, 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/numbers.h"
+#include "core/day_note.h"
 #include "core/food_picker.h"
 #include "core/meal_day.h"
 #include "core/past_entries.h"
@@ -104,9 +105,14 @@ void MealEntry(Console& console, const std::string& dataSet, const std::string& 
       for (;;) {
         // Keys are told apart by the code of their last character, so R and I act
         // as Ins and PgUp.
-        const int x = key::code(console.waitKey());
+        const std::string k = console.waitKey();
+        const int x = key::code(k);
         if (x == keycode::Esc) return;
         if (x == keycode::Ins) break;
+        if (isNoteKey(k)) {
+          EditDayNote(console, dataSet, date);
+          mealDay = SavedScreen(s);  // the picker's Esc puts the new note back
+        }
       }
     }
     bool relist = false;
@@ -149,9 +155,14 @@ void MealEntry(Console& console, const std::string& dataSet, const std::string& 
       // Esc leaves the date, Ins adds another item, PgUp lists again.
       for (;;) {
         if (answer == PastEntriesEnd::AddPaged) s.writeAt(4, 41, " PAGE UP to review ", 7, 5);
-        const int x = key::code(console.waitKey());
+        const std::string k = console.waitKey();
+        const int x = key::code(k);
         if (x == keycode::Esc) return;
         if (x == keycode::Ins) break;
+        if (isNoteKey(k)) {
+          EditDayNote(console, dataSet, date);
+          mealDay = SavedScreen(s);  // the picker's Esc puts the new note back
+        }
         if (x == keycode::PgUp && answer == PastEntriesEnd::AddPaged) {
           relist = true;
           break;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/numbers.h"
+#include "core/day_note.h"
 #include "core/meal_day.h"
 #include "store/handoff.h"
 #include "store/meal_file.h"
@@ -66,9 +67,11 @@ class PastEntries {
       s_.writeAt(2, 2, " INS to add ", 7, 4);
       // Keys are told apart by the code of their last character, so I, Q and R
       // act as PgUp, PgDn and Ins.
-      const int x = key::code(console_.waitKey());
+      const std::string k = console_.waitKey();
+      const int x = key::code(k);
       if (x == keycode::Esc) return leave(answer);
       if (x == keycode::PgUp) return again();
+      if (isNoteKey(k)) EditDayNote(console_, dataSet_, date_);
       if (x == keycode::Ins) {
         s_.writeAt(4, 20, shade(60), 7, 1);
         answer = PastEntriesEnd::AddPaged;

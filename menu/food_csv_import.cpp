@@ -1,7 +1,7 @@
 #include "menu/food_csv_import.h"
 
 #include "menu/food_bank_open.h"
-#include "menu/food_field.h"
+#include "ui/edit_field.h"
 #include "store/files.h"
 #include "store/food_import.h"
 #include "terminal/keys.h"

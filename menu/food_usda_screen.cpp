@@ -1,7 +1,7 @@
 #include "menu/food_usda_screen.h"
 
 #include "menu/food_bank_open.h"
-#include "menu/food_field.h"
+#include "ui/edit_field.h"
 #include "menu/food_form_screen.h"
 #include "menu/food_screen_frame.h"
 #include "menu/food_usda.h"

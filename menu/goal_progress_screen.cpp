@@ -6,6 +6,8 @@
 #include "menu/food_screen_frame.h"
 #include "menu/goal_bar.h"
 #include "menu/goals_form_screen.h"
+#include "store/day_notes.h"
+#include "store/today_date.h"
 #include "terminal/keys.h"
 #include "ui/list_frame.h"
 #include "ui/message_box.h"
@@ -14,7 +16,7 @@ namespace mw {
 
 namespace {
 
-constexpr int HeadingRow = 6, LegendRow = 22, NoteRow = 23;
+constexpr int HeadingRow = 6, LegendRow = 22, NoteRow = 23, DayNoteRow = 24;
 
 const char* const kWeekdays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
@@ -55,7 +57,9 @@ std::optional<std::string> askDate(Console& console, const std::string& latest) 
   Screen& s = console.screen();
   s.writeAt(12, 31, "Enter date as MM/DD/YY", 7, 1);
   s.writeAt(16, 25, "Enter for " + latest + ", or ESC to exit.", 7, 1);
-  const std::optional<DateParts> date = DateInput(console, 14, 34, latest);
+  const std::string today = todayDateText();
+  s.writeAt(17, 30, todayKeyHint(today), 7, 1);
+  const std::optional<DateParts> date = DateInput(console, 14, 34, latest, today);
   if (!date) return std::nullopt;
   return date->text();
 }
@@ -85,6 +89,9 @@ void DrawGoalProgress(Screen& s, const std::string& dataSet, const GoalData& dat
   s.writeAt(LegendRow, 2, "\xDB 5% of the goal  \xDD 2.5%   Red: a most passed   Green: a least reached, a target met",
             7, 1);
   DrawUndatedNote(s, NoteRow, data.diary);
+  std::string note = noteRowText(dataSet, readNotes(dataSet), date).substr(0, 80);
+  note.resize(80, ' ');
+  s.writeAt(DayNoteRow, 1, note, 14, 1);
   DrawKeyLine(s, "\x18 \x19 PgUp PgDn other dates with meals   F1 type a date   Esc back to the menu");
   s.moveCursor(25, 80);
 }

@@ -7,7 +7,7 @@
 // was changed).
 #include <string>
 
-#include "menu/food_field.h"
+#include "ui/edit_field.h"
 #include "terminal/console.h"
 
 namespace mw {

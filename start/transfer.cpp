@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "start/list_number_entry.h"
+#include "store/day_notes.h"
 #include "store/files.h"
 #include "store/food_bank.h"
 #include "store/goals.h"
@@ -89,6 +90,9 @@ void TransferFoodItems(Console& console, const DataSetList& list) {
   // The goals go with the food bank: a new data set starts from the same plan.
   const std::string goals = dataSetFile(from, GoalsExtension);
   if (fileExists(goals)) writeFileAtomic(dataSetFile(to, GoalsExtension), readWholeFile(goals));
+  // So do the notes, as the person keeping both diaries wrote them.
+  const std::string notes = notesFileName(from);
+  if (fileExists(notes)) writeFileAtomic(notesFileName(to), readWholeFile(notes));
 }
 
 }  // namespace mw

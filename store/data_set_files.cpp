@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "base/error.h"
+#include "store/day_notes.h"
 #include "store/files.h"
 #include "store/goals.h"
 #include "store/recipe_book.h"
@@ -13,7 +14,8 @@ namespace mw {
 
 std::vector<std::string> dataSetFiles(const std::string& name) {
   if (!isSafeFileName(name)) raise(err::BadFileName, "data set name " + name);
-  return {foodNameFile(name), foodItemFile(name), mealFile(name), recipeFile(name), goalsFileName(name)};
+  return {foodNameFile(name), foodItemFile(name), mealFile(name), recipeFile(name), goalsFileName(name),
+          notesFileName(name)};
 }
 
 std::vector<std::string> dataSetsInFolder() {

@@ -5,6 +5,7 @@
 #include "store/data_set_files.h"
 #include "store/files.h"
 #include "store/handoff.h"
+#include "store/line_file.h"
 
 namespace mw {
 
@@ -70,11 +71,7 @@ DataSetList rebuildDataSetList() {
   DataSetList list;
   for (const std::string& name : dataSetsInFolder())
     if (list.count() < MaxDataSets) list.names.push_back(name);
-  if (fileExists(ListFile)) {
-    std::string kept = DamagedListFile;
-    for (int n = 2; fileExists(kept); ++n) kept = DamagedListFile + std::to_string(n);
-    copyFile(ListFile, kept);
-  }
+  if (fileExists(ListFile)) keepDamagedCopy(ListFile, DamagedListFile);
   writeDataSetList(list);
   return list;
 }

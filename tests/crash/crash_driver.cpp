@@ -29,6 +29,7 @@
 #include "start/current_data_set.h"
 #include "start/data_set_list.h"
 #include "start/launcher.h"
+#include "store/day_notes.h"
 #include "store/files.h"
 #include "store/food_bank.h"
 #include "store/handoff.h"
@@ -101,6 +102,14 @@ void setupUsual() {
   mw::writeMasterDat("diet");
   mw::writeChk(0, 22);
   mw::writeDateTmp("03/02/94");
+  mw::writeNotes("diet", {{"01/15/94", "ate out"}, {"03/02/94", "headache after lunch"}});
+  mw::writeNotes("other", {{"02/02/94", "fine"}});
+}
+
+// The notes of diet with a damaged line among them.
+void setupDamagedNotes() {
+  setupUsual();
+  mw::writeFileAtomic("diet.nts", "01/15/94  ate out\r\nno date here\r\n03/02/94  headache after lunch\r\n");
 }
 
 // ---- The operations ----
@@ -150,6 +159,15 @@ void editor(const std::vector<std::string>& keys) {
   for (const auto& k : keys) con.press(k);
   con.press(key::Esc);
   runScreen([&] { mw::MealDayEditor(con, "diet", "03/02/94"); });
+}
+
+// The note key on the meal-day screen of 03/02/94, then these keys.
+void noteKeys(const std::string& typed, const std::vector<std::string>& keys) {
+  mw::HeadlessConsole con;
+  con.type(typed);
+  for (const auto& k : keys) con.press(k);
+  con.press(key::Esc);
+  runScreen([&] { mw::MealEntry(con, "diet", "03/02/94"); });
 }
 
 void foodScreen(const std::vector<std::string>& keys) {
@@ -261,6 +279,11 @@ const std::map<std::string, Operation>& operations() {
       {"choose-data-set", {setupUsual, [] { launcher({"2"}); }}},
       // The first start in an empty folder: the sample food bank, the list and master.dat.
       {"first-run", {[] {}, [] { launcher({key::Enter}); }}},
+      // The note of 03/02/94 changed, removed (F1 blanks the field), and one
+      // written after the damaged line was dropped.
+      {"note-change", {setupUsual, [] { noteKeys("Nate out", {key::Enter}); }}},
+      {"note-remove", {setupUsual, [] { noteKeys("N", {key::F1, key::Enter}); }}},
+      {"note-drop-damaged", {setupDamagedNotes, [] { noteKeys("NYfine", {key::Enter}); }}},
       {"torn-rewrite", {setupUsual, tornRewrite, true}},
   };
   return ops;
@@ -323,6 +346,14 @@ std::string outcomeFault(const std::string& op) {
                ? ""
                : "line 1 does not hold the new amount";
   }
+  const mw::DayNotes notes = mw::readNotes("diet").notes;
+  if (op == "note-change")
+    return notes == mw::DayNotes{{"01/15/94", "ate out"}, {"03/02/94", "ate out"}} ? "" : "the note is not changed";
+  if (op == "note-remove") return notes == mw::DayNotes{{"01/15/94", "ate out"}} ? "" : "the note is not removed";
+  if (op == "note-drop-damaged")
+    return notes == mw::DayNotes{{"01/15/94", "ate out"}, {"03/02/94", "fine"}} && mw::fileExists("diet.nts.bad")
+               ? ""
+               : "the damaged line was not dropped with a copy kept";
   if (op == "food-add") return holds(foodNames("diet"), "BAGEL") ? "" : "BAGEL not added";
   if (op == "food-change") {
     mw::FoodBank bank("diet");
@@ -356,7 +387,7 @@ struct Folder {
 // (a sort's copy, a rewrite's temporary file, a lock): it is not compared,
 // and one that the finished operation does not leave is a leftover.
 bool isDataFile(const std::string& name) {
-  for (const char* ext : {".mfl", ".hfl", ".dsc"})
+  for (const char* ext : {".mfl", ".hfl", ".dsc", ".nts", ".nts.bad"})
     if (name.ends_with(ext) && name.size() > 4 && name[0] != '.') return true;
   return name == mw::ListFile || name == mw::MasterFile || name == mw::ChkFile || name == mw::DateFile;
 }

@@ -3,6 +3,8 @@
 #include "goal_fixture.h"
 #include "menu/goal_bar.h"
 #include "menu/goal_progress_screen.h"
+#include "platform/clock.h"
+#include "store/day_notes.h"
 #include "store/files.h"
 #include "terminal/keys.h"
 
@@ -190,6 +192,36 @@ TEST(GoalProgress, LinesWithoutACalendarDateAreLeftOutAndSaidSo) {
   TempFolder::write("diet.mfl", goaltest::goalLine("11/22/26", 5).bytes());
   mw::DrawGoalProgress(con.screen(), "diet", mw::GoalData{mw::defaultGoals(), mw::readDiary("diet")}, "11/22/26");
   EXPECT_EQ(con.rowText(23), std::string(80, ' '));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GoalProgress, TheTodayKeyOpensTheClocksDay) {
+  TempFolder tmp;
+  writeFixtureDiary();
+  mw::FixedClock fixed({2026, 11, 15});
+  mw::UseClock use(fixed);
+  RecordingConsole con;
+  con.type("t").press(key::Esc);
+  mw::GoalProgressScreen(con, "diet");
+  EXPECT_EQ(con.keysLeft(), 0u);
+  const int prompt = con.find(12, "Enter date as MM/DD/YY");
+  ASSERT_GE(prompt, 0);
+  EXPECT_NE(con.pictures[prompt][17].find("T for today, 11/15/26"), std::string::npos);
+  EXPECT_GE(con.find(4, "Sunday 11/15/26: 2 meal lines"), 0);
+}
+
+TEST(GoalProgress, TheDatesNoteStandsOnRow24) {
+  TempFolder tf;
+  writeFixtureDiary();
+  mw::writeNotes("diet", {{"11/05/26", "ate out"}});
+  mw::HeadlessConsole con;
+  mw::DrawGoalProgress(con.screen(), "diet", fixtureData(), "11/05/26");
+  EXPECT_EQ(con.rowText(24).substr(0, 14), " Note: ate out");
+  mw::DrawGoalProgress(con.screen(), "diet", fixtureData(), "11/06/26");
+  EXPECT_EQ(con.rowText(24), std::string(80, ' '));
 }
 
 }  // namespace

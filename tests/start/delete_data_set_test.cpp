@@ -195,17 +195,21 @@ TEST_F(DeleteDataSetTest, DeletesTheNameShownEvenWhenTheListMovedMeanwhile) {
 
 namespace {
 
-TEST_F(DeleteDataSetTest, TheGoalsGoWithTheDataSet) {
+TEST_F(DeleteDataSetTest, TheGoalsAndNotesGoWithTheDataSet) {
   given({"diet", "family"}, "diet");
   makeFiles("diet");
   makeFiles("family");
-  mwtest::TempFolder::write("diet.gol", "goals");
-  mwtest::TempFolder::write("family.gol", "goals");
+  for (const char* ext : {".gol", ".nts"}) {
+    mwtest::TempFolder::write(std::string("diet") + ext, "kept");
+    mwtest::TempFolder::write(std::string("family") + ext, "gone");
+  }
   console.press(key::Del).type("2Y").press(key::Enter);
   EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
   EXPECT_FALSE(mw::fileExists("family.gol"));
+  EXPECT_FALSE(mw::fileExists("family.nts"));
   EXPECT_FALSE(anyFile("family"));
-  EXPECT_EQ(read("diet.gol"), "goals");
+  EXPECT_EQ(read("diet.gol"), "kept");
+  EXPECT_EQ(read("diet.nts"), "kept");
 }
 
 }  // namespace

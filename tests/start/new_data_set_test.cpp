@@ -225,15 +225,17 @@ TEST_F(NewDataSetTest, FailedTransferTakesTheNewDataSetBack) {
 
 // The recipes of the copied food bank come with it, replacing a leftover
 // recipe file of the new name; a source without recipes leaves none.
-TEST_F(NewDataSetTest, TransferCopiesTheRecipeFileWithTheFoodBank) {
+TEST_F(NewDataSetTest, TransferCopiesTheRecipesAndNotesWithTheFoodBank) {
   given({"a", "b"}, "a");
   mwtest::TempFolder::write("a.hfl", records('A', 1, 227));
   mwtest::TempFolder::write("a.dsc", records('A', 1, 26));
   mwtest::TempFolder::write("a.rcp", "recipe rows of a\r\n");
+  mwtest::TempFolder::write("a.nts", "05/14/93  ate out\r\n");
   mwtest::TempFolder::write("new.rcp", "left over");
   console.press(key::Ins).type("new\ry1");
   EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
   EXPECT_EQ(read("new.rcp"), "recipe rows of a\r\n");
+  EXPECT_EQ(read("new.nts"), "05/14/93  ate out\r\n");
   EXPECT_EQ(read("a.rcp"), "recipe rows of a\r\n");
 
   given({"a", "b"}, "a");
@@ -243,6 +245,7 @@ TEST_F(NewDataSetTest, TransferCopiesTheRecipeFileWithTheFoodBank) {
   EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
   EXPECT_EQ(read("other.hfl"), records('B', 1, 227));
   EXPECT_FALSE(mw::fileExists("other.rcp"));
+  EXPECT_FALSE(mw::fileExists("other.nts"));
 }
 
 TEST_F(NewDataSetTest, TransferCancelledCopiesNothing) {

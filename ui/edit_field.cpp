@@ -1,4 +1,4 @@
-#include "menu/food_field.h"
+#include "ui/edit_field.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #pragma once
-// One field of the food-bank screens, edited in place: the text it holds is
+// One field of a form or a line, edited in place: the text it holds is
 // shown in 1 on 7 and can be shortened or corrected (Backspace, Del, Left,
 // Right, Home, End); the first character typed on arriving replaces the
 // whole text, as a default does in the suite's line input. Texts longer than
