@@ -5,7 +5,8 @@
 // wait for a split sequence can be tested with exact times.
 //
 // Understood: the sequences of xterm-compatible terminals (CSI and SS3 forms,
-// modifier parameters ignored), the Linux console, tmux and screen, and rxvt;
+// modifier parameters ignored), the Linux console, tmux and screen, rxvt, and
+// st outside keypad-transmit mode (Ins as CSI 4 h, Del as CSI P);
 // the keypad in application mode; Backspace as 8 or 127; Enter as CR or LF;
 // UTF-8 characters that have a code page 437 code, or in a legacy codeset its
 // single-byte characters that have one. Unknown sequences are swallowed whole.
