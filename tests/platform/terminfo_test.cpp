@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 
+#include "platform/handover.h"
 #include "terminal/key_decoder.h"
 #include "terminal/keys.h"
 
@@ -126,6 +128,51 @@ TEST(Terminfo, TerminalsTheScreensCannotUseAreToldApart) {
     EXPECT_EQ(mw::terminalRefusal(d), "") << type;
     EXPECT_TRUE(d.keys.empty() && d.keypadOn.empty() && d.keypadOff.empty()) << type;
   }
+}
+
+// The first program reads TERM's entry; the programs it hands over to take
+// the description it hands on, as long as TERM is the same.
+TEST(Terminfo, TheDescriptionIsReadOnceASuite) {
+  const char* savedTerm = std::getenv("TERM");
+  const std::string term = savedTerm ? savedTerm : "";
+  ::unsetenv(mw::handover::TerminfoVar);
+  ::setenv("TERM", "st-256color", 1);
+  const mw::TerminalDescription first = mw::describeTerminal();
+  ASSERT_TRUE(first.known);
+  const char* handed = std::getenv(mw::handover::TerminfoVar);
+  ASSERT_NE(handed, nullptr);
+  mw::TerminalDescription back;
+  ASSERT_TRUE(mw::decodeDescription(handed, back));
+  EXPECT_EQ(back.type, "st-256color");
+  EXPECT_EQ(back.keypadOn, first.keypadOn);
+  EXPECT_EQ(back.keypadOff, first.keypadOff);
+  EXPECT_EQ(back.cursorAt, first.cursorAt);
+  ASSERT_EQ(back.keys.size(), first.keys.size());
+  for (std::size_t i = 0; i < back.keys.size(); ++i) {
+    EXPECT_EQ(back.keys[i].bytes, first.keys[i].bytes);
+    EXPECT_EQ(back.keys[i].key, first.keys[i].key);
+  }
+
+  // A later program takes what was handed on, not the database.
+  mw::TerminalDescription marked = first;
+  marked.keypadOn = "\x1b=";
+  ::setenv(mw::handover::TerminfoVar, mw::encodeDescription(marked).c_str(), 1);
+  EXPECT_EQ(mw::describeTerminal().keypadOn, "\x1b=");
+  // Another TERM, or a damaged text: the database again.
+  ::setenv("TERM", "xterm", 1);
+  EXPECT_EQ(mw::describeTerminal().type, "xterm");
+  for (const char* damaged : {"T1:0", "T1:zz", "T2:00", "T1:0105", ""}) {
+    ::setenv(mw::handover::TerminfoVar, damaged, 1);
+    mw::TerminalDescription d;
+    EXPECT_FALSE(mw::decodeDescription(damaged, d)) << damaged;
+    EXPECT_EQ(mw::describeTerminal().keypadOn, DecOn) << damaged;
+  }
+
+  ::unsetenv(mw::handover::TerminfoVar);
+  if (savedTerm)
+    ::setenv("TERM", term.c_str(), 1);
+  else
+    ::unsetenv("TERM");
 }
 
 }  // namespace
