@@ -17,7 +17,13 @@ const std::string Label = " Note: ";
 class WholeScreen {
  public:
   explicit WholeScreen(Screen& s)
-      : s_(s), top_(s.windowTop()), bottom_(s.windowBottom()), fg_(s.fg()), bg_(s.bg()), row_(s.row()), col_(s.col()) {
+      : s_(s),
+        top_(s.windowTop()),
+        bottom_(s.windowBottom()),
+        fg_(s.fg()),
+        bg_(s.bg()),
+        row_(s.row()),
+        col_(s.col()) {
     s.resetPrintWindow();
   }
   ~WholeScreen() {

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "app/app.h"
+#include "store/data_set.h"
 #include "terminal/console.h"
 
 namespace mw {
 
 // What every routine of mwcore shares for the whole run.
 struct WorkerState {
-  std::string dataSet;  // files are <dataSet>.dsc, .hfl and .mfl in the current folder
+  DataSet dataSet;      // the one listed in master.dat, for the whole run
   double selector = 0;  // MealEntrySelector, MealReviewSelector, CopyMealDateSelector, anything else no activity
 };
 

@@ -5,11 +5,11 @@
 
 namespace mw {
 
-std::optional<GoalData> OpenGoalData(Console& console, const std::string& dataSet) {
-  GoalsRead goals = readGoals(dataSet);
+std::optional<GoalData> OpenGoalData(Console& console, DataSet& dataSet) {
+  GoalsRead goals = dataSet.goals();
   if (goals.damaged() && !OfferDefaultGoals(console, dataSet, goals.problem, "Use the default goals for now?"))
     return std::nullopt;
-  GoalData data{goals.goals, readDiary(dataSet)};
+  GoalData data{goals.goals, readDiary(dataSet.meals())};
   if (data.diary.days.empty()) {
     TellInBox(console, {"No Meal Data has been entered.", "Enter data in Meal Entry section first."});
     return std::nullopt;

@@ -7,6 +7,7 @@
 #include "menu/food_screen_frame.h"
 #include "menu/goals_form_screen.h"
 #include "menu/trend_chart.h"
+#include "platform/standard_streams.h"
 #include "terminal/keys.h"
 #include "ui/list_frame.h"
 
@@ -72,16 +73,16 @@ TrendPlace trendKey(const GoalData& data, const TrendPlace& place, const std::st
   return p;
 }
 
-void DrawTrend(Screen& s, const std::string& dataSet, const GoalData& data, const TrendPlace& p) {
+void DrawTrend(Screen& s, const DataSet& dataSet, const GoalData& data, const TrendPlace& p, bool colour) {
   const TrendSeries series = seriesAt(data, p);
   const std::optional<double> goal = data.goals.amount[p.nutrient];
   const ChartView view = chartView(series, p.first, goal, !p.weeks);
 
-  DrawListFrame(s, "*****  " + dataSet + "'s   T R E N D S  ***** ", "");
+  DrawListFrame(s, "*****  " + dataSet.name() + "'s   T R E N D S  ***** ", "");
   std::string title = FoodForm::label(FoodForm::FirstValue + p.nutrient) + (p.weeks ? ", week means" : ", by date");
   title += goal ? "   goal: " + goalKindText(p.nutrient) + " " + figure(*goal) : "   no goal";
   s.writeAt(4, 2, title, 14, 1);
-  DrawChart(s, TrendChartTop, view);
+  DrawChart(s, TrendChartTop, view, colour);
 
   std::string range;
   if (view.shown > 0) {
@@ -106,12 +107,12 @@ void DrawTrend(Screen& s, const std::string& dataSet, const GoalData& data, cons
   s.writeAt(LegendRow, 4, p.weeks ? "mean of the week's dates" : "the date's total", 7, 1);
   int col = p.weeks ? 30 : 22;
   if (goal) {
-    s.writeAt(LegendRow, col, "\xDF", ChartGoal, 1);
+    s.writeAt(LegendRow, col, colour ? "\xDF" : std::string(1, ChartGoalMark), colour ? ChartGoal : 7, 1);
     s.writeAt(LegendRow, col + 2, "goal", 7, 1);
     col += 9;
   }
   if (!p.weeks) {
-    s.writeAt(LegendRow, col, "\xDF", ChartMean, 1);
+    s.writeAt(LegendRow, col, colour ? "\xDF" : std::string(1, ChartMeanMark), ChartMean, 1);
     s.writeAt(LegendRow, col + 2, "mean of 7 dates (dates without meals left out)", 7, 1);
   }
   DrawUndatedNote(s, NoteRow, data.diary);
@@ -119,12 +120,12 @@ void DrawTrend(Screen& s, const std::string& dataSet, const GoalData& data, cons
   s.moveCursor(25, 80);
 }
 
-void TrendScreen(Console& console, const std::string& dataSet) {
+void TrendScreen(Console& console, DataSet& dataSet) {
   const std::optional<GoalData> data = OpenGoalData(console, dataSet);
   if (!data) return;
   TrendPlace place = firstTrendPlace(*data);
   for (;;) {
-    DrawTrend(console.screen(), dataSet, *data, place);
+    DrawTrend(console.screen(), dataSet, *data, place, colourWanted());
     const std::string k = console.waitKey();
     if (k == key::Esc) return;
     place = trendKey(*data, place, k);

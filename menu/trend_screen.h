@@ -8,11 +8,12 @@
 #include <string>
 
 #include "menu/goal_data.h"
+#include "store/data_set.h"
 #include "terminal/console.h"
 
 namespace mw {
 
-void TrendScreen(Console& console, const std::string& dataSet);
+void TrendScreen(Console& console, DataSet& dataSet);
 
 // Where the screen stands.
 struct TrendPlace {
@@ -27,7 +28,9 @@ TrendPlace trendKey(const GoalData& data, const TrendPlace& place, const std::st
 // The place the screen opens at: calories by date, the last dates in view.
 TrendPlace firstTrendPlace(const GoalData& data);
 // Draws the whole screen for a place.
-void DrawTrend(Screen& screen, const std::string& dataSet, const GoalData& data, const TrendPlace& place);
+// Without colour the chart and its legend show the goal and the mean by shape.
+void DrawTrend(Screen& screen, const DataSet& dataSet, const GoalData& data, const TrendPlace& place,
+               bool colour = true);
 
 inline constexpr int TrendChartTop = 6;
 

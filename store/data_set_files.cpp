@@ -14,8 +14,8 @@ namespace mw {
 
 std::vector<std::string> dataSetFiles(const std::string& name) {
   if (!isSafeFileName(name)) raise(err::BadFileName, "data set name " + name);
-  return {foodNameFile(name), foodItemFile(name), mealFile(name), recipeFile(name), goalsFileName(name),
-          notesFileName(name)};
+  return {foodNameFile(name), foodItemFile(name),  mealFile(name),
+          recipeFile(name),   goalsFileName(name), notesFileName(name)};
 }
 
 std::vector<std::string> dataSetsInFolder() {

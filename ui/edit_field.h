@@ -3,7 +3,8 @@
 // shown in 1 on 7 and can be shortened or corrected (Backspace, Del, Left,
 // Right, Home, End); the first character typed on arriving replaces the
 // whole text, as a default does in the suite's line input. Texts longer than
-// the field scroll so that the cursor stays in view.
+// the field scroll so that the cursor stays in view. F1 or ';' blanks the
+// field, as in every input of the suite.
 #include <string>
 #include <vector>
 

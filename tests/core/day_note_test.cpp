@@ -5,6 +5,7 @@
 #include "core/meal_day_editor.h"
 #include "core/meal_entry.h"
 #include "meal_entry_fixture.h"
+#include "store/data_set.h"
 #include "store/day_notes.h"
 #include "terminal/keys.h"
 
@@ -27,10 +28,11 @@ class DayNote : public ::testing::Test {
   // Meal entry for the date with these keys, then Esc.
   void entry(HeadlessConsole& con) {
     con.press(key::Esc);
-    mw::MealEntry(con, "diet", Date);
+    mw::MealEntry(con, dataSet, Date);
   }
   mw::DayNotes notes() const { return mw::readNotes("diet").notes; }
   TempFolder tf;
+  mw::DataSet dataSet{"diet"};
 };
 
 TEST_F(DayNote, WrittenChangedAndRemovedFromTheMealDayScreen) {
@@ -73,11 +75,11 @@ TEST_F(DayNote, ShownOnTheEditorAndOnlyForItsDate) {
   mw::writeNotes("diet", {{Date, "headache after lunch"}, {"05/15/93", "fine"}});
   HeadlessConsole con;
   con.press(key::Esc);
-  mw::MealDayEditor(con, "diet", Date);
+  mw::MealDayEditor(con, dataSet, Date);
   EXPECT_EQ(trimmed(con.rowText(24)), " Note: headache after lunch");
   HeadlessConsole other;
   other.press(key::Esc);
-  mw::MealDayEditor(other, "diet", "05/16/93");
+  mw::MealDayEditor(other, dataSet, "05/16/93");
   EXPECT_EQ(trimmed(other.rowText(24)), "");
 }
 
@@ -88,7 +90,7 @@ TEST_F(DayNote, ADamagedFileIsNamedAndNothingWrittenUntilTheDamagedLinesGo) {
     HeadlessConsole con;
     con.type("N");
     con.press(key::Esc);
-    EXPECT_THROW(mw::MealEntry(con, "diet", Date), mw::ScriptExhausted);
+    EXPECT_THROW(mw::MealEntry(con, dataSet, Date), mw::ScriptExhausted);
     EXPECT_NE(con.rowText(24).find("diet.nts is damaged, line 2:"), std::string::npos);
     EXPECT_NE(con.rowText(10).find("diet.nts is damaged:"), std::string::npos);
     EXPECT_NE(con.rowText(11).find("line 2: \"broken\" is no date as MM/DD/YY."), std::string::npos);

@@ -4,6 +4,7 @@
 
 #include "menu/food_form.h"
 #include "menu/food_form_screen.h"
+#include "store/data_set.h"
 #include "store/food_bank.h"
 #include "support/temp_folder.h"
 #include "terminal/headless_console.h"
@@ -48,8 +49,9 @@ int barRow(const HeadlessConsole& con) {
 
 // Runs the screen until the script ends (or Esc leaves it).
 void run(HeadlessConsole& con) {
+  mw::DataSet dataSet("diet");
   try {
-    mw::FoodBankScreen(con, "diet");
+    mw::FoodBankScreen(con, dataSet);
   } catch (const mw::ScriptExhausted&) {
   }
 }
@@ -169,6 +171,29 @@ TEST(FoodBankScreen, InsAddsAFoodFromItsLabel) {
   expectEachFoundByItsLetters("diet");
 }
 
+// A letter of code page 437 typed in the form (the terminal's UTF-8 arrives
+// as its code page 437 byte) is kept as that byte and shown as itself; a
+// line-drawing character is named, glyph and code point, and refused.
+TEST(FoodBankScreen, AccentedLettersAreTakenAndOtherCharactersNamed) {
+  TempFolder tmp;
+  HeadlessConsole con;
+  con.press(key::Ins).type("Cr\x8Ame fra\x8C" "che").press(key::Down).type("\xE6g").press(key::F10);
+  run(con);
+  mw::FoodBank bank("diet");
+  ASSERT_EQ(bank.count(), 1);
+  EXPECT_EQ(bank.name(1), "Cr\x8Ame fra\x8C" "che");
+  EXPECT_EQ(mw::stripBlanks(bank.item(1).get(mw::FoodItemRecord::ServingUnit)), "\xE6g");
+  EXPECT_EQ(nameAt(con, barRow(con)), "Cr\x8Ame fra\x8C" "che");
+
+  HeadlessConsole box;
+  box.press(key::Ins).type("Box \xC4").press(key::F10);
+  run(box);
+  EXPECT_NE(box.rowText(22).find("Food name: \"\xC4\" (U+2500) is not a letter or sign Mealwise keeps."),
+            std::string::npos)
+      << box.rowText(22);
+  EXPECT_EQ(mw::FoodBank("diet").count(), 1) << "nothing written";
+}
+
 TEST(FoodBankScreen, AWrongFieldIsNamedAndTheCursorGoesBackToIt) {
   TempFolder tmp;
   fill({"Apple"});
@@ -203,6 +228,7 @@ TEST(FoodBankScreen, AWrongFieldIsNamedAndTheCursorGoesBackToIt) {
 }
 
 TEST(FoodBankScreen, EnterChangesTheFoodUnderTheBar) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   fill({"Apple", "Bagel", "Cheese"});
   HeadlessConsole con;
@@ -219,7 +245,7 @@ TEST(FoodBankScreen, EnterChangesTheFoodUnderTheBar) {
   const std::string before = TempFolder::read("diet.hfl");
   HeadlessConsole cancel;
   cancel.press(key::Enter).type("X").press(key::Esc).type("y").press(key::Esc);
-  mw::FoodBankScreen(cancel, "diet");
+  mw::FoodBankScreen(cancel, dataSet);
   EXPECT_EQ(TempFolder::read("diet.hfl"), before);
   HeadlessConsole rename;
   rename.press(key::Enter)
@@ -240,6 +266,7 @@ TEST(FoodBankScreen, EnterChangesTheFoodUnderTheBar) {
 // Esc on a form: at once when nothing was typed; after typing only on a Y
 // to the question, and N goes back to the form with what was typed.
 TEST(FoodBankScreen, EscOnATypedFormAsksBeforeDroppingIt) {
+  mw::DataSet dataSet("diet");
   struct Case {
     const char* what;
     std::vector<std::string> typed;  // in the calories field of Bagel, before Esc
@@ -279,13 +306,14 @@ TEST(FoodBankScreen, EscOnATypedFormAsksBeforeDroppingIt) {
     HeadlessConsole con;
     for (const auto& k : keys) con.press(k);
     for (const auto& k : c.after) con.press(k);
-    mw::FoodBankScreen(con, "diet");  // ends by the last Esc, with no key left over
+    mw::FoodBankScreen(con, dataSet);  // ends by the last Esc, with no key left over
     EXPECT_EQ(con.keysLeft(), 0u) << c.what;
     EXPECT_EQ(mw::FoodBank("diet").item(2).get(mw::FoodItemRecord::Calories), c.calories) << c.what;
   }
 }
 
 TEST(FoodBankScreen, DelRemovesAfterYesAndKeepsOnNo) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   fill({"Apple", "Bagel", "Cheese"});
   HeadlessConsole no;
@@ -296,7 +324,7 @@ TEST(FoodBankScreen, DelRemovesAfterYesAndKeepsOnNo) {
   HeadlessConsole yes;
   yes.press(key::Down).press(key::Del);
   try {
-    mw::FoodBankScreen(yes, "diet");
+    mw::FoodBankScreen(yes, dataSet);
   } catch (const mw::ScriptExhausted&) {
   }
   EXPECT_NE(yes.rowText(11).find("Remove this food from the food bank?"), std::string::npos);
@@ -319,12 +347,13 @@ TEST(FoodBankScreen, DelRemovesAfterYesAndKeepsOnNo) {
 }
 
 TEST(FoodBankScreen, ARepairIsToldBeforeTheList) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   fill({"Apple", "Bagel"});
   TempFolder::write("diet.dsc", TempFolder::read("diet.dsc").substr(0, 26));  // as after a cut-short write
   HeadlessConsole con;
   try {
-    mw::FoodBankScreen(con, "diet");
+    mw::FoodBankScreen(con, dataSet);
   } catch (const mw::ScriptExhausted&) {
   }
   EXPECT_NE(con.rowText(10).find("The two files of the food bank did not agree."), std::string::npos);
@@ -339,6 +368,7 @@ TEST(FoodBankScreen, ARepairIsToldBeforeTheList) {
 }
 
 TEST(FoodFormField, FirstKeyReplacesEditingKeysKeepTheText) {
+  mw::DataSet dataSet("diet");
   struct Case {
     std::vector<std::string> keys;
     std::string name;
@@ -349,7 +379,10 @@ TEST(FoodFormField, FirstKeyReplacesEditingKeysKeepTheText) {
       {{key::Home, key::Del, "G"}, "Gpple"},
       {{key::Left, key::Left, "x"}, "Appxle"},
       {{key::End, key::Right, "!"}, "Apple!"},
-      {{key::F1, "Q"}, "Q"},  // a key of no use does not count as editing
+      {{key::F3, "Q"}, "Q"},  // a key of no use does not count as editing
+      // F1 or ";" blanks the field, as every input does, also after editing.
+      {{key::End, "s", key::F1, "P", "e", "a", "r"}, "Pear"},
+      {{key::End, ";", "Q"}, "Q"},
   };
   for (const Case& c : cases) {
     TempFolder tmp;
@@ -358,18 +391,19 @@ TEST(FoodFormField, FirstKeyReplacesEditingKeysKeepTheText) {
     con.press(key::Enter);
     for (const auto& k : c.keys) con.press(k);
     con.press(key::F10).press(key::Esc);
-    mw::FoodBankScreen(con, "diet");
+    mw::FoodBankScreen(con, dataSet);
     EXPECT_EQ(mw::FoodBank("diet").name(1), c.name);
   }
 }
 
 TEST(FoodFormField, ALongNameScrollsAndIsShortenedToFit) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   HeadlessConsole con;
   const std::string longName = "Cheese, cheddar, sharp, sliced, from the delicatessen counter";  // 61
   con.press(key::Ins).type(longName).press(key::F10);
   try {
-    mw::FoodBankScreen(con, "diet");
+    mw::FoodBankScreen(con, dataSet);
   } catch (const mw::ScriptExhausted&) {
   }
   const mw::EditField f = mw::foodFormField(FoodForm::Name);
@@ -382,7 +416,7 @@ TEST(FoodFormField, ALongNameScrollsAndIsShortenedToFit) {
   shorten.press(key::Ins).type(longName).press(key::F10);
   for (int i = 0; i < 61 - 23; ++i) shorten.press(key::Backspace);
   shorten.press(key::Down).type("oz").press(key::F10).press(key::Esc);
-  mw::FoodBankScreen(shorten, "diet");
+  mw::FoodBankScreen(shorten, dataSet);
   EXPECT_EQ(mw::FoodBank("diet").name(1), "Cheese, cheddar, sharp,");
 }
 

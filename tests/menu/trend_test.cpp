@@ -3,6 +3,7 @@
 #include "goal_fixture.h"
 #include "menu/trend_chart.h"
 #include "menu/trend_screen.h"
+#include "store/data_set.h"
 #include "terminal/keys.h"
 
 namespace {
@@ -11,7 +12,10 @@ using mwtest::TempFolder;
 using namespace goaltest;
 namespace key = mw::key;
 
-mw::GoalData fixtureData() { return mw::GoalData{mw::defaultGoals(), mw::readDiary("diet")}; }
+mw::GoalData fixtureData() {
+  mw::MealFile meals("diet.mfl");
+  return mw::GoalData{mw::defaultGoals(), mw::readDiary(meals)};
+}
 
 // The colours of the two halves of a chart cell, read back from what was drawn.
 struct Halves {
@@ -71,11 +75,12 @@ TEST(TrendChart, OneColumnADateWithGapsAndTheSevenDateMean) {
 }
 
 TEST(TrendChart, ColumnsGoalLineAndMeanAsDrawn) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   writeFixtureDiary();
   const mw::GoalData data = fixtureData();
   mw::HeadlessConsole con;
-  mw::DrawTrend(con.screen(), "diet", data, mw::firstTrendPlace(data));
+  mw::DrawTrend(con.screen(), dataSet, data, mw::firstTrendPlace(data));
   const mw::Screen& s = con.screen();
   // 11/06: 2,500 reaches half row 23; its mean (1,750) marks half row 16; the goal crosses at 19.
   for (int half = 1; half <= mw::ChartHalves; ++half) {
@@ -106,7 +111,53 @@ TEST(TrendChart, ColumnsGoalLineAndMeanAsDrawn) {
       << con.rowText(22);
 }
 
+// Without colour every chart cell is one shape: blocks for the bars, a line
+// for the goal, a star for the mean; a mark a bar covers is cut into it in
+// reverse video, so that the bar has no hole. The legend names the shapes.
+TEST(TrendChart, WithoutColourGoalMeanAndBarsDifferByShape) {
+  mw::DataSet dataSet("diet");
+  TempFolder tmp;
+  writeFixtureDiary();
+  const mw::GoalData data = fixtureData();
+  mw::HeadlessConsole con;
+  mw::DrawTrend(con.screen(), dataSet, data, mw::firstTrendPlace(data), false);
+  const mw::Screen& s = con.screen();
+  // The cell of half rows 2k-1 and 2k.
+  const auto cellOf = [&](int c, int half) -> const mw::Cell& {
+    return s.cell(mw::TrendChartTop + mw::ChartRows - 1 - (half - 1) / 2, 9 + c);
+  };
+  const auto reversed = [](const mw::Cell& cell) { return cell.bg() == 7; };
+  // 11/06: a bar to half row 23, its mean at 16 and the goal at 19 cut into it.
+  for (int half = 1; half <= mw::ChartHalves; half += 2) {
+    const mw::Cell& cell = cellOf(4, half);
+    unsigned char want = half <= 21 ? 0xDB : half == 23 ? 0xDC : ' ';
+    if (half == 15) want = static_cast<unsigned char>(mw::ChartMeanMark);
+    if (half == 19) want = static_cast<unsigned char>(mw::ChartGoalMark);
+    EXPECT_EQ(cell.ch, want) << half;
+    EXPECT_EQ(reversed(cell), half == 15 || half == 19) << half;
+  }
+  // 11/04 has no lines: the mean (half row 14) and the goal stand alone.
+  for (int half = 1; half <= mw::ChartHalves; half += 2) {
+    const mw::Cell& cell = cellOf(2, half);
+    unsigned char want = ' ';
+    if (half == 13) want = static_cast<unsigned char>(mw::ChartMeanMark);
+    if (half == 19) want = static_cast<unsigned char>(mw::ChartGoalMark);
+    EXPECT_EQ(cell.ch, want) << half;
+    EXPECT_FALSE(reversed(cell)) << half;
+  }
+  EXPECT_EQ(cellOf(69, 19).ch, static_cast<unsigned char>(mw::ChartGoalMark)) << "the goal runs on";
+  // No half block whose other half is a colour, anywhere in the chart.
+  for (int r = 0; r < mw::ChartRows; ++r)
+    for (int c = 0; c < mw::ChartColumns; ++c)
+      EXPECT_NE(s.cell(mw::TrendChartTop + r, 9 + c).ch, 0xDF) << r << "," << c;
+  const std::string legend = con.rowText(23);
+  EXPECT_NE(legend.find("\xDB the date's total"), std::string::npos) << legend;
+  EXPECT_NE(legend.find("\xC4 goal"), std::string::npos) << legend;
+  EXPECT_NE(legend.find("* mean of 7 dates (dates without meals left out)"), std::string::npos) << legend;
+}
+
 TEST(TrendChart, TheWeekViewShowsWeekMeans) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   writeFixtureDiary();
   const mw::GoalData data = fixtureData();
@@ -120,7 +171,7 @@ TEST(TrendChart, TheWeekViewShowsWeekMeans) {
   mw::HeadlessConsole con;
   const mw::TrendPlace place = mw::trendKey(data, mw::firstTrendPlace(data), "w");
   ASSERT_TRUE(place.weeks);
-  mw::DrawTrend(con.screen(), "diet", data, place);
+  mw::DrawTrend(con.screen(), dataSet, data, place);
   EXPECT_NE(con.rowText(21).find("Weeks of 11/02/26 to 11/16/26: 3 weeks, 3 with meals"), std::string::npos)
       << con.rowText(21);
   EXPECT_NE(con.rowText(22).find("Mean 2,067   least 1,800, week of 11/09/26   most 2,400, week of 11/16/26"),
@@ -200,11 +251,12 @@ TEST(TrendKeys, ArrowsChangeTheNutrientAndScrollTheDates) {
 }
 
 TEST(TrendKeys, TheScreenRunsUntilEscAndShowsTheNutrientChosen) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   writeFixtureDiary();
   RecordingConsole con;
   con.press(key::Down).press(key::Down).press(key::Down).press(key::Esc);
-  mw::TrendScreen(con, "diet");
+  mw::TrendScreen(con, dataSet);
   EXPECT_EQ(con.keysLeft(), 0u);
   ASSERT_EQ(con.pictures.size(), 4u);
   EXPECT_NE(con.pictures[3][4].find("Sodium (mg), by date   goal: at most 2,300"), std::string::npos)
