@@ -43,6 +43,7 @@ KEYS = {
     "Up": b"\x1b[A",
     "Left": b"\x1b[D",
     "PgUp": b"\x1b[5~",
+    "PgDn": b"\x1b[6~",
 }
 
 QUIET = 0.25  # seconds without output that end a screen
@@ -401,7 +402,7 @@ def main():
     ap.add_argument("--repeat-sort", type=int, default=5)
     ap.add_argument("--repeat-handover", type=int, default=9)
     ap.add_argument("--only", default="",
-                    help="comma-separated groups: sort,review,entry,delete,food,transfer,goals")
+                    help="comma-separated groups: sort,review,entry,delete,food,transfer,goals,find,notes,weight")
     args = ap.parse_args()
     only = set(filter(None, args.only.split(",")))
 
@@ -617,7 +618,36 @@ def main():
                     "<= 1 ms a key", "CPU")
         p.close()
 
-
+    if want("find"):
+        # Find a food: the first search gathers the names of the meal file
+        # (read once), later searches pass over them; then the list's keys.
+        write(os.path.join(folder, "master.dat"), b'"diet"\r\n')
+        p = start(os.path.join(args.bin, "mwcore"), folder, 25)
+        p.wait_for("Find a food in the diary", 0)
+        p.quiet()
+        p.send("item 1")
+        c, _ = p.key_cpu("Enter", "F I N D")
+        rep.row("find: the first search, %d lines (names gathered)" % MEAL_LINES, c, meal_copy, "meal copy",
+                "<= 2 ms", "CPU")
+        cpu = []
+        for i in range(args.repeat):
+            m = p.mark()
+            p.send("Esc")
+            p.wait_for("Find a food in the diary", m)
+            p.quiet()
+            p.send("em %d" % (i + 2))
+            c, _ = p.key_cpu("Enter", "F I N D")
+            cpu.append(c)
+        rep.row("find: a search over %d lines" % MEAL_LINES, statistics.median(cpu), meal_copy, "meal copy",
+                "<= 2 ms", "CPU")
+        for key in ("Down", "PgDn", "PgUp"):
+            cpu = []
+            for _ in range(args.repeat):
+                c, _ = p.key_cpu(key)
+                cpu.append(c)
+            rep.row("find: %s in the list" % key, statistics.median(cpu), meal_copy, "meal copy", "<= 1 ms a key",
+                    "CPU")
+        p.close()
 
 
 if __name__ == "__main__":

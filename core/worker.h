@@ -13,7 +13,7 @@ namespace mw {
 // What every routine of mwcore shares for the whole run.
 struct WorkerState {
   std::string dataSet;  // files are <dataSet>.dsc, .hfl and .mfl in the current folder
-  double selector = 0;  // MealEntrySelector, MealReviewSelector, CopyMealDateSelector, anything else no activity
+  double selector = 0;  // MealEntrySelector, MealReviewSelector, CopyMealDateSelector, FindFoodSelector; anything else no activity
 };
 
 // Start-up: the data-set name from master.dat, then the numbers of chk.s

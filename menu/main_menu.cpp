@@ -33,7 +33,8 @@ std::vector<MenuChoice> MainMenuChoices() {
       {"Daily goals", "", std::nullopt, [](Console& c) { GoalsFormScreen(c, readListedDataSet()); }},
       {"A date against the goals", "", std::nullopt, [](Console& c) { GoalProgressScreen(c, readListedDataSet()); }},
       {"Trends", "", std::nullopt, [](Console& c) { TrendScreen(c, readListedDataSet()); }},
-      {"Copy a date's meals", "mwcore", 24},
+      {"Copy a date's meals", "mwcore", CopyMealDateSelector},
+      {"Find a food in the diary", "mwcore", FindFoodSelector},
   };
 }
 
@@ -45,8 +46,8 @@ constexpr double FromMainMenu = 1;
 constexpr int BoxLeft = 22;   // column of the left border
 constexpr int BoxWidth = 38;  // border to border
 // The box starts a row higher once more than ten choices would push the
-// data-set line and the notice row below row 24.
-int boxTop(int count) { return count > 10 ? 5 : 6; }
+// data-set line and the notice row below row 24, and once more after 13.
+int boxTop(int count) { return count > 13 ? 4 : count > 10 ? 5 : 6; }
 int firstChoice(int count) { return boxTop(count) + 2; }
 
 std::string currentDataSet() {
