@@ -15,6 +15,7 @@
 #include "store/today_date.h"
 #include "terminal/keys.h"
 #include "ui/char_run.h"
+#include "ui/changed_elsewhere.h"
 #include "ui/choice.h"
 #include "ui/message_box.h"
 
@@ -125,22 +126,43 @@ void checkLimits(Console& console, const std::vector<MealRecord>& meals, const s
 
 }  // namespace
 
+namespace {
+
+// The meal file as it is now (a missing file is not made here): its bytes,
+// its whole records and the generation they are of.
+struct MealsNow {
+  std::string bytes;
+  std::vector<MealRecord> records;
+  std::uint64_t generation = 0;
+};
+
+MealsNow mealsNow(const std::string& file) {
+  MealsNow now;
+  if (fileExists(file)) {
+    MealFile& owner = mealFileOwner(file).refresh();
+    now.bytes = owner.content();
+    now.generation = owner.generation();
+  }
+  const std::size_t n = now.bytes.size() / MealRecord::Length;
+  now.records.reserve(n);
+  for (std::size_t i = 0; i < n; ++i)
+    now.records.emplace_back(now.bytes.substr(i * MealRecord::Length, MealRecord::Length));
+  return now;
+}
+
+}  // namespace
+
 void CopyMealDate(Console& console, const std::string& dataSet, const SortPlatform& platform) {
   const std::string file = mealFile(dataSet);
-  // The meal file's owner holds the bytes; a missing file is not made here.
-  static const std::string NoMeals;
-  const std::string& bytes = fileExists(file) ? mealFileOwner(file).refresh().content() : NoMeals;
-  std::vector<MealRecord> meals;
-  const std::size_t n = bytes.size() / MealRecord::Length;
-  meals.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) meals.emplace_back(bytes.substr(i * MealRecord::Length, MealRecord::Length));
+  MealsNow now = mealsNow(file);
+  const std::vector<MealRecord>* meals = &now.records;
 
   std::string from;
   std::vector<MealRecord> lines;
   for (;;) {
     const auto date = askDate(console, "Copy the meals of which date?");
     if (!date) return;
-    lines = linesOf(meals, *date);
+    lines = linesOf(*meals, *date);
     if (!lines.empty()) {
       from = *date;
       break;
@@ -158,14 +180,26 @@ void CopyMealDate(Console& console, const std::string& dataSet, const SortPlatfo
     tell(console, {"The lines are already on " + from + ":", "give another date."});
   }
 
-  // The limits first: the lines are then shown with totals that fit.
-  checkLimits(console, meals, lines, to);
-  writeDateTmp(from);  // the meal-day screen shows the date being copied
-  if (!confirmCopy(console, dataSet, from, lines, to)) return;
+  for (;;) {
+    // The limits first: the lines are then shown with totals that fit.
+    checkLimits(console, *meals, lines, to);
+    writeDateTmp(from);  // the meal-day screen shows the date being copied
+    if (!confirmCopy(console, dataSet, from, lines, to)) return;
+    // Another machine's version came in while the lines were shown: they
+    // are shown again from it, and nothing is written until a Y to those.
+    if (now.generation != 0 && !mealFileOwner(file).unchangedSince(now.generation)) {
+      TellChangedElsewhere(console, file);
+      now = mealsNow(file);
+      lines = linesOf(*meals, from);
+      if (lines.empty()) return tell(console, {"No meal lines are recorded for " + from + "."});
+      continue;
+    }
+    break;
+  }
   for (MealRecord& r : lines) r.set(MealRecord::MealDate, to);
 
   // The new lines go after the last whole record, all of them or none.
-  std::string content = bytes.substr(0, n * MealRecord::Length);
+  std::string content = now.bytes.substr(0, now.records.size() * MealRecord::Length);
   for (const MealRecord& r : lines) content += r.bytes();
   mealFileOwner(file).rewrite(std::move(content));
   tell(console, {std::to_string(lines.size()) + (lines.size() == 1 ? " line" : " lines") + " copied to " + to + "."});

@@ -47,6 +47,7 @@ void EditLineAmount(Console& console, const std::string& dataSet, const ListedRe
   FramedWindow(console, 1);
   if (line.position == 0) return;
   MealFile& meals = mealFileOwner(mealFile(dataSet));
+  if (ListedFileChanged(console, meals, line, 9, 27, "Nothing was changed.")) return;
   if (!meals.holds(line)) return ListingChanged(console, 9, 27, "Nothing was changed.");
   MealRecord record(line.bytes);
   const float oldAmount = static_cast<float>(record.number(MealRecord::Amount));
@@ -83,6 +84,11 @@ void EditLineAmount(Console& console, const std::string& dataSet, const ListedRe
   const float factor = newAmount / oldAmount;
   s.setColours(7, 1);
   // The file may have changed while the amount was typed.
+  if (line.generation != 0 && !meals.unchangedSince(line.generation)) {
+    FramedWindow(console, 1);
+    ListedFileChanged(console, meals, line, 9, 27, "Nothing was changed.");
+    return;
+  }
   if (!meals.holds(line)) {
     FramedWindow(console, 1);
     return ListingChanged(console, 9, 27, "Nothing was changed.");

@@ -63,7 +63,7 @@ Next listLines(Console& console, const std::string& dataSet, const std::string& 
   const MealFile& meals = mealFileOwner(mealFile(dataSet)).refresh();
   for (long pos = meals.findDate(date); pos != 0; pos = meals.findDate(date, pos + 1)) {
     const MealRecord r = meals.record(pos);
-    list.lines.push_back({pos, r.bytes()});
+    list.lines.push_back({pos, r.bytes(), meals.generation()});
     ++row;
     ShowEditorLine(console, r.get(MealRecord::ItemName).substr(0, 15),
                    {lineValue(r, MealRecord::Calories, false), lineValue(r, MealRecord::Cholesterol, false),

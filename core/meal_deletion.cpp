@@ -27,6 +27,8 @@ void DeleteLine(Console& console, const std::string& dataSet, const ListedRecord
   MessageBox(console);
   const std::string name = line.bytes.empty() ? "" : MealRecord(line.bytes).get(MealRecord::ItemName).substr(0, 15);
   const std::string file = mealFile(dataSet);
+  if (line.position != 0 && ListedFileChanged(console, mealFileOwner(file), line, 12, 20, "Nothing was deleted."))
+    return;
   if (line.position != 0 && !mealFileOwner(file).holds(line)) {
     ListingChanged(console, 12, 20, "Nothing was deleted.");
     return;
@@ -48,7 +50,7 @@ void DeleteLine(Console& console, const std::string& dataSet, const ListedRecord
       });
 }
 
-void DeleteDate(Console& console, const std::string& dataSet) {
+void DeleteDate(Console& console, const std::string& dataSet, std::uint64_t listedGeneration) {
   Screen& s = console.screen();
   std::string entry;
   for (;;) {
@@ -62,6 +64,10 @@ void DeleteDate(Console& console, const std::string& dataSet) {
     console.pause(2);
   }
   MessageBox(console);
+  // The dates the user saw are those of the file as it was listed.
+  if (ListedFileChanged(console, mealFileOwner(mealFile(dataSet)), ListedRecord{0, {}, listedGeneration}, 12, 20,
+                        "Nothing was deleted."))
+    return;
   s.writeAt(12, 20, "Please hold on..........");
   s.writeAt(14, 20, " Checking for all instances of *" + entry + "*");
   console.flush();

@@ -2,6 +2,7 @@
 // Removing meal lines: the records that stay are written, in their order, to
 // mealtemp.tmp, which then replaces the meal file by rename once it is
 // complete and flushed; an interruption leaves the old file or the new one.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,10 @@ void RewriteMealFile(const std::string& mealFileName, const std::function<bool(l
 // says so. Position 0 (no line) rewrites the file keeping every record.
 void DeleteLine(Console& console, const std::string& dataSet, const ListedRecord& line);
 
-// Asks for a date and removes all its lines; returns at once on ESC.
-void DeleteDate(Console& console, const std::string& dataSet);
+// Asks for a date and removes all its lines; returns at once on ESC. When
+// the meal file is no longer of `listedGeneration` (the review's page was
+// listed from another version; 0: not known), nothing is deleted and the
+// box says so.
+void DeleteDate(Console& console, const std::string& dataSet, std::uint64_t listedGeneration = 0);
 
 }  // namespace mw

@@ -97,6 +97,7 @@ void ReviewScreen(Console& console, const std::string& dataSet) {
 
     // Every page shows the file as it is now (the editor and the deletions change it).
     const MealFile& meals = mealFileOwner(file).refresh();
+    const std::uint64_t listed = meals.generation();
     if (meals.count() == 0) {
       MessageBox(console);
       s.writeAt(12, 27, "No Meal Data has been entered.");
@@ -150,7 +151,7 @@ void ReviewScreen(Console& console, const std::string& dataSet) {
           start = page.stop;
           break;
         case keycode::Del:  // a whole date
-          DeleteDate(console, dataSet);
+          DeleteDate(console, dataSet, listed);
           next = Next::Restart;
           break;
         default: waiting = true;

@@ -15,6 +15,7 @@
 #include "platform/program.h"
 #include "platform/temp_folder.h"
 #include "platform/temp_names.h"
+#include "store/file_as_read.h"
 #include "store/files.h"
 
 namespace mw {
@@ -89,7 +90,9 @@ std::vector<std::uint32_t> sortedOrder(std::string_view data, long n, int keySta
 // rename, so no copy of it is needed.
 void sortRecords(const std::string& fileName, int keyStart, int compareLength, int recordLength,
                  const SortPlatform& platform) {
+  FileAsRead asRead(fileName);
   std::string data = readWholeFile(fileName);
+  asRead.seen(data);
   const auto len = static_cast<std::size_t>(recordLength);
   const long n = static_cast<long>(data.size() / len);
   std::vector<std::uint32_t> from = sortedOrder(data, n, keyStart, compareLength, recordLength);
@@ -110,6 +113,8 @@ void sortRecords(const std::string& fileName, int keyStart, int compareLength, i
     std::memcpy(data.data() + at * len, held.data(), len);
     from[at] = at;
   }
+  // A version brought in while the sort ran is not overwritten by the old one sorted.
+  asRead.check();
   platform.writeWhole(fileName, data);
 }
 

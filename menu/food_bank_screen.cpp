@@ -1,5 +1,6 @@
 #include "menu/food_bank_screen.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "base/error.h"
@@ -13,6 +14,7 @@
 #include "store/food_bank.h"
 #include "store/recipe_book.h"
 #include "terminal/keys.h"
+#include "ui/changed_elsewhere.h"
 #include "ui/char_run.h"
 #include "ui/choice.h"
 #include "ui/list_frame.h"
@@ -55,6 +57,21 @@ struct ListState {
   void reopen(long record) {
     list.recount(bank.count());
     list.openAt(record);
+  }
+  // The food bank and its recipes read again (another machine's version
+  // came in), the bar near where it was.
+  void reread(Console& console) {
+    const long at = cursor().empty() ? 1 : cursor().current();
+    recipes.reset();
+    recipeProblem.clear();
+    bank = OpenFoodBank(console, bank.dataSet());
+    try {
+      recipes.emplace(bank);
+    } catch (const Error& e) {
+      if (e.number() != err::InputPastEnd) throw;
+      recipeProblem = e.detail();
+    }
+    reopen(std::min(at, std::max(bank.count(), 1L)));
   }
 };
 
@@ -117,6 +134,12 @@ void FoodBankScreen(Console& console, const std::string& dataSet) {
   ListState st(s, OpenFoodBank(console, dataSet));
   drawScreen(s, st);
   for (;;) {
+    // Every screen of the list shows the food bank as it is now.
+    if (st.recipes ? st.recipes->changedElsewhere() : st.bank.changedElsewhere()) {
+      st.reread(console);
+      st.letters.clear();
+      drawScreen(s, st);
+    }
     s.moveCursor(Page.firstRow + (st.cursor().empty() ? 0 : st.cursor().barLine()), 2);
     const std::string k = console.waitKey();
     bool moved = false;
@@ -147,12 +170,17 @@ void FoodBankScreen(Console& console, const std::string& dataSet) {
       const long n = st.cursor().current();
       const Recipe* recipe = st.recipeUnderBar();
       if (confirmRemove(console, st.bank.name(n), recipe != nullptr)) {
-        // A recipe goes with its food, so the two files keep agreeing.
-        if (recipe)
+        if (recipe ? st.recipes->changedElsewhere() : st.bank.changedElsewhere()) {
+          // The list is shown again from the new files at the top of the loop.
+          TellChangedElsewhere(console, recipe ? recipeFile(st.bank.dataSet()) : foodItemFile(st.bank.dataSet()));
+        } else if (recipe) {
+          // A recipe goes with its food, so the two files keep agreeing.
           st.recipes->remove(std::string(recipe->name));  // a copy: the recipe goes
-        else
+          st.reopen(n);
+        } else {
           st.bank.remove(n);
-        st.reopen(n);
+          st.reopen(n);
+        }
       }
       st.letters.clear();
       drawScreen(s, st);

@@ -3,6 +3,7 @@
 #include "menu/food_message.h"
 #include "menu/food_screen_frame.h"
 #include "terminal/keys.h"
+#include "ui/changed_elsewhere.h"
 #include "ui/list_frame.h"
 
 namespace mw {
@@ -81,6 +82,11 @@ long FoodFormScreen(Console& console, FoodBank& bank, FoodForm form, long editin
       continue;
     }
     ShowFormProblem(s, ProblemRow, "");
+    // Another machine's food bank came in: the list is shown again from it.
+    if (bank.changedElsewhere()) {
+      TellChangedElsewhere(console, foodItemFile(bank.dataSet()));
+      return 0;
+    }
     const FoodItemRecord record = recordFromForm(form);
     return editing != 0 ? bank.replace(editing, record) : bank.add(record);
   }

@@ -5,6 +5,7 @@
 #include "menu/food_screen_frame.h"
 #include "menu/goals_form.h"
 #include "terminal/keys.h"
+#include "ui/changed_elsewhere.h"
 #include "ui/choice.h"
 #include "ui/list_frame.h"
 #include "ui/message_box.h"
@@ -71,12 +72,12 @@ bool OfferDefaultGoals(Console& console, const std::string& dataSet, const std::
 
 bool GoalsFormScreen(Console& console, const std::string& dataSet) {
   Screen& s = console.screen();
-  const GoalsRead stored = readGoals(dataSet);
+  GoalsRead stored = readGoals(dataSet);
   // The form then shows the defaults; the file stays as it is until F10.
   if (stored.damaged() && !OfferDefaultGoals(console, dataSet, stored.problem, "Put the default goals in the form?"))
     return false;
   GoalsForm form = formFromGoals(stored.goals);
-  const GoalsForm opened = form;
+  GoalsForm opened = form;
   drawForm(s, dataSet, form);
   const std::vector<std::string> ends{key::Enter, key::Esc, key::Up, key::Down, key::Tab, key::F10, key::F2};
   const int last = NutrientCount - 1;
@@ -105,7 +106,21 @@ bool GoalsFormScreen(Console& console, const std::string& dataSet) {
       field = problem.field;
       continue;
     }
-    writeGoals(dataSet, goalsFromForm(form));
+    // Another machine's goals came in while the form was open: the form is
+    // shown again from them, and nothing is written.
+    if (stored.file.changed()) {
+      TellChangedElsewhere(console, goalsFileName(dataSet));
+      stored = readGoals(dataSet);
+      if (stored.damaged() &&
+          !OfferDefaultGoals(console, dataSet, stored.problem, "Put the default goals in the form?"))
+        return false;
+      form = formFromGoals(stored.goals);
+      opened = form;
+      field = 0;
+      drawForm(s, dataSet, form);
+      continue;
+    }
+    writeGoals(dataSet, goalsFromForm(form), stored);
     return true;
   }
 }

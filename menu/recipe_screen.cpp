@@ -10,6 +10,7 @@
 #include "menu/recipe_ingredient_picker.h"
 #include "store/serving_values.h"
 #include "terminal/keys.h"
+#include "ui/changed_elsewhere.h"
 #include "ui/list_frame.h"
 
 namespace mw {
@@ -243,6 +244,10 @@ long RecipeScreen(Console& console, FoodBank& bank, RecipeBook& book, const Reci
       saved.unit = stripBlanks(saved.unit);
       saved.servings = stripBlanks(saved.servings);
       saved.food = w.food;
+      if (book.changedElsewhere()) {
+        TellChangedElsewhere(console, recipeFile(bank.dataSet()));
+        return 0;
+      }
       return book.save(saved, oldName);
     }
   }

@@ -140,8 +140,27 @@ std::optional<FoodItemRecord> checkedFoodItem(const std::string& dataSet, long n
   return items[static_cast<std::size_t>(n - 1)];
 }
 
-FoodBank::FoodBank(std::string dataSet) : dataSet_(std::move(dataSet)) {
+FoodBank::FoodBank(std::string dataSet)
+    : dataSet_(std::move(dataSet)), itemsRead_(foodItemFile(dataSet_)), namesRead_(foodNameFile(dataSet_)) {
   repaired_ = loadPair(dataSet_, names_, items_);
+  seenNow();
+}
+
+void FoodBank::seenNow() {
+  // What is held is what the files hold: whole records, in agreement.
+  if (fileExists(itemsRead_.fileName()))
+    itemsRead_.seen(joinRecords(items_));
+  else
+    itemsRead_.seenMissing();
+  if (fileExists(namesRead_.fileName()))
+    namesRead_.seen(joinRecords(names_));
+  else
+    namesRead_.seenMissing();
+}
+
+void FoodBank::checkUnchanged() const {
+  itemsRead_.check();
+  namesRead_.check();
 }
 
 void FoodBank::checkNumber(long n) const {
@@ -190,6 +209,7 @@ long FoodBank::insert(FoodNameRecord nameRecord, FoodItemRecord item) {
 }
 
 long FoodBank::add(const FoodItemRecord& food, const std::function<void()>& betweenRenames) {
+  checkUnchanged();
   const std::string name = food.get(FoodItemRecord::ItemName);
   if (findName(name) != 0) raise(err::IllegalCall, "food name in use");
   FoodNameRecord nameRecord;
@@ -200,6 +220,7 @@ long FoodBank::add(const FoodItemRecord& food, const std::function<void()>& betw
 }
 
 void FoodBank::addAll(const std::vector<FoodItemRecord>& foods) {
+  checkUnchanged();
   std::vector<std::string> names;
   for (const FoodItemRecord& f : foods) {
     std::string key = upperLetters(f.get(FoodItemRecord::ItemName));
@@ -216,6 +237,7 @@ void FoodBank::addAll(const std::vector<FoodItemRecord>& foods) {
 }
 
 long FoodBank::replace(long n, const FoodItemRecord& food, const std::function<void()>& betweenRenames) {
+  checkUnchanged();
   checkNumber(n);
   if (findName(food.get(FoodItemRecord::ItemName), n) != 0) raise(err::IllegalCall, "food name in use");
   FoodItemRecord item = items_[n - 1];
@@ -230,14 +252,23 @@ long FoodBank::replace(long n, const FoodItemRecord& food, const std::function<v
 }
 
 void FoodBank::remove(long n, const std::function<void()>& betweenRenames) {
+  checkUnchanged();
   checkNumber(n);
   items_.erase(items_.begin() + (n - 1));
   names_.erase(names_.begin() + (n - 1));
   save(betweenRenames);
 }
 
-void FoodBank::save(const std::function<void()>& betweenRenames) const {
-  writeFoodBankFiles(dataSet_, joinRecords(items_), joinRecords(names_), betweenRenames);
+void FoodBank::save(const std::function<void()>& betweenRenames) {
+  checkUnchanged();
+  try {
+    writeFoodBankFiles(dataSet_, joinRecords(items_), joinRecords(names_), betweenRenames);
+  } catch (...) {
+    // What is on disk now is this run's own doing: a save again may go on.
+    seenNow();
+    throw;
+  }
+  seenNow();
 }
 
 }  // namespace mw

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "store/file_as_read.h"
 #include "store/records.h"
 
 namespace mw {
@@ -77,7 +78,13 @@ class FoodBank {
   // count + 1 when there is none. Empty letters give record 1.
   long firstAtOrAfter(std::string_view letters) const;
 
-  // Changes, each written to disk before it returns. A name that is already
+  // Whether either file is no longer the one read or last written here
+  // (another machine's version came in): a change would overwrite it, so
+  // the screen reads the food bank again instead.
+  bool changedElsewhere() const { return itemsRead_.changed() || namesRead_.changed(); }
+
+  // Changes, each written to disk before it returns; on a food bank that
+  // changed elsewhere each is error 75 before anything is changed. A name that is already
   // in use (ignoring case) is error 5. Each returns the record number the
   // food has afterwards.
   // A new food: its reserved stretches are written as the record holds them
@@ -93,16 +100,19 @@ class FoodBank {
   void remove(long n, const std::function<void()>& betweenRenames = {});
 
   // Rewrites both files from what is held (also after a failed write).
-  void save(const std::function<void()>& betweenRenames = {}) const;
+  void save(const std::function<void()>& betweenRenames = {});
 
  private:
   void checkNumber(long n) const;
   long insert(FoodNameRecord nameRecord, FoodItemRecord item);
+  void checkUnchanged() const;
+  void seenNow();
 
   std::string dataSet_;
   std::vector<FoodNameRecord> names_;
   std::vector<FoodItemRecord> items_;
   bool repaired_ = false;
+  FileAsRead itemsRead_, namesRead_;
 };
 
 }  // namespace mw

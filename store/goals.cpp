@@ -166,12 +166,25 @@ GoalsRead parseGoals(std::string_view text) {
 
 GoalsRead readGoals(const std::string& dataSet) {
   const std::string name = goalsFileName(dataSet);
-  if (!fileExists(name)) return GoalsRead{defaultGoals(), false, {}};
-  return parseGoals(readWholeFile(name));
+  FileAsRead file(name);
+  if (!fileExists(name)) {
+    file.seenMissing();
+    return GoalsRead{defaultGoals(), false, {}, file};
+  }
+  const std::string text = readWholeFile(name);
+  file.seen(text);
+  GoalsRead read = parseGoals(text);
+  read.file = file;
+  return read;
 }
 
 void writeGoals(const std::string& dataSet, const Goals& goals) {
   writeFileAtomic(goalsFileName(dataSet), goalsText(goals));
+}
+
+void writeGoals(const std::string& dataSet, const Goals& goals, const GoalsRead& read) {
+  read.file.check();
+  writeGoals(dataSet, goals);
 }
 
 }  // namespace mw

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "store/file_as_read.h"
 #include "store/records.h"
 
 namespace mw {
@@ -47,6 +48,7 @@ struct GoalsRead {
   Goals goals;          // the defaults when the file is missing or damaged
   bool found = false;   // the file exists
   std::string problem;  // why a damaged file cannot be read ("line 4: ..."); "" when it can
+  FileAsRead file;      // the file as it was read (readGoals)
   bool damaged() const { return !problem.empty(); }
 };
 GoalsRead parseGoals(std::string_view text);
@@ -55,5 +57,8 @@ GoalsRead parseGoals(std::string_view text);
 GoalsRead readGoals(const std::string& dataSet);
 // Replaces the file whole (a complete, flushed new file renamed over it).
 void writeGoals(const std::string& dataSet, const Goals& goals);
+// The same after checking that the file is still the one `read` of it
+// (error 75 when another machine's version came in since).
+void writeGoals(const std::string& dataSet, const Goals& goals, const GoalsRead& read);
 
 }  // namespace mw

@@ -6,15 +6,12 @@
 #include <memory>
 
 #include "base/error.h"
+#include "store/file_as_read.h"
 #include "store/files.h"
 
 namespace mw {
 
 namespace {
-
-// Longer than a step of the coarsest clock Linux stamps files with (a timer
-// tick, 10 ms at 100 Hz), with room to spare.
-constexpr std::int64_t ClockStepNs = 100'000'000;
 
 constexpr std::size_t Length = MealRecord::Length;
 
@@ -30,7 +27,7 @@ MealFile::MealFile(std::string fileName) : name_(std::move(fileName)) {}
 
 void MealFile::stampNow() {
   stamp_ = fileStamp(name_);
-  const std::int64_t settled = fileClockNowNs() - ClockStepNs;
+  const std::int64_t settled = fileClockNowNs() - FileClockStepNs;
   recent_ = stamp_.modifiedNs >= settled || stamp_.changedNs >= settled;
 }
 
@@ -58,6 +55,16 @@ void MealFile::load() {
 MealFile& MealFile::refresh() {
   if (!loaded_ || recent_ || fileStamp(name_) != stamp_) load();
   return *this;
+}
+
+bool MealFile::unchangedSince(std::uint64_t generation) {
+  refresh();
+  return generation_ == generation;
+}
+
+bool MealFile::changedOnDisk() const {
+  if (fileStamp(name_) != stamp_) return true;
+  return recent_ && stamp_.exists && readWholeFile(name_) != bytes_;
 }
 
 std::string_view MealFile::bytes(long n) const {
@@ -99,9 +106,16 @@ void MealFile::adopt(std::string content) {
 void MealFile::append(std::string_view record) {
   refresh();
   if (record.size() != Length) raise(err::IllegalCall, "a meal record is 127 bytes");
-  const long n = count() + 1;
+  long n = count() + 1;
   {
     RecordFile file(name_, MealRecord::Length);
+    // The file opened is the one in memory: one brought in since the
+    // refresh is read, and the record goes after its last one.
+    for (int attempt = 0; file.sizeBytes() != bytes_.size() && attempt < 3; ++attempt) {
+      load();
+      n = count() + 1;
+    }
+    if (file.sizeBytes() != bytes_.size()) raiseChangedElsewhere(name_);
     file.write(n, record);
   }
   std::string content = std::move(bytes_);
@@ -120,6 +134,9 @@ void MealFile::replace(long n, std::string_view record) {
 }
 
 void MealFile::rewrite(std::string content, const std::string& scratch) {
+  // What is written was worked out from the bytes in memory: a file that is
+  // no longer those is not overwritten.
+  if (changedOnDisk()) raiseChangedElsewhere(name_);
   if (scratch.empty()) {
     writeFileAtomic(name_, content);
   } else {

@@ -21,6 +21,8 @@ namespace mw {
 struct ListedRecord {
   long position = 0;
   std::string bytes;
+  // The file's generation when it was listed (0: not known).
+  std::uint64_t generation = 0;
 };
 
 class MealFile {
@@ -49,21 +51,29 @@ class MealFile {
   // them can be kept until then.
   std::uint64_t generation() const { return generation_; }
 
+  // After a refresh: whether the bytes are still those of `generation`
+  // (nothing changed the file since a screen showed it).
+  bool unchangedSince(std::uint64_t generation);
+
   // After a refresh: whether record n is still exactly `record` (a listing
   // that chose it may act on it).
   bool holds(long n, std::string_view record);
   bool holds(const ListedRecord& listed) { return holds(listed.position, listed.bytes); }
 
-  // One whole record after the last whole one (over a trailing part).
+  // One whole record after the last whole one (over a trailing part), in
+  // the file as it is then: one that changed is read again first.
   void append(std::string_view record);
   // Record n replaced, through a complete new file.
   void replace(long n, std::string_view record);
   // The whole file replaced by `content`: built complete and flushed under
-  // `scratch` (beside the file when empty), then renamed over it.
+  // `scratch` (beside the file when empty), then renamed over it. A file
+  // that changed since it was last read or written here is error 75 and
+  // nothing is written.
   void rewrite(std::string content, const std::string& scratch = "");
 
  private:
   void load();
+  bool changedOnDisk() const;
   void adopt(std::string content);
   void stampNow();
   void indexDates();

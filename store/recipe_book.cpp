@@ -40,12 +40,17 @@ FoodItemRecord foodFrom(const std::vector<std::string>& fields, std::size_t firs
 
 std::string Ingredient::name() const { return stripBlanks(food.get(FoodItemRecord::ItemName)); }
 
-RecipeBook::RecipeBook(FoodBank& bank) : bank_(bank) {
+RecipeBook::RecipeBook(FoodBank& bank) : bank_(bank), read_(recipeFile(bank.dataSet())) {
   const std::string file = recipeFile(bank_.dataSet());
-  if (!fileExists(file)) return;
+  if (!fileExists(file)) {
+    read_.seenMissing();
+    return;
+  }
   std::vector<CsvRow> rows;
   try {
-    rows = readCsv(readWholeFile(file));
+    const std::string text = readWholeFile(file);
+    read_.seen(text);
+    rows = readCsv(text);
   } catch (const CsvError& e) {
     badRow(file, e.line(), e.reason());
   }
@@ -99,6 +104,12 @@ void RecipeBook::write(const Pending& pending) const {
     }
   }
   writeFileAtomic(recipeFile(bank_.dataSet()), text);
+  read_.seen(text);
+}
+
+void RecipeBook::checkUnchanged() const {
+  read_.check();
+  if (bank_.changedElsewhere()) raiseChangedElsewhere(foodItemFile(bank_.dataSet()));
 }
 
 // Makes the food bank say what the recipe file says about the pending
@@ -119,6 +130,7 @@ long RecipeBook::apply(const Pending& pending) {
 }
 
 long RecipeBook::save(const Recipe& recipe, const std::string& oldName, const RecipeStepHook& hook) {
+  checkUnchanged();
   // The recipe's own food, if it has one yet; any other food of the name
   // is refused before anything is written.
   const long n = oldName.empty() ? 0 : bank_.findName(oldName);
@@ -142,6 +154,7 @@ long RecipeBook::save(const Recipe& recipe, const std::string& oldName, const Re
 }
 
 void RecipeBook::remove(const std::string& name, const RecipeStepHook& hook) {
+  checkUnchanged();
   const long at = indexOf(name);
   if (at >= 0) recipes_.erase(recipes_.begin() + at);
   write({"remove", name, ""});

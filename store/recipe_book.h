@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "store/file_as_read.h"
 #include "store/food_bank.h"
 #include "store/records.h"
 
@@ -55,10 +56,15 @@ class RecipeBook {
   // ignored, as the food bank compares names), or nullptr.
   const Recipe* find(const std::string& name) const;
 
+  // Whether the recipe file or the food bank is no longer the one read or
+  // last written here (another machine's version came in).
+  bool changedElsewhere() const { return read_.changed() || bank_.changedElsewhere(); }
+
   // Writes `recipe` (replacing the recipe named `oldName`, "" for a new
   // one) and its food into the food bank; returns the food's record number.
   long save(const Recipe& recipe, const std::string& oldName, const RecipeStepHook& hook = {});
-  // Removes the recipe named `name` and its food.
+  // Removes the recipe named `name` and its food. Both are error 75 before
+  // anything is written when either file changed elsewhere.
   void remove(const std::string& name, const RecipeStepHook& hook = {});
 
  private:
@@ -69,9 +75,12 @@ class RecipeBook {
   void write(const Pending& pending) const;
   long apply(const Pending& pending);
   long indexOf(const std::string& name) const;
+  void checkUnchanged() const;
 
   FoodBank& bank_;
   std::vector<Recipe> recipes_;
+  // Written by write(), which changes no recipe.
+  mutable FileAsRead read_;
 };
 
 }  // namespace mw

@@ -1,0 +1,40 @@
+#include "store/file_as_read.h"
+
+#include <functional>
+
+#include "base/error.h"
+#include "store/files.h"
+
+namespace mw {
+
+namespace {
+std::uint64_t hashOf(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
+}  // namespace
+
+void FileAsRead::seen(std::string_view content) {
+  stamp_ = fileStamp(name_);
+  hash_ = hashOf(content);
+  const std::int64_t settled = fileClockNowNs() - FileClockStepNs;
+  recent_ = stamp_.modifiedNs >= settled || stamp_.changedNs >= settled;
+  known_ = true;
+}
+
+bool FileAsRead::changed() const {
+  if (!known_ || name_.empty()) return false;
+  const FileStamp now = fileStamp(name_);
+  if (now != stamp_) return true;
+  if (!recent_ || !now.exists) return false;
+  return hashOf(readWholeFile(name_)) != hash_;
+}
+
+void FileAsRead::check() const {
+  if (changed()) raiseChangedElsewhere(name_);
+}
+
+std::string changedElsewhereNote(const std::string& file) {
+  return file + " changed on another machine\nsince it was read here. Nothing was written.";
+}
+
+void raiseChangedElsewhere(const std::string& file) { raiseNoted(err::PathAccess, changedElsewhereNote(file)); }
+
+}  // namespace mw
