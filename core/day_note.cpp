@@ -2,6 +2,7 @@
 
 #include "store/day_notes.h"
 #include "terminal/keys.h"
+#include "ui/changed_elsewhere.h"
 #include "ui/damaged_lines_box.h"
 #include "ui/edit_field.h"
 #include "ui/saved_screen.h"
@@ -17,7 +18,13 @@ const std::string Label = " Note: ";
 class WholeScreen {
  public:
   explicit WholeScreen(Screen& s)
-      : s_(s), top_(s.windowTop()), bottom_(s.windowBottom()), fg_(s.fg()), bg_(s.bg()), row_(s.row()), col_(s.col()) {
+      : s_(s),
+        top_(s.windowTop()),
+        bottom_(s.windowBottom()),
+        fg_(s.fg()),
+        bg_(s.bg()),
+        row_(s.row()),
+        col_(s.col()) {
     s.resetPrintWindow();
   }
   ~WholeScreen() {
@@ -44,19 +51,20 @@ void drawRow(Screen& s, const std::string& text) {
 // written once, with the new note).
 struct WritableNotes {
   DayNotes notes;
+  FileAsRead file;
   bool mended = false;  // written even when the note is left as it was
 };
 
 std::optional<WritableNotes> writableNotes(Console& console, const std::string& dataSet) {
   NotesRead read = readNotes(dataSet);
-  if (!read.damaged()) return WritableNotes{std::move(read.notes), false};
+  if (!read.damaged()) return WritableNotes{std::move(read.notes), read.file, false};
   SavedScreen under(console.screen());
   const bool drop = OfferDropDamagedLines(console, notesFileName(dataSet), read.damage.problem, read.damage.lines,
                                           damagedNotesName(dataSet));
   under.putBack(console.screen());
   if (!drop) return std::nullopt;
   keepDamagedCopy(notesFileName(dataSet), damagedNotesName(dataSet));
-  return WritableNotes{std::move(read.notes), true};
+  return WritableNotes{std::move(read.notes), read.file, true};
 }
 
 }  // namespace
@@ -92,7 +100,15 @@ void EditDayNote(Console& console, const std::string& dataSet, const std::string
       else
         w->notes[date] = *note;
     }
-    if (note || w->mended) writeNotes(dataSet, w->notes);
+    // Another machine's notes came in while the field was open: nothing is
+    // written, and the row shows the note as it is now.
+    if ((note || w->mended) && w->file.changed()) {
+      SavedScreen under(s);
+      TellChangedElsewhere(console, notesFileName(dataSet));
+      under.putBack(s);
+    } else if (note || w->mended) {
+      writeNotes(dataSet, w->notes);
+    }
   }
   drawRow(s, noteRowText(dataSet, readNotes(dataSet), date));
 }

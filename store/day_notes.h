@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "store/file_as_read.h"
 #include "store/line_file.h"
 
 namespace mw {
@@ -26,6 +27,7 @@ using DayNotes = std::map<std::string, std::string>;
 struct NotesRead {
   DayNotes notes;  // the lines that read (all of them when the file is whole)
   LineDamage damage;
+  FileAsRead file;  // the file as it was read (readNotes)
   bool damaged() const { return damage.any(); }
 };
 NotesRead parseNotes(std::string_view text);

@@ -5,6 +5,7 @@
 #include "core/meal_day_editor.h"
 #include "core/meal_entry.h"
 #include "meal_entry_fixture.h"
+#include "support/changed_elsewhere.h"
 #include "store/day_notes.h"
 #include "terminal/keys.h"
 
@@ -110,6 +111,23 @@ TEST_F(DayNote, ADamagedFileIsNamedAndNothingWrittenUntilTheDamagedLinesGo) {
     // The meal-day screen came back under the question.
     EXPECT_EQ(trimmed(con.text(7, 2, 10)), "APPLE");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Another machine's notes come in while the field is open: nothing is
+// written over them, and row 24 shows theirs.
+TEST_F(DayNote, NotesChangedElsewhereAreNotWrittenOver) {
+  const std::string theirs = "05/14/93  written on the laptop\r\n";
+  // The change comes just before the Enter that would write (Esc follows it).
+  mwtest::ChangeAtKeyConsole con(1, [&] { mwtest::replaceElsewhere("diet.nts", theirs); });
+  con.type("Nmine").press(key::Enter).press(key::Esc);
+  EXPECT_THROW(mw::MealEntry(con, "diet", Date), mw::ScriptExhausted);
+  EXPECT_EQ(TempFolder::read("diet.nts"), theirs);
+  EXPECT_EQ(trimmed(con.rowText(24)), " Note: written on the laptop");
+  EXPECT_EQ(trimmed(con.text(7, 2, 10)), "APPLE");  // the meal-day screen is back
 }
 
 }  // namespace
