@@ -56,7 +56,7 @@ struct WritableNotes {
 };
 
 std::optional<WritableNotes> writableNotes(Console& console, const std::string& dataSet) {
-  NotesRead read = readNotes(dataSet);
+  NotesRead read = currentNotes(dataSet);
   if (!read.damaged()) return WritableNotes{std::move(read.notes), read.file, false};
   SavedScreen under(console.screen());
   const bool drop = OfferDropDamagedLines(console, notesFileName(dataSet), read.damage.problem, read.damage.lines,
@@ -74,7 +74,7 @@ bool isNoteKey(const std::string& k) { return key::code(k) == 'N' || key::code(k
 void DrawDayNote(Console& console, const std::string& dataSet, const std::string& date) {
   Screen& s = console.screen();
   const WholeScreen keep(s);
-  drawRow(s, noteRowText(dataSet, readNotes(dataSet), date));
+  drawRow(s, noteRowText(dataSet, currentNotes(dataSet), date));
 }
 
 void EditDayNote(Console& console, const std::string& dataSet, const std::string& date) {
@@ -107,10 +107,10 @@ void EditDayNote(Console& console, const std::string& dataSet, const std::string
       TellChangedElsewhere(console, notesFileName(dataSet));
       under.putBack(s);
     } else if (note || w->mended) {
-      writeNotes(dataSet, w->notes);
+      writeCurrentNotes(dataSet, w->notes);
     }
   }
-  drawRow(s, noteRowText(dataSet, readNotes(dataSet), date));
+  drawRow(s, noteRowText(dataSet, currentNotes(dataSet), date));
 }
 
 }  // namespace mw

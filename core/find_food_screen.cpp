@@ -1,5 +1,6 @@
 #include "core/find_food_screen.h"
 
+#include <functional>
 #include <memory>
 
 #include "base/numbers.h"
@@ -21,8 +22,9 @@ namespace {
 
 constexpr ListLayout FoundPage{.firstRow = 7, .rows = 17, .column = 2, .width = 78};
 
-// The part of a name typed in the message box; nothing on Esc.
-std::optional<std::string> askPart(Console& console, const std::string& last) {
+// The part of a name typed in the message box; nothing on Esc. `meanwhile`
+// runs once the box is shown, before the first key is read.
+std::optional<std::string> askPart(Console& console, const std::string& last, const std::function<void()>& meanwhile) {
   Screen& s = console.screen();
   MessageBox(console);
   s.writeAt(11, 27, "Find a food in the diary");
@@ -34,6 +36,9 @@ std::optional<std::string> askPart(Console& console, const std::string& last) {
                         .column = 28,
                         .width = MealRecord::ItemName.width + 1,
                         .maxLength = static_cast<std::size_t>(MealRecord::ItemName.width)};
+  DrawEditField(s, field, text, text.size());
+  console.flush();
+  meanwhile();
   for (;;) {
     if (EditFieldText(console, field, text, {key::Enter, key::Esc}) == key::Esc) return std::nullopt;
     if (text.find_first_not_of(' ') != std::string::npos) return text;
@@ -157,7 +162,8 @@ void FindFoodScreen(Console& console, const std::string& dataSet) {
   }
   DiaryIndex index(meals);
   std::string part;
-  while (const std::optional<std::string> typed = askPart(console, part)) {
+  // The names are gathered while the user types the first part.
+  while (const std::optional<std::string> typed = askPart(console, part, [&index] { index.names(); })) {
     part = *typed;
     FoundList list(console, dataSet, part, index);
     if (list.empty()) {

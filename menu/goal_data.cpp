@@ -9,7 +9,9 @@ std::optional<GoalData> OpenGoalData(Console& console, const std::string& dataSe
   GoalsRead goals = readGoals(dataSet);
   if (goals.damaged() && !OfferDefaultGoals(console, dataSet, goals.problem, "Use the default goals for now?"))
     return std::nullopt;
-  GoalData data{goals.goals, readDiary(dataSet)};
+  const WeightRead weights = readWeights(dataSet);
+  GoalData data{goals.goals, readDiary(dataSet), weights.log,
+                weights.damaged() ? weightFileName(dataSet) + " is damaged, " + weights.damage.problem : ""};
   if (data.diary.days.empty()) {
     TellInBox(console, {"No Meal Data has been entered.", "Enter data in Meal Entry section first."});
     return std::nullopt;

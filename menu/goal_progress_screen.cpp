@@ -89,7 +89,7 @@ void DrawGoalProgress(Screen& s, const std::string& dataSet, const GoalData& dat
   s.writeAt(LegendRow, 2, "\xDB 5% of the goal  \xDD 2.5%   Red: a most passed   Green: a least reached, a target met",
             7, 1);
   DrawUndatedNote(s, NoteRow, data.diary);
-  std::string note = noteRowText(dataSet, readNotes(dataSet), date).substr(0, 80);
+  std::string note = noteRowText(dataSet, currentNotes(dataSet), date).substr(0, 80);
   note.resize(80, ' ');
   s.writeAt(DayNoteRow, 1, note, 14, 1);
   DrawKeyLine(s, "\x18 \x19 PgUp PgDn other dates with meals   F1 type a date   Esc back to the menu");

@@ -78,6 +78,31 @@ void writeNotes(const std::string& dataSet, const DayNotes& notes) {
   writeFileAtomic(notesFileName(dataSet), notesText(notes));
 }
 
+namespace {
+
+std::map<std::string, NotesRead>& notesCache() {
+  static std::map<std::string, NotesRead> cache;
+  return cache;
+}
+
+}  // namespace
+
+const NotesRead& currentNotes(const std::string& dataSet) {
+  auto [it, added] = notesCache().try_emplace(dataSet);
+  if (added || it->second.file.changed()) it->second = readNotes(dataSet);
+  return it->second;
+}
+
+void writeCurrentNotes(const std::string& dataSet, const DayNotes& notes) {
+  const std::string text = notesText(notes);
+  writeFileAtomic(notesFileName(dataSet), text);
+  NotesRead& kept = notesCache()[dataSet];
+  kept.notes = notes;
+  kept.damage = {};
+  kept.file = FileAsRead(notesFileName(dataSet));
+  kept.file.seen(text);
+}
+
 std::string noteRowText(const std::string& dataSet, const NotesRead& read, const std::string& date) {
   if (read.damaged()) return " " + notesFileName(dataSet) + " is damaged, " + read.damage.problem;
   const auto it = read.notes.find(date);

@@ -1,0 +1,14 @@
+#pragma once
+// The weight log, from the menu: the weights entered, newest date first;
+// Ins asks for a date (the today key works there) and its weight, Del
+// removes the weight under the bar after Y. The unit, kg or lb, is asked
+// once, before the first weight, and kept in the file.
+#include <string>
+
+#include "terminal/console.h"
+
+namespace mw {
+
+void WeightScreen(Console& console, const std::string& dataSet);
+
+}  // namespace mw
