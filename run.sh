@@ -7,6 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 cd "$here"
 . scripts/deps.sh
 mw_need_packages cmake g++ make libgtest-dev
-# Only the programs: the tests are test.sh's business.
-mw_build build --target mealwise mwstart mwmenu mwcore mwinfo mwmore
+# Only the programs (the tests are test.sh's business), with one line of
+# progress; the log is in build/build.log.
+mw_build_quietly build --target mealwise mwstart mwmenu mwcore mwinfo mwmore
 exec "$here/build/bin/mealwise" "$@"

@@ -7,13 +7,13 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/deps.sh
 # tmux drives the end-to-end tests; dpkg-dev and file let CPack work out the
-# package's dependencies; groff and man check the man page; cups,
-# cups-pdf, poppler, Ghostscript and fontTools print and read back a real job;
-# strace kills a rewrite at each of its system calls; clang builds the fuzz
-# targets.
+# package's dependencies and lintian checks it; groff, man and col check the
+# man page; cups, cups-pdf, poppler, Ghostscript and fontTools print and read
+# back a real job; strace kills a rewrite at each of its system calls; clang
+# builds the fuzz targets.
 mw_need_packages cmake g++ make libgtest-dev tmux strace dpkg-dev file groff-base man-db \
   cups cups-client printer-driver-cups-pdf poppler-utils ghostscript python3-fonttools fontconfig fonts-dejavu-core \
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lintian bsdextrautils
 
 scripts/check-platform-edge.sh
 

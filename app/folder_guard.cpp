@@ -21,8 +21,15 @@ void ShowFolderInUse(Console& console, long holder) {
   console.waitKey();
 }
 
+namespace {
+bool startsHere = false;
+}  // namespace
+
+bool SuiteStartsHere() { return startsHere; }
+
 bool HoldDataFolder(Console& console) {
   const FolderHold hold = holdDataFolder();
+  startsHere = hold.held && !hold.handedOver;
   if (!hold.held) {
     ShowFolderInUse(console, hold.holder);
     return false;

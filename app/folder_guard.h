@@ -11,6 +11,10 @@ namespace mw {
 // read and written nothing.
 bool HoldDataFolder(Console& console);
 
+// Whether the hold was taken by this program rather than handed over: this
+// program is the first of its suite (it looks for what needs doing once).
+bool SuiteStartsHere();
+
 // The refusal itself, for the process `holder` (0 when it is not known).
 void ShowFolderInUse(Console& console, long holder);
 

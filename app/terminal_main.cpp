@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/error_screen.h"
 #include "app/folder_guard.h"
 #include "base/error.h"
 #include "platform/standard_streams.h"
@@ -11,7 +12,8 @@ namespace mw {
 
 std::string needsTerminalText(const std::string& name) { return name + ": needs a terminal of at least 80x25"; }
 
-int runOnTerminal(int argc, char** argv, const ProgramUsage& usage, const std::function<int(Console&)>& program) {
+int runOnTerminal(int argc, char** argv, const ProgramUsage& usage, const std::function<int(Console&)>& program,
+                  const std::function<void(Console&)>& atSuiteStart) {
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   if (auto status = handleOptions(args, usage, std::cout, std::cerr)) return *status;
   if (!standardStreamsAreTerminal()) {
@@ -27,6 +29,14 @@ int runOnTerminal(int argc, char** argv, const ProgramUsage& usage, const std::f
   }
   // Another suite at work in this folder: leave without touching a file.
   if (!HoldDataFolder(*console)) return 2;
+  if (atSuiteStart && SuiteStartsHere()) {
+    try {
+      atSuiteStart(*console);
+    } catch (const Error& e) {
+      ShowErrorScreen(*console, e.number());
+      if (!e.note().empty()) ShowErrorNote(*console, e.note());
+    }
+  }
   return program(*console);
 }
 

@@ -11,7 +11,11 @@
 
 namespace mw {
 
-int runOnTerminal(int argc, char** argv, const ProgramUsage& usage, const std::function<int(Console&)>& program);
+// `atSuiteStart` runs before the program when this is the first program of
+// its suite (the conflict copies of a synchronised folder are merged there);
+// an error in it is shown and the program goes on.
+int runOnTerminal(int argc, char** argv, const ProgramUsage& usage, const std::function<int(Console&)>& program,
+                  const std::function<void(Console&)>& atSuiteStart = {});
 
 // "<name>: needs a terminal of at least 80x25".
 std::string needsTerminalText(const std::string& name);

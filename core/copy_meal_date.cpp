@@ -43,6 +43,7 @@ std::optional<std::string> askDate(Console& console, const std::string& question
   return date->text();
 }
 
+// Lines of up to 46 characters, the inside of the box from column 20.
 void tell(Console& console, const std::vector<std::string>& lines) {
   MessageBox(console);
   int row = 11;
@@ -107,7 +108,7 @@ bool confirmCopy(Console& console, const std::string& dataSet, const std::string
 void checkLimits(Console& console, const std::vector<MealRecord>& meals, const std::vector<MealRecord>& copied,
                  const std::string& to) {
   if (static_cast<long>(meals.size() + copied.size()) > MaxRecords) {
-    tell(console, {"The meal file would hold more than 32,767 lines.", "Nothing has been copied."});
+    tell(console, {"The meal file would hold more", "than 32,767 lines.", "Nothing has been copied."});
     raise(err::Overflow, "meal file beyond 32,767 records");
   }
   ShownValues totals{};
@@ -119,7 +120,7 @@ void checkLimits(Console& console, const std::vector<MealRecord>& meals, const s
       }
   } catch (const Error& e) {
     if (e.number() != err::Overflow) throw;
-    tell(console, {"The day totals of " + to + " would go beyond 32,767.", "Nothing has been copied."});
+    tell(console, {"The day totals of " + to, "would go beyond 32,767.", "Nothing has been copied."});
     throw;
   }
 }

@@ -88,10 +88,10 @@ void EditDayNote(Console& console, const std::string& dataSet, const std::string
     const EditField field{.row = DayNoteRow,
                           .column = 1 + static_cast<int>(Label.size()),
                           .width = static_cast<int>(MaxNoteLength) + 1,
-                          .maxLength = MaxNoteLength};
-    std::string end;
-    // F1 blanks the field, as in every input field.
-    while ((end = EditFieldText(console, field, text, {key::Enter, key::Esc, key::F1})) == key::F1) text.clear();
+                          .maxLength = MaxNoteLength,
+                          .freeText = true};
+    // F1 blanks the field; ';' is a character of a note.
+    const std::string end = EditFieldText(console, field, text, {key::Enter, key::Esc});
     // The field takes only printable characters, up to the longest note.
     const std::optional<std::string> note = end == key::Enter ? noteFrom(text) : std::nullopt;
     if (note) {

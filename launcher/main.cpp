@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
   }
   try {
     mw::makeFolders(folder->path);
+    mw::checkWritableFolder(folder->path);
     mw::runProgramIn(mw::suiteFolder(), "mwstart", folder->path);
   } catch (const mw::Error& e) {
     std::cerr << "mealwise: " << e.detail() << "\n";

@@ -1,6 +1,8 @@
 #include "menu/food_form.h"
 
 #include "base/numbers.h"
+#include "store/name_text.h"
+#include "terminal/cp437.h"
 
 namespace mw {
 
@@ -60,7 +62,7 @@ std::string textProblem(std::string_view text, int width) {
   for (char c : t) {
     const auto u = static_cast<unsigned char>(c);
     if (u < 32 || u == 127) return "holds a control character.";
-    if (u > 127) return "plain letters, digits and signs only.";
+    if (!isNameCharacter(u)) return characterName(cp437::codePoint(u)) + " " + std::string(NotANameCharacter) + ".";
   }
   if (static_cast<int>(t.size()) > width) return span + " (it has " + std::to_string(t.size()) + ").";
   return {};

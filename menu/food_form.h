@@ -32,7 +32,8 @@ struct FormProblem {
   bool ok() const { return field < 0; }
 };
 
-// Name 1 to 25 characters of plain ASCII, no leading blank, not the name of
+// Name 1 to 25 characters (code page 437 bytes that store/name_text.h
+// takes; another is named), no leading blank, not the name of
 // another food of `bank` (letter case ignored; `editing` is the record being
 // changed, 0 for a new food); unit 1 to 7; serving size a number above 0;
 // each value a number of 0 or more. Every number must fit its field.

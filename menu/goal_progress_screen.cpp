@@ -6,6 +6,7 @@
 #include "menu/food_screen_frame.h"
 #include "menu/goal_bar.h"
 #include "menu/goals_form_screen.h"
+#include "platform/standard_streams.h"
 #include "store/day_notes.h"
 #include "store/today_date.h"
 #include "terminal/keys.h"
@@ -34,7 +35,17 @@ long dayOf(const std::string& date) {
   return when ? dayNumber(*when) : 0;
 }
 
-void drawLine(Screen& s, int row, int n, const std::optional<double>& goal, std::int32_t eaten) {
+// The shape that stands for a state's colour where there is no colour.
+std::string stateMark(GoalState state) {
+  switch (state) {
+    case GoalState::Passed: return "!";
+    case GoalState::Reached: return "\xFB";
+    case GoalState::Plain: break;
+  }
+  return " ";
+}
+
+void drawLine(Screen& s, int row, int n, const std::optional<double>& goal, std::int32_t eaten, bool colour) {
   s.writeAt(row, 2, FoodForm::label(FoodForm::FirstValue + n), 7, 1);
   s.writeAt(row, ProgressEatenColumn, formatNumber("##,###", eaten), 7, 1);
   if (!goal) {
@@ -42,13 +53,13 @@ void drawLine(Screen& s, int row, int n, const std::optional<double>& goal, std:
     return;
   }
   const GoalBar bar = goalBar(goalKind(n), *goal, eaten);
-  const int colour = barColour(bar.state);
   s.writeAt(row, 20, goalKindText(n), 7, 1);
   s.writeAt(row, ProgressGoalColumn, formatNumber("##,###", *goal), 7, 1);
   const double left = *goal - eaten;
   s.writeAt(row, ProgressLeftColumn, formatNumber("##,###", left < 0 ? -left : left) + (left < 0 ? " over" : " left"),
-            bar.state == GoalState::Plain ? 7 : colour, 1);
-  s.writeAt(row, ProgressBarColumn, barText(bar), colour, 1);
+            bar.state == GoalState::Plain ? 7 : barColour(bar.state), 1);
+  if (!colour) s.writeAt(row, ProgressMarkColumn, stateMark(bar.state), 15, 1);
+  s.writeAt(row, ProgressBarColumn, barText(bar), barColour(bar.state), 1);
 }
 
 // The date asked for as meal entry asks; nothing on Esc.
@@ -66,7 +77,8 @@ std::optional<std::string> askDate(Console& console, const std::string& latest) 
 
 }  // namespace
 
-void DrawGoalProgress(Screen& s, const std::string& dataSet, const GoalData& data, const std::string& date) {
+void DrawGoalProgress(Screen& s, const std::string& dataSet, const GoalData& data, const std::string& date,
+                      bool colour) {
   DrawListFrame(s, "*****  " + dataSet + "'s   D A Y   A N D   G O A L S  ***** ", "");
   const long day = dayOf(date);
   const auto found = data.diary.find(date);
@@ -85,8 +97,11 @@ void DrawGoalProgress(Screen& s, const std::string& dataSet, const GoalData& dat
   s.writeAt(HeadingRow, ProgressBarColumn + GoalCells / 2 - 2, "50%");
   s.writeAt(HeadingRow, ProgressBarColumn + GoalCells - 4, "100%");
   for (int n = 0; n < NutrientCount; ++n)
-    drawLine(s, ProgressFirstRow + n, n, data.goals.amount[n], found ? data.diary.days[*found].totals[n] : 0);
-  s.writeAt(LegendRow, 2, "\xDB 5% of the goal  \xDD 2.5%   Red: a most passed   Green: a least reached, a target met",
+    drawLine(s, ProgressFirstRow + n, n, data.goals.amount[n], found ? data.diary.days[*found].totals[n] : 0,
+             colour);
+  s.writeAt(LegendRow, 2,
+            colour ? "\xDB 5% of goal \xDD 2.5%  Red: a most passed  Green: a least reached, a target met"
+                   : "\xDB 5% of goal \xDD 2.5%  ! a most passed  \xFB a least reached, a target met",
             7, 1);
   DrawUndatedNote(s, NoteRow, data.diary);
   std::string note = noteRowText(dataSet, currentNotes(dataSet), date).substr(0, 80);
@@ -104,7 +119,7 @@ void GoalProgressScreen(Console& console, const std::string& dataSet) {
   if (!date) return;
   Screen& s = console.screen();
   for (;;) {
-    DrawGoalProgress(s, dataSet, *data, *date);
+    DrawGoalProgress(s, dataSet, *data, *date, colourWanted());
     const std::string k = console.waitKey();
     if (k == key::Esc) return;
     if (k == key::F1) {

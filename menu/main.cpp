@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/terminal_main.h"
+#include "core/conflict_merge.h"
 #include "base/error.h"
 #include "menu/main_menu.h"
 #include "platform/program.h"
@@ -26,5 +27,5 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "mwmenu: error %d\n", e.number());
       return 1;
     }
-  });
+  }, [](mw::Console& c) { mw::MergeConflictCopies(c); });
 }

@@ -100,14 +100,22 @@ WorkedRecipe workOutRecipe(const Recipe& recipe, const FoodBank& bank, long edit
   return out;
 }
 
-std::vector<bool> refreshIngredients(Recipe& recipe, const FoodBank& bank) {
-  std::vector<bool> missing;
+std::vector<IngredientNews> refreshIngredients(Recipe& recipe, const FoodBank& bank) {
+  std::vector<IngredientNews> news;
   for (Ingredient& i : recipe.ingredients) {
     const long n = bank.findName(i.name());
-    if (n != 0) i.food = bank.item(n);
-    missing.push_back(n == 0);
+    if (n == 0) {
+      news.push_back(IngredientNews::Removed);
+      continue;
+    }
+    const FoodItemRecord& now = bank.item(n);
+    bool changed = now.get(FoodItemRecord::ServingSize) != i.food.get(FoodItemRecord::ServingSize) ||
+                   now.get(FoodItemRecord::ServingUnit) != i.food.get(FoodItemRecord::ServingUnit);
+    for (Field f : FoodNutrientFields) changed = changed || now.get(f) != i.food.get(f);
+    news.push_back(changed ? IngredientNews::Changed : IngredientNews::Same);
+    i.food = now;
   }
-  return missing;
+  return news;
 }
 
 }  // namespace mw

@@ -33,10 +33,17 @@ WorkedRecipe workOutRecipe(const Recipe& recipe, const FoodBank& bank, long edit
 // whose whole part does not fit comes back too long, for the check to refuse.
 std::string servingValueText(double value, int width);
 
+// What became of an ingredient's food since the recipe was saved.
+enum class IngredientNews {
+  Same,
+  Changed,  // its serving or values in the food bank are not those the recipe kept
+  Removed,  // no longer in the food bank: the recipe keeps the values it had
+};
+
 // Each ingredient still in the food bank takes the food's present values
 // (which is what recomputing means); one that is not keeps those it had.
-// Returns, per ingredient, whether it was not found.
-std::vector<bool> refreshIngredients(Recipe& recipe, const FoodBank& bank);
+// Returns what became of each.
+std::vector<IngredientNews> refreshIngredients(Recipe& recipe, const FoodBank& bank);
 
 // A typed amount that an ingredient may have: a number above 0.
 bool isIngredientAmount(const std::string& amount);

@@ -20,11 +20,11 @@ namespace {
 constexpr int NameField = 0, UnitField = 1, ServingsField = 2, ListFocus = 3;
 constexpr int TitleRow = 11, FirstLine = 12, Lines = 8, NoteRow = 20, ServingRow = 21, ProblemRow = 22;
 constexpr int AmountColumn = 28, UnitColumn = 37, CaloriesColumn = 46, KeptColumn = 53;
-const std::string KeptNote = "removed: values kept";
+const std::string KeptNote = "removed: values kept", ChangedNote = "new values";
 
 struct FormState {
   Recipe recipe;
-  std::vector<bool> missing;  // per ingredient: no longer in the food bank
+  std::vector<IngredientNews> news;  // per ingredient: what became of its food since the recipe was saved
   int focus = NameField;
   int selected = 0, top = 0;  // the ingredient under the bar, the first one shown
 };
@@ -62,12 +62,30 @@ void drawLines(Screen& s, const FormState& st) {
     s.writeAt(row, AmountColumn, amount, 7, 1);
     s.writeAt(row, UnitColumn, list[i].food.get(FoodItemRecord::ServingUnit), 7, 1);
     s.writeAt(row, CaloriesColumn, caloriesOf(list[i]), 7, 1);
-    if (st.missing[i]) s.writeAt(row, KeptColumn, KeptNote, 15, 1);
+    if (st.news[i] == IngredientNews::Removed) s.writeAt(row, KeptColumn, KeptNote, 15, 1);
+    if (st.news[i] == IngredientNews::Changed) s.writeAt(row, KeptColumn, ChangedNote, 15, 1);
   }
 }
 
+// What became of the ingredients in the food bank since the recipe was saved,
+// counted; nothing for those added since it was opened.
+std::string newsNote(const std::vector<IngredientNews>& news) {
+  const auto changed = std::count(news.begin(), news.end(), IngredientNews::Changed);
+  const auto removed = std::count(news.begin(), news.end(), IngredientNews::Removed);
+  const auto ingredients = [](long n) { return std::to_string(n) + (n == 1 ? " ingredient" : " ingredients"); };
+  if (changed > 0 && removed > 0)
+    return ingredients(changed) + " changed (F10 saves the new values), " + std::to_string(removed) + " " +
+           KeptNote + ".";
+  if (changed > 0)
+    return ingredients(changed) + (changed == 1 ? " has" : " have") + " changed: F10 saves the new values.";
+  if (removed > 0)
+    return ingredients(removed) + " " + KeptNote + ": " + (removed == 1 ? "it is" : "they are") +
+           " no longer in the food bank.";
+  return "";
+}
+
 // What one serving comes to now, or why it cannot be worked out.
-void drawServing(Screen& s, const FormState& st, const FoodBank& bank, long editing, const Recipe* opened) {
+void drawServing(Screen& s, const FormState& st, const FoodBank& bank, long editing) {
   const WorkedRecipe w = workOutRecipe(st.recipe, bank, editing);
   std::string line, note;
   if (w.problem.ok()) {
@@ -75,13 +93,8 @@ void drawServing(Screen& s, const FormState& st, const FoodBank& bank, long edit
     line = " One serving:  Calories " + stripBlanks(f.get(FoodItemRecord::Calories)) + "   Sat. fat " +
            stripBlanks(f.get(FoodItemRecord::SatFat)) + "   Sodium " + stripBlanks(f.get(FoodItemRecord::Sodium)) +
            "   Protein " + stripBlanks(f.get(FoodItemRecord::Protein));
-    bool differs = false;
-    if (opened)
-      for (Field field : FoodNutrientFields) differs = differs || f.get(field) != opened->food.get(field);
-    if (differs) note = "The ingredients have changed: F10 saves the new values.";
   }
-  if (std::find(st.missing.begin(), st.missing.end(), true) != st.missing.end())
-    note = "An ingredient " + KeptNote + ": it is no longer in the food bank.";
+  note = newsNote(st.news);
   if (st.recipe.ingredients.size() > static_cast<std::size_t>(st.top + Lines)) note = "More ingredients below.";
   line.resize(80, ' ');
   note = " " + note;
@@ -106,7 +119,7 @@ void drawForm(Screen& s, const FormState& st, const FoodBank& bank, long editing
   s.writeAt(TitleRow, UnitColumn, "Unit", 7, 4);
   s.writeAt(TitleRow, CaloriesColumn - 1, "Calories", 7, 4);
   drawLines(s, st);
-  drawServing(s, st, bank, editing, opened);
+  drawServing(s, st, bank, editing);
   DrawKeyLine(s, "Ins add  Del take out  Enter amount  \x18\x19 move  F10 save  Esc leave");
 }
 
@@ -147,7 +160,7 @@ long RecipeScreen(Console& console, FoodBank& bank, RecipeBook& book, const Reci
   }
   const std::string oldName = opened ? opened->name : std::string();
   const long editing = opened ? bank.findName(opened->name) : 0;
-  st.missing = refreshIngredients(st.recipe, bank);
+  st.news = refreshIngredients(st.recipe, bank);
   const Recipe first = st.recipe;
   drawForm(s, st, bank, editing, opened);
 
@@ -156,7 +169,7 @@ long RecipeScreen(Console& console, FoodBank& bank, RecipeBook& book, const Reci
     std::string k;
     if (st.focus < ListFocus) {
       k = EditFieldText(console, recipeField(st.focus), fieldText(st.recipe, st.focus), ends);
-      drawServing(s, st, bank, editing, opened);
+      drawServing(s, st, bank, editing);
       if (k == key::Enter || k == key::Down || k == key::Tab) {
         ++st.focus;
         if (st.focus == ListFocus && st.recipe.ingredients.empty()) st.focus = NameField;
@@ -182,11 +195,11 @@ long RecipeScreen(Console& console, FoodBank& bank, RecipeBook& book, const Reci
       if (k == key::Del && count > 0) {
         const auto at = static_cast<std::size_t>(st.selected);
         st.recipe.ingredients.erase(st.recipe.ingredients.begin() + static_cast<long>(at));
-        st.missing.erase(st.missing.begin() + static_cast<long>(at));
+        st.news.erase(st.news.begin() + static_cast<long>(at));
         if (st.recipe.ingredients.empty()) st.focus = NameField;
         keepBarInView(st);
         drawLines(s, st);
-        drawServing(s, st, bank, editing, opened);
+        drawServing(s, st, bank, editing);
         continue;
       }
       if (k == key::Enter && count > 0) {
@@ -201,7 +214,7 @@ long RecipeScreen(Console& console, FoodBank& bank, RecipeBook& book, const Reci
             ShowFormProblem(s, ProblemRow, "Amount: type a number above 0.");
         }
         drawLines(s, st);
-        drawServing(s, st, bank, editing, opened);
+        drawServing(s, st, bank, editing);
         continue;
       }
     }
@@ -217,7 +230,7 @@ long RecipeScreen(Console& console, FoodBank& bank, RecipeBook& book, const Reci
       const long n = PickIngredient(console, bank, st.recipe.name, amount);
       if (n != 0) {
         st.recipe.ingredients.push_back({amount, bank.item(n)});
-        st.missing.push_back(false);
+        st.news.push_back(IngredientNews::Same);
         st.focus = ListFocus;
         st.selected = static_cast<int>(st.recipe.ingredients.size()) - 1;
         keepBarInView(st);

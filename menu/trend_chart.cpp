@@ -201,6 +201,30 @@ void putCell(Screen& s, int row, int col, int upper, int lower) {
     s.writeAt(row, col, "\xDC", lower, upper);
 }
 
+// A cell without colour: the mean's star over the goal's line over the bar.
+void putMonoCell(Screen& s, int row, int col, const ChartView& v, int c, int lowerHalf) {
+  const int level = c < v.shown ? v.level[c] : 0;
+  const int mean = c < v.shown ? v.meanLevel[c] : 0;
+  const auto inCell = [&](int half) { return half == lowerHalf || half == lowerHalf + 1; };
+  int mark = 0;
+  char glyph = ' ';
+  if (mean > 0 && inCell(mean)) {
+    mark = mean;
+    glyph = ChartMeanMark;
+  } else if (v.goalLevel > 0 && inCell(v.goalLevel)) {
+    mark = v.goalLevel;
+    glyph = ChartGoalMark;
+  }
+  if (mark > 0) {
+    if (level >= mark)
+      s.writeAt(row, col, std::string(1, glyph), ChartEmpty, 7);  // reverse video: cut into the bar
+    else
+      s.writeAt(row, col, std::string(1, glyph), glyph == ChartMeanMark ? ChartMean : 7, ChartEmpty);
+    return;
+  }
+  putCell(s, row, col, level > lowerHalf ? ChartBar : ChartEmpty, level >= lowerHalf ? ChartBar : ChartEmpty);
+}
+
 std::string axisLabel(double value) {
   std::string t = formatNumber("###,###", value);
   return t.size() > 7 ? t.substr(t.size() - 7) : t;
@@ -208,7 +232,7 @@ std::string axisLabel(double value) {
 
 }  // namespace
 
-void DrawChart(Screen& s, int top, const ChartView& v) {
+void DrawChart(Screen& s, int top, const ChartView& v, bool colour) {
   for (int r = 0; r < ChartRows; ++r) {
     const int row = top + r;
     const int lowerHalf = 2 * (ChartRows - 1 - r) + 1;
@@ -218,7 +242,10 @@ void DrawChart(Screen& s, int top, const ChartView& v) {
     s.writeAt(row, 1, label, 7, 1);
     s.writeAt(row, 8, r == 0 || r == ChartRows / 2 ? "\xB4" : "\xB3", 7, 1);
     for (int c = 0; c < ChartColumns; ++c)
-      putCell(s, row, 9 + c, halfColour(v, c, lowerHalf + 1), halfColour(v, c, lowerHalf));
+      if (colour)
+        putCell(s, row, 9 + c, halfColour(v, c, lowerHalf + 1), halfColour(v, c, lowerHalf));
+      else
+        putMonoCell(s, row, 9 + c, v, c, lowerHalf);
   }
   const int axis = top + ChartRows;
   s.writeAt(axis, 1, axisLabel(v.bottom) + "\xC0", 7, 1);

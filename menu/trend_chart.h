@@ -97,6 +97,12 @@ inline constexpr int ChartEmpty = 1, ChartBar = 3, ChartGoal = 6, ChartMean = 15
 
 // Draws the 14 chart rows from row `top` (the axis labels in columns 1 to 7,
 // the axis in column 8, the columns from 9) and the date axis below them.
-void DrawChart(Screen& screen, int top, const ChartView& view);
+// Without colour the goal and the mean are shapes of their own, a whole cell
+// each: the goal a line, the mean a star; where a bar covers one, it is cut
+// into the bar in reverse video, so that the bar stays whole.
+void DrawChart(Screen& screen, int top, const ChartView& view, bool colour = true);
+
+// The glyphs that stand for the goal and the mean without colour.
+inline constexpr char ChartGoalMark = '\xC4', ChartMeanMark = '*';
 
 }  // namespace mw

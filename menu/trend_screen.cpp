@@ -8,6 +8,7 @@
 #include "menu/food_screen_frame.h"
 #include "menu/goals_form_screen.h"
 #include "menu/trend_chart.h"
+#include "platform/standard_streams.h"
 #include "terminal/keys.h"
 #include "ui/list_frame.h"
 
@@ -83,7 +84,7 @@ TrendPlace trendKey(const GoalData& data, const TrendPlace& place, const std::st
   return p;
 }
 
-void DrawTrend(Screen& s, const std::string& dataSet, const GoalData& data, const TrendPlace& p) {
+void DrawTrend(Screen& s, const std::string& dataSet, const GoalData& data, const TrendPlace& p, bool colour) {
   const bool weight = isWeight(p);
   const TrendSeries series = seriesAt(data, p);
   const std::optional<double> goal = weight ? data.goals.weight : data.goals.amount[p.nutrient];
@@ -97,7 +98,7 @@ void DrawTrend(Screen& s, const std::string& dataSet, const GoalData& data, cons
   title += goal ? "   goal: " + (weight ? std::string("target") : goalKindText(p.nutrient)) + " " + shown(*goal)
                 : "   no goal";
   s.writeAt(4, 2, title, 14, 1);
-  DrawChart(s, TrendChartTop, view);
+  DrawChart(s, TrendChartTop, view, colour);
 
   const std::string with = weight ? " with a weight" : " with meals";
   std::string range;
@@ -126,12 +127,12 @@ void DrawTrend(Screen& s, const std::string& dataSet, const GoalData& data, cons
             7, 1);
   int col = p.weeks ? (weight ? 32 : 30) : 22;
   if (goal) {
-    s.writeAt(LegendRow, col, "\xDF", ChartGoal, 1);
+    s.writeAt(LegendRow, col, colour ? "\xDF" : std::string(1, ChartGoalMark), colour ? ChartGoal : 7, 1);
     s.writeAt(LegendRow, col + 2, "goal", 7, 1);
     col += 9;
   }
   if (!p.weeks) {
-    s.writeAt(LegendRow, col, "\xDF", ChartMean, 1);
+    s.writeAt(LegendRow, col, colour ? "\xDF" : std::string(1, ChartMeanMark), ChartMean, 1);
     s.writeAt(
         LegendRow, col + 2,
         weight ? "mean of 7 dates (dates without weight left out)" : "mean of 7 dates (dates without meals left out)",
@@ -154,7 +155,7 @@ void TrendScreen(Console& console, const std::string& dataSet) {
   if (!data) return;
   TrendPlace place = firstTrendPlace(*data);
   for (;;) {
-    DrawTrend(console.screen(), dataSet, *data, place);
+    DrawTrend(console.screen(), dataSet, *data, place, colourWanted());
     const std::string k = console.waitKey();
     if (k == key::Esc) return;
     place = trendKey(*data, place, k);

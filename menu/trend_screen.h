@@ -27,7 +27,9 @@ TrendPlace trendKey(const GoalData& data, const TrendPlace& place, const std::st
 // The place the screen opens at: calories by date, the last dates in view.
 TrendPlace firstTrendPlace(const GoalData& data);
 // Draws the whole screen for a place.
-void DrawTrend(Screen& screen, const std::string& dataSet, const GoalData& data, const TrendPlace& place);
+// Without colour the chart and its legend show the goal and the mean by shape.
+void DrawTrend(Screen& screen, const std::string& dataSet, const GoalData& data, const TrendPlace& place,
+               bool colour = true);
 
 inline constexpr int TrendChartTop = 6;
 

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <time.h>
 
+#include <ctime>
+
 namespace mw {
 
 namespace {
@@ -20,6 +22,15 @@ FileStamp fileStamp(const std::string& name) {
   stamp.modifiedNs = ns(st.st_mtim);
   stamp.changedNs = ns(st.st_ctim);
   return stamp;
+}
+
+std::string localTimeText(std::int64_t ns) {
+  const time_t t = static_cast<time_t>(ns / 1000000000);
+  struct tm tm {};
+  localtime_r(&t, &tm);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &tm);
+  return text;
 }
 
 std::int64_t fileClockNowNs() {

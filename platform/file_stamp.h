@@ -21,4 +21,7 @@ FileStamp fileStamp(const std::string& name);
 // The clock the file system stamps changes with, in nanoseconds since 1970.
 std::int64_t fileClockNowNs();
 
+// A time of that clock as local time: "2026-12-26 02:27:50".
+std::string localTimeText(std::int64_t ns);
+
 }  // namespace mw

@@ -31,6 +31,13 @@ void makeFolders(const std::string& path) {
   if (!isFolder(path)) raise(err::PathNotFound, "cannot make the data folder " + path + ": not a folder");
 }
 
+void checkWritableFolder(const std::string& path) {
+  if (::access(path.c_str(), W_OK | X_OK) == 0) return;
+  const int e = errno;
+  raiseErrno(e, "the data folder " + path + " cannot be written: " + std::generic_category().message(e),
+             err::PermissionDenied);
+}
+
 namespace {
 
 [[noreturn]] void fail(const std::string& what, int fallback) {

@@ -13,6 +13,10 @@ bool isFolder(const std::string& path);
 
 // Makes the folder and the folders above it as needed; raises on failure.
 void makeFolders(const std::string& path);
+// Raises err::PermissionDenied, naming the folder and the reason, when this
+// user cannot make and replace files in it (a folder of the system, a
+// read-only disk). Nothing is written to find out.
+void checkWritableFolder(const std::string& path);
 
 // Changes into `workFolder` and replaces this process by `folder`/`name`;
 // raises (53 and the rest, as program start does) when that cannot be done.

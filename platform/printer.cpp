@@ -72,8 +72,9 @@ bool spool(const std::string& text) {
   for (char** e = environ; *e; ++e)
     if (!isHandover(*e)) env.push_back(*e);
   env.push_back(nullptr);
-  char arg0[] = "lp";
-  char* argv[] = {arg0, nullptr};
+  // A title of its own: without one the spooler names the job "(stdin)".
+  char arg0[] = "lp", arg1[] = "-t", arg2[] = "Mealwise information pages";
+  char* argv[] = {arg0, arg1, arg2, nullptr};
 
   pid_t pid = -1;
   int rc = ::posix_spawnp(&pid, "lp", &actions, &attr, argv, env.data());

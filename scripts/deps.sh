@@ -28,3 +28,23 @@ mw_build() {
   cmake -S . -B "$dir" "${options[@]}" >/dev/null
   cmake --build "$dir" -j"$(nproc)" ${targets[@]:+--target "${targets[@]}"}
 }
+
+# mw_build_quietly <dir> [as mw_build]: one line of progress in place of the
+# build's log, which is kept in <dir>/build.log and shown when the build fails.
+mw_build_quietly() {
+  local dir=$1 log=$1/build.log line status
+  mkdir -p "$dir"
+  printf 'Building Mealwise ...' >&2
+  set +e
+  mw_build "$@" 2>&1 | tee "$log" | while IFS= read -r line; do
+    [[ $line =~ ^\[\ *([0-9]+)%\] ]] && printf '\rBuilding Mealwise ... %s%%' "${BASH_REMATCH[1]}" >&2
+  done
+  status=${PIPESTATUS[0]}
+  set -e
+  if [ "$status" -ne 0 ]; then
+    printf '\rThe build failed (the whole log: %s):\n' "$log" >&2
+    tail -n 30 "$log" >&2
+    return "$status"
+  fi
+  printf '\r\033[K' >&2
+}

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "store/food_bank.h"
+#include "store/name_text.h"
 
 namespace mw {
 
@@ -34,16 +35,13 @@ std::string lowerAscii(std::string s) {
 
 std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
-// A name or a unit: plain printable ASCII, 1 to `width` characters.
+// A name or a unit: 1 to `width` characters Mealwise keeps, read as UTF-8
+// and stored as code page 437 bytes.
 std::string textValue(const CsvRow& row, std::string_view column, const std::string& raw, int width) {
-  std::string t = trimBlanks(raw);
+  const NameText name = nameTextFromUtf8(trimBlanks(raw));
+  const std::string& t = name.text;
+  if (!name.problem.empty()) throw CsvError(row.line, std::string(column) + " " + quoted(name.shown) + " " + name.problem);
   if (t.empty()) throw CsvError(row.line, std::string(column) + " is empty");
-  for (char c : t) {
-    auto u = static_cast<unsigned char>(c);
-    if (u < 32 || u == 127) throw CsvError(row.line, std::string(column) + " holds a control character");
-    if (u > 127)
-      throw CsvError(row.line, std::string(column) + " " + quoted(t) + " holds a character other than plain ASCII");
-  }
   if (static_cast<int>(t.size()) > width)
     throw CsvError(row.line,
                    std::string(column) + " " + quoted(t) + " is longer than " + std::to_string(width) + " characters");
@@ -59,7 +57,19 @@ std::string numberValue(const CsvRow& row, std::string_view column, const std::s
     if (mustBePositive) throw CsvError(row.line, std::string(column) + " is empty");
     t = "0";
   }
+  const std::string typed = t;  // as the refusals quote it
   if (t[0] == '-' && t.size() > 1) throw CsvError(row.line, std::string(column) + " " + quoted(t) + " is negative");
+  // A decimal comma, as spreadsheets in many languages write it ("0,5" in a
+  // quoted field), is a decimal point; but "1,500" may be a thousand and
+  // five hundred, so a comma before exactly three digits after a whole part
+  // that is not 0 is refused rather than guessed.
+  if (const std::size_t comma = t.find(','); comma != std::string::npos && t.find('.') == std::string::npos) {
+    const std::string whole = t.substr(0, comma), rest = t.substr(comma + 1);
+    if (rest.size() == 3 && whole.find_first_not_of('0') != std::string::npos && rest.find(',') == std::string::npos)
+      throw CsvError(row.line, std::string(column) + " " + quoted(t) +
+                                   " may be a whole number or a fraction: write it with a point or without a comma");
+    t[comma] = '.';
+  }
   bool digit = false, point = false, nonZero = false;
   for (char c : t) {
     if (c >= '0' && c <= '9') {
@@ -72,11 +82,11 @@ std::string numberValue(const CsvRow& row, std::string_view column, const std::s
       break;
     }
   }
-  if (!digit) throw CsvError(row.line, std::string(column) + " " + quoted(t) + " is not a number");
+  if (!digit) throw CsvError(row.line, std::string(column) + " " + quoted(typed) + " is not a number");
   if (mustBePositive && !nonZero)
-    throw CsvError(row.line, std::string(column) + " " + quoted(t) + " is not more than 0");
+    throw CsvError(row.line, std::string(column) + " " + quoted(typed) + " is not more than 0");
   if (static_cast<int>(t.size()) > width)
-    throw CsvError(row.line, std::string(column) + " " + quoted(t) + " is too wide for its field of " +
+    throw CsvError(row.line, std::string(column) + " " + quoted(typed) + " is too wide for its field of " +
                                  std::to_string(width) + " characters");
   if (static_cast<int>(t.size()) < width) t.insert(0, 1, ' ');
   return t;

@@ -37,11 +37,14 @@ class FoodColumns {
   std::size_t width_ = 0;
 };
 
-// One row made a food. Names and units lose surrounding blanks and must be
-// plain ASCII without control characters, 1 to 25 and 1 to 7 characters;
+// One row made a food. Names and units lose surrounding blanks, are read as
+// UTF-8 and kept as code page 437 bytes: 1 to 25 and 1 to 7 of the
+// characters of store/name_text.h; a character beyond them is named.
 // serving_size must be a number above 0 and an empty value cell stands for 0.
-// Numbers are kept as the row writes them (decimals included) behind one
-// blank, which is dropped only when the number fills the field without it.
+// Numbers are kept as the row writes them (decimals included, a decimal
+// comma as a point) behind one blank, which is dropped only when the number
+// fills the field without it; "1,500" (a thousands comma or a decimal one?)
+// is refused.
 // A row that cannot be stored raises CsvError naming its line and why.
 Food foodFromRow(const FoodColumns& columns, const CsvRow& row);
 

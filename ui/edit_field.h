@@ -3,7 +3,8 @@
 // shown in 1 on 7 and can be shortened or corrected (Backspace, Del, Left,
 // Right, Home, End); the first character typed on arriving replaces the
 // whole text, as a default does in the suite's line input. Texts longer than
-// the field scroll so that the cursor stays in view.
+// the field scroll so that the cursor stays in view. F1 or ';' blanks the
+// field, as in every input of the suite.
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace mw {
 struct EditField {
   int row = 1, column = 1, width = 1;
   std::size_t maxLength = 200;  // room to type past a record's width, so the check can say so
+  bool freeText = false;        // ';' is a character of the text (a note); F1 still blanks
 };
 
 // Draws the field showing `text` (its start, or the part around `cursor`).

@@ -112,7 +112,7 @@ TEST_F(CopyMealDate, CopiesBeyondTheLimitsAreRefusedWithNothingWritten) {
   struct Case {
     const char* what;
     std::vector<MealRecord> file;
-    const char* says;
+    std::vector<std::string> says;
   };
   std::vector<MealRecord> full(32766, caloriesLine("01/01/94", 1));
   full.push_back(caloriesLine("05/14/93", 10));
@@ -120,15 +120,15 @@ TEST_F(CopyMealDate, CopiesBeyondTheLimitsAreRefusedWithNothingWritten) {
   const std::vector<Case> cases{
       {"calories of the new date",
        {caloriesLine("05/14/93", 1000), caloriesLine("06/01/93", 31768)},
-       "The day totals of 06/01/93 would go beyond 32,767."},
+       {"The day totals of 06/01/93", "would go beyond 32,767."}},
       {"sodium of the copied lines alone",
        {mealLine("05/14/93", "SALT", {" 0", " 0", " 0", " 20000"}),
         mealLine("05/14/93", "SALT", {" 0", " 0", " 0", " 20000"})},
-       "The day totals of 06/01/93 would go beyond 32,767."},
+       {"The day totals of 06/01/93", "would go beyond 32,767."}},
       {"a negative total below -32,768",
        {mealLine("05/14/93", "LOSS", {"-30000"}), mealLine("06/01/93", "LOSS", {"-3000"})},
-       "The day totals of 06/01/93 would go beyond 32,767."},
-      {"32,769 lines", full, "The meal file would hold more than 32,767 lines."},
+       {"The day totals of 06/01/93", "would go beyond 32,767."}},
+      {"32,769 lines", full, {"The meal file would hold more", "than 32,767 lines."}},
   };
   for (const Case& c : cases) {
     writeMeals(c.file);
@@ -136,8 +136,13 @@ TEST_F(CopyMealDate, CopiesBeyondTheLimitsAreRefusedWithNothingWritten) {
     HeadlessConsole run;
     run.type("051493").type("060193").press(key::Enter);
     EXPECT_EQ(errorOf([&] { mw::CopyMealDate(run, DataSet); }), mw::err::Overflow) << c.what;
-    EXPECT_TRUE(shown(run, c.says)) << c.what;
+    for (const std::string& line : c.says) EXPECT_TRUE(shown(run, line)) << c.what;
     EXPECT_TRUE(shown(run, "Nothing has been copied.")) << c.what;
+    // Inside the box: its right edge whole, nothing beyond it.
+    for (int row = 10; row <= 17; ++row) {
+      EXPECT_EQ(run.text(row, 66, 1), "\xB3") << c.what << ", row " << row;
+      EXPECT_EQ(run.text(row, 67, 14), std::string(14, ' ')) << c.what << ", row " << row;
+    }
     EXPECT_EQ(TempFolder::read(MealFileName), before) << c.what;
   }
   // At the limits exactly, the copy goes through.

@@ -21,7 +21,7 @@ shift
 ops=("$@")
 [ ${#ops[@]} -gt 0 ] || mapfile -t ops < <("$driver" list)
 known=$(dirname "$(realpath "$0")")/known_wrong.txt
-command -v strace >/dev/null || { echo "sweep: strace is not installed" >&2; exit 1; }
+command -v strace >/dev/null || { echo "sweep: strace is missing: apt-get install strace" >&2; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/mwcrash.XXXXXX")
 trap 'rm -rf "$work"' EXIT

@@ -5,9 +5,13 @@
 # the job the program sent. A job for a queue that does not exist is refused
 # by the spooler and ends in the printer line of the error screen.
 . "$(dirname "$0")/lib/suite.bash" "$1"
-for tool in /usr/sbin/cupsd lpadmin /usr/bin/lp pdftotext /usr/lib/cups/backend/cups-pdf; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (./test.sh installs cups and printer-driver-cups-pdf)"
-done
+need /usr/sbin/cupsd:cups lpadmin:cups-client /usr/bin/lp:cups-client pdftotext:poppler-utils \
+  pdfinfo:poppler-utils /usr/lib/cups/backend/cups-pdf:printer-driver-cups-pdf gs:ghostscript \
+  /usr/bin/python3:python3 fc-match:fontconfig
+/usr/bin/python3 -c 'import fontTools' 2>/dev/null ||
+  fail "the Python font tools are missing: apt-get install python3-fonttools (./test.sh installs it)"
+[ -n "$(fc-match -f '%{file}' monospace 2>/dev/null)" ] ||
+  fail "no monospace font: apt-get install fonts-dejavu-core (./test.sh installs it)"
 [ "$(id -u)" = 0 ] || fail "the cups-pdf backend runs only under a scheduler started as root"
 
 # The filters run as the lp user: they must reach the spool and a temp folder.
@@ -129,6 +133,8 @@ for set in "mwinfo:Would you like this message printed ?:58" "mwmore:Would you l
   done
   pdf=$(ls -t "$cups"/pdf/*.pdf 2>/dev/null | head -1)
   [ -n "$pdf" ] || fail "no PDF from the $program job: $(tail -5 "$cups/log/error_log")"
+  # cups-pdf names the file after the job's title.
+  case $(basename "$pdf") in *Mealwise_information_pages*) ;; *) fail "the job's title is not ours: $pdf" ;; esac
   # cups-pdf writes the file before it is whole: wait for it to settle.
   for i in $(seq 100); do pdfinfo "$pdf" >/dev/null 2>&1 && break; sleep 0.05; done
   want=$(job_words "$tmp/job$n")

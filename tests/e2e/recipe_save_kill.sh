@@ -6,7 +6,7 @@
 set -euo pipefail
 bin=$(cd "$1" && pwd)
 driver=$bin/recipe_save_driver
-command -v strace >/dev/null || { echo "strace is needed (test.sh installs it)"; exit 1; }
+command -v strace >/dev/null || { echo "FAIL: strace is missing: apt-get install strace (./test.sh installs it)"; exit 1; }
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mkdir "$tmp/pristine"

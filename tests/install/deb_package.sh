@@ -4,7 +4,9 @@
 # mealwise answers --version, holds no path of the build, and a walk from the
 # title through the main menu into meal review and out again runs on the
 # installed layout alone (companions in lib/mealwise, data in share/mealwise).
+# lintian finds no error in it and no hardening note.
 . "$(dirname "$0")/../e2e/lib/suite.bash" "$1"
+need cpack:cmake dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev file:file man:man-db lintian:lintian
 build=$(cd "$bin/.." && pwd)
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/pkg" >"$tmp/cpack.log" 2>&1 ||
@@ -16,16 +18,27 @@ info=$(dpkg-deb -f "$deb" Depends Recommends)
 grep -qE "^Depends:.*libc6 \(>= [0-9.]+\)" <<<"$info" || fail "no libc6 version among the dependencies: $info"
 grep -q "^Recommends: cups-client" <<<"$info" || fail "cups-client is not recommended: $info"
 
+# Errors, and the hardening notes of the programs (information level).
+report=$(lintian --display-info --tag-display-limit 0 "$deb" 2>&1 | grep -v "^running with root privileges") || true
+bad=$(grep -E "^E: |hardening-" <<<"$report") && fail "lintian:
+$bad"
+
 root=$tmp/root
 dpkg -x "$deb" "$root"
 for f in usr/bin/mealwise usr/lib/mealwise/{mwstart,mwmenu,mwcore,mwinfo,mwmore} \
-  usr/share/mealwise/{starter-foods.csv,usda-sr24.csv} usr/share/man/man1/mealwise.1 usr/share/doc/mealwise/README.md; do
+  usr/share/mealwise/{starter-foods.csv,usda-sr24.csv} usr/share/man/man1/mealwise.1.gz \
+  usr/share/doc/mealwise/{README.md,copyright,changelog.gz}; do
   [ -e "$root/$f" ] || fail "the package lacks /$f"
 done
 grep -rlF "$build" "$root" && fail "a build path in the package"
-"$root/usr/bin/mealwise" --version | grep -qE "^mealwise \(Mealwise\) [0-9]" || fail "mealwise --version"
+# One version: the package's, the programs' and the changelog's.
+version=$(dpkg-deb -f "$deb" Version)
+[ "$version" = 2.0.0 ] || fail "the package is of version $version"
+"$root/usr/bin/mealwise" --version | grep -qx "mealwise (Mealwise) $version" || fail "mealwise --version"
+zcat "$root/usr/share/doc/mealwise/changelog.gz" | head -1 | grep -q "^mealwise ($version)" ||
+  fail "the changelog does not start at $version"
 "$root/usr/lib/mealwise/mwcore" --help | grep -q "^Usage: mwcore" || fail "mwcore --help"
-MANWIDTH=80 man -l "$root/usr/share/man/man1/mealwise.1" 2>/dev/null | grep -q "mealwise - personal nutrition diary" ||
+MANWIDTH=80 man -l "$root/usr/share/man/man1/mealwise.1.gz" 2>/dev/null | grep -q "mealwise - personal nutrition diary" ||
   fail "the man page does not show"
 
 # The walk, in a home of its own: the default data folder is made.

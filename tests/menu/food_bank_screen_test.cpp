@@ -169,6 +169,29 @@ TEST(FoodBankScreen, InsAddsAFoodFromItsLabel) {
   expectEachFoundByItsLetters("diet");
 }
 
+// A letter of code page 437 typed in the form (the terminal's UTF-8 arrives
+// as its code page 437 byte) is kept as that byte and shown as itself; a
+// line-drawing character is named, glyph and code point, and refused.
+TEST(FoodBankScreen, AccentedLettersAreTakenAndOtherCharactersNamed) {
+  TempFolder tmp;
+  HeadlessConsole con;
+  con.press(key::Ins).type("Cr\x8Ame fra\x8C" "che").press(key::Down).type("\xE6g").press(key::F10);
+  run(con);
+  mw::FoodBank bank("diet");
+  ASSERT_EQ(bank.count(), 1);
+  EXPECT_EQ(bank.name(1), "Cr\x8Ame fra\x8C" "che");
+  EXPECT_EQ(mw::stripBlanks(bank.item(1).get(mw::FoodItemRecord::ServingUnit)), "\xE6g");
+  EXPECT_EQ(nameAt(con, barRow(con)), "Cr\x8Ame fra\x8C" "che");
+
+  HeadlessConsole box;
+  box.press(key::Ins).type("Box \xC4").press(key::F10);
+  run(box);
+  EXPECT_NE(box.rowText(22).find("Food name: \"\xC4\" (U+2500) is not a letter or sign Mealwise keeps."),
+            std::string::npos)
+      << box.rowText(22);
+  EXPECT_EQ(mw::FoodBank("diet").count(), 1) << "nothing written";
+}
+
 TEST(FoodBankScreen, AWrongFieldIsNamedAndTheCursorGoesBackToIt) {
   TempFolder tmp;
   fill({"Apple"});
@@ -349,7 +372,10 @@ TEST(FoodFormField, FirstKeyReplacesEditingKeysKeepTheText) {
       {{key::Home, key::Del, "G"}, "Gpple"},
       {{key::Left, key::Left, "x"}, "Appxle"},
       {{key::End, key::Right, "!"}, "Apple!"},
-      {{key::F1, "Q"}, "Q"},  // a key of no use does not count as editing
+      {{key::F3, "Q"}, "Q"},  // a key of no use does not count as editing
+      // F1 or ";" blanks the field, as every input does, also after editing.
+      {{key::End, "s", key::F1, "P", "e", "a", "r"}, "Pear"},
+      {{key::End, ";", "Q"}, "Q"},
   };
   for (const Case& c : cases) {
     TempFolder tmp;

@@ -34,7 +34,12 @@ TEST(FoodFormCheck, EachWrongFieldIsNamedWithItsNumber) {
       {FoodForm::Name, " Almonds", FoodForm::Name, "Food name: must not start with a blank."},
       {FoodForm::Name, "Alm\tonds", FoodForm::Name, "Food name: holds a control character."},
       {FoodForm::Name, "Alm\x7f", FoodForm::Name, "Food name: holds a control character."},
-      {FoodForm::Name, "Caf\x82", FoodForm::Name, "Food name: plain letters, digits and signs only."},
+      {FoodForm::Name, "Caf\x82", -1, ""},  // the letters of code page 437 are letters
+      {FoodForm::Name, "\xE1" "a \xAB", -1, ""},
+      {FoodForm::Name, "Box \xC4", FoodForm::Name, "Food name: \"\xC4\" (U+2500) is not a letter or sign Mealwise keeps."},
+      {FoodForm::Name, "Blank\xFF", FoodForm::Name,
+       "Food name: \"\xFF\" (U+00A0) is not a letter or sign Mealwise keeps."},
+      {FoodForm::Unit, "\xDB", FoodForm::Unit, "Serving unit: \"\xDB\" (U+2588) is not a letter or sign Mealwise keeps."},
       {FoodForm::Name, std::string(25, 'x'), -1, ""},
       {FoodForm::Name, std::string(25, 'x') + "   ", -1, ""},  // trailing blanks are padding
       {FoodForm::Name, std::string(26, 'x'), FoodForm::Name, "Food name: type 1 to 25 characters (it has 26)."},

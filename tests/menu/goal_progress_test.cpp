@@ -108,6 +108,32 @@ TEST(GoalProgress, ADateShowsGoalEatenLeftOrOverAndColouredBars) {
   EXPECT_EQ(con.text(sugars, mw::ProgressBarColumn, mw::BarCells), std::string(mw::BarCells, ' '));
 }
 
+// Without colour the state of each bar is a mark before it, and the legend
+// names the marks; either way the legend ends inside the screen.
+TEST(GoalProgress, WithoutColourMarksTellPassedAndReachedAndTheLegendFits) {
+  TempFolder tmp;
+  writeFixtureDiary();
+  const mw::GoalData data = fixtureData();
+  struct Case {
+    int nutrient;
+    std::string mark;
+  };
+  const Case cases[] = {{mw::Calories, " "}, {mw::Sodium, "!"}, {mw::Fiber, "\xFB"}, {mw::Protein, " "}};
+  for (bool colour : {true, false}) {
+    mw::HeadlessConsole con;
+    mw::DrawGoalProgress(con.screen(), "diet", data, "11/05/26", colour);
+    for (const Case& c : cases)
+      EXPECT_EQ(con.text(mw::ProgressFirstRow + c.nutrient, mw::ProgressMarkColumn, 1), colour ? " " : c.mark)
+          << c.nutrient << (colour ? " in colour" : " without colour");
+    const std::string legend = con.rowText(22);
+    const std::string says = colour ? "Red: a most passed  Green: a least reached, a target met"
+                                    : "! a most passed  \xFB a least reached, a target met";
+    EXPECT_NE(legend.find(says), std::string::npos) << legend;
+    EXPECT_EQ(legend.find("Red"), colour ? legend.find(says) : std::string::npos) << legend;
+    EXPECT_EQ(legend.back(), ' ') << "the legend reaches the screen's edge: " << legend;
+  }
+}
+
 TEST(GoalProgress, EnterTakesTheLatestDateAndTheArrowsStepOverDatesWithoutLines) {
   TempFolder tmp;
   writeFixtureDiary();

@@ -73,6 +73,20 @@ TEST(GoalsFormScreen, SavesTheGoalsTypedAndShowsKindsUnitsAndDefaults) {
   EXPECT_NE(first[mw::goalsFormField(mw::Iron).row].find("at least"), std::string::npos);
 }
 
+// F1 or ";" blanks a field, as in every input: a blank field is no goal.
+TEST(GoalsFormScreen, F1OrSemicolonBlanksAField) {
+  TempFolder tmp;
+  goaltest::RecordingConsole con;
+  con.press(key::End).press(key::F1);  // calories: 2000 blanked after the cursor moved
+  con.press(key::Down).press(key::Down).press(key::Down).type(";");  // sodium
+  con.press(key::F10);
+  EXPECT_TRUE(mw::GoalsFormScreen(con, "diet"));
+  mw::Goals expected = mw::defaultGoals();
+  expected.amount[mw::Calories] = std::nullopt;
+  expected.amount[mw::Sodium] = std::nullopt;
+  EXPECT_EQ(mw::readGoals("diet").goals, expected);
+}
+
 TEST(GoalsFormScreen, AWrongFieldIsNamedAndNothingIsWritten) {
   TempFolder tmp;
   TempFolder::write("diet.gol", mw::goalsText(mw::defaultGoals()));

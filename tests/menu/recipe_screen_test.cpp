@@ -75,7 +75,9 @@ TEST(RecipeScreen, MakesARecipeFromFoodsOfTheBank) {
   EXPECT_FALSE(mw::fileExists("diet.rcp")) << "nothing written before F10";
 
   HeadlessConsole again;
-  makeRecipe(again, "Milk toast", "2", {{"br", "3"}, {"mi", "1"}}).press(key::F10);
+  // ";" blanks the name typed so far, as F1 does in every input.
+  makeRecipe(again, "Soup;Milk toast", "2", {{"br", "3"}, {"mi", "1"}}).press(key::F10);
+
   run(again);
   mw::FoodBank bank("diet");
   EXPECT_EQ(field(bank, "Milk toast", FoodItemRecord::Calories), "187.5");
@@ -91,20 +93,36 @@ TEST(RecipeScreen, MakesARecipeFromFoodsOfTheBank) {
   EXPECT_EQ(again.text(6, 2, 10), "Milk toast");
   EXPECT_EQ(again.screen().cell(6, 2).attr, 0x71);
   EXPECT_TRUE(shown(again, "A recipe: <ENTER> opens it."));
+
+  // An accented name, as the food form takes it.
+  HeadlessConsole accented;
+  makeRecipe(accented, "Cr\x88pe", "1", {{"br", "1"}}).press(key::F10);
+  run(accented);
+  EXPECT_EQ(field(mw::FoodBank("diet"), "Cr\x88pe", FoodItemRecord::Calories), "75");
+  EXPECT_EQ(accented.text(6, 2, 5), "Cr\x88pe");
 }
 
 // Enter on a recipe opens it with its ingredients as the food bank has them
 // now: a changed food changes the recipe when it is saved again, a removed
-// one keeps its values and the form says so. Meal lines keep theirs.
+// one keeps its values; the form says what became of each, counted, and
+// nothing of ingredients added since. Meal lines keep their values.
 TEST(RecipeScreen, ReopenedRecipeIsWorkedOutAgain) {
   struct Case {
-    const char* change;
+    std::string change;
     const char* calories;  // of one serving after F10
-    const char* note;
+    const char* note;      // on the note row
+    const char* breadMark;
+    const char* milkMark;
   };
-  for (const Case& c : {Case{"bread changed", "225", "The ingredients have changed: F10 saves the new values."},
-                        Case{"milk removed", "187.5", "An ingredient removed: values kept: it is no longer in the"},
-                        Case{"nothing", "187.5", ""}}) {
+  const std::string none(20, ' ');
+  for (const Case& c : {
+           Case{"bread changed", "225", " 1 ingredient has changed: F10 saves the new values.", "new values", ""},
+           Case{"milk removed", "187.5",
+                " 1 ingredient removed: values kept: it is no longer in the food bank.", "", "removed: values kept"},
+           Case{"both", "225", " 1 ingredient changed (F10 saves the new values), 1 removed: values kept.",
+                "new values", "removed: values kept"},
+           Case{"nothing", "187.5", "", "", ""},
+       }) {
     TempFolder tmp;
     givenBank();
     HeadlessConsole made;
@@ -113,19 +131,22 @@ TEST(RecipeScreen, ReopenedRecipeIsWorkedOutAgain) {
     TempFolder::write("diet.mfl", "a meal line stays as it is");
     {
       mw::FoodBank bank("diet");
-      if (std::string(c.change) == "bread changed")
+      if (c.change == "bread changed" || c.change == "both")
         bank.replace(bank.findName("Bread"), food({"Bread", "slice", "2", "200"}));
-      if (std::string(c.change) == "milk removed") bank.remove(bank.findName("Milk"));
+      if (c.change == "milk removed" || c.change == "both") bank.remove(bank.findName("Milk"));
     }
     HeadlessConsole con;
     con.type("milk t").press(key::Enter);
     run(con);
     EXPECT_TRUE(shown(con, "C H A N G E   A   R E C I P E")) << c.change;
-    EXPECT_EQ(shown(con, "removed: values kept"), std::string(c.change) == "milk removed") << c.change;
-    if (*c.note) {
-      EXPECT_TRUE(shown(con, c.note)) << c.change;
-    }
-    EXPECT_FALSE(shown(con, "have changed") && std::string(c.change) != "bread changed") << c.change;
+    std::string note = c.note;
+    note.resize(80, ' ');
+    EXPECT_EQ(con.rowText(20), note) << c.change;
+    std::string bread = c.breadMark, milk = c.milkMark;
+    bread.resize(20, ' ');
+    milk.resize(20, ' ');
+    EXPECT_EQ(con.text(12, 53, 20), bread) << c.change;
+    EXPECT_EQ(con.text(13, 53, 20), milk) << c.change;
 
     HeadlessConsole save;
     save.type("milk t").press(key::Enter).press(key::F10);
@@ -134,6 +155,20 @@ TEST(RecipeScreen, ReopenedRecipeIsWorkedOutAgain) {
     EXPECT_EQ(field(bank, "Milk toast", FoodItemRecord::Calories), c.calories) << c.change;
     EXPECT_EQ(TempFolder::read("diet.mfl"), "a meal line stays as it is");
   }
+  // An ingredient added to a reopened recipe changes what a serving comes
+  // to, and the form says nothing of changes.
+  TempFolder tmp;
+  givenBank();
+  HeadlessConsole made;
+  makeRecipe(made, "Milk toast", "2", {{"br", "3"}, {"mi", "1"}}).press(key::F10);
+  run(made);
+  HeadlessConsole added;
+  added.type("milk t").press(key::Enter).press(key::Ins).type("ri\r1\r");
+  run(added);
+  EXPECT_EQ(added.text(14, 2, 4), "Rice");
+  EXPECT_TRUE(shown(added, "One serving:  Calories 287.5")) << "(450 + 150 + 200) / 2";
+  EXPECT_EQ(added.rowText(20), std::string(80, ' '));
+  EXPECT_EQ(added.text(14, 53, 20), none);
 }
 
 // A value of one serving too wide for its field is named on the form and

@@ -148,19 +148,21 @@ TEST(Recipe, RefusalsNameWhatIsWrong) {
 }
 
 // Reopened, each ingredient still in the food bank takes its present
-// values; one that was removed keeps those it had and is marked.
+// values; one that was removed keeps those it had; each says which.
 TEST(Recipe, RefreshTakesPresentValuesAndKeepsThoseOfRemovedFoods) {
   TempFolder tmp;
   mw::FoodBank bank("diet");
   bank.add(food({"Bread", "slice", "2", "200"}));
-  Recipe r = recipeOf("2", {{Bread, "2"}, {Milk, "1"}});
-  const std::vector<bool> missing = mw::refreshIngredients(r, bank);
-  EXPECT_EQ(missing, (std::vector<bool>{false, true}));
+  const FoodItemRecord Rice = food({"Rice", "cup", "1", "200"});
+  bank.add(Rice);
+  Recipe r = recipeOf("2", {{Bread, "2"}, {Milk, "1"}, {Rice, "1"}});
+  using News = mw::IngredientNews;
+  EXPECT_EQ(mw::refreshIngredients(r, bank), (std::vector<News>{News::Changed, News::Removed, News::Same}));
   EXPECT_EQ(mw::stripBlanks(r.ingredients[0].food.get(FoodItemRecord::Calories)), "200");
   EXPECT_EQ(r.ingredients[1].food.bytes(), Milk.bytes());
   const mw::WorkedRecipe w = mw::workOutRecipe(r, bank, 0);
   ASSERT_TRUE(w.problem.ok()) << w.problem.message;
-  EXPECT_EQ(mw::stripBlanks(w.food.get(FoodItemRecord::Calories)), "175") << "(200 + 150) / 2";
+  EXPECT_EQ(mw::stripBlanks(w.food.get(FoodItemRecord::Calories)), "275") << "(200 + 150 + 200) / 2";
 }
 
 TEST(Recipe, AmountsAreNumbersAboveZero) {

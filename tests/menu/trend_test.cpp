@@ -106,6 +106,49 @@ TEST(TrendChart, ColumnsGoalLineAndMeanAsDrawn) {
       << con.rowText(22);
 }
 
+// Without colour every chart cell is one shape: blocks for the bars, a line
+// for the goal, a star for the mean; a mark a bar covers is cut into it in
+// reverse video, so that the bar has no hole. The legend names the shapes.
+TEST(TrendChart, WithoutColourGoalMeanAndBarsDifferByShape) {
+  TempFolder tmp;
+  writeFixtureDiary();
+  const mw::GoalData data = fixtureData();
+  mw::HeadlessConsole con;
+  mw::DrawTrend(con.screen(), "diet", data, mw::firstTrendPlace(data), false);
+  const mw::Screen& s = con.screen();
+  // The cell of half rows 2k-1 and 2k.
+  const auto cellOf = [&](int c, int half) -> const mw::Cell& {
+    return s.cell(mw::TrendChartTop + mw::ChartRows - 1 - (half - 1) / 2, 9 + c);
+  };
+  const auto reversed = [](const mw::Cell& cell) { return cell.bg() == 7; };
+  // 11/06: a bar to half row 23, its mean at 16 and the goal at 19 cut into it.
+  for (int half = 1; half <= mw::ChartHalves; half += 2) {
+    const mw::Cell& cell = cellOf(4, half);
+    unsigned char want = half <= 21 ? 0xDB : half == 23 ? 0xDC : ' ';
+    if (half == 15) want = static_cast<unsigned char>(mw::ChartMeanMark);
+    if (half == 19) want = static_cast<unsigned char>(mw::ChartGoalMark);
+    EXPECT_EQ(cell.ch, want) << half;
+    EXPECT_EQ(reversed(cell), half == 15 || half == 19) << half;
+  }
+  // 11/04 has no lines: the mean (half row 14) and the goal stand alone.
+  for (int half = 1; half <= mw::ChartHalves; half += 2) {
+    const mw::Cell& cell = cellOf(2, half);
+    unsigned char want = ' ';
+    if (half == 13) want = static_cast<unsigned char>(mw::ChartMeanMark);
+    if (half == 19) want = static_cast<unsigned char>(mw::ChartGoalMark);
+    EXPECT_EQ(cell.ch, want) << half;
+    EXPECT_FALSE(reversed(cell)) << half;
+  }
+  EXPECT_EQ(cellOf(69, 19).ch, static_cast<unsigned char>(mw::ChartGoalMark)) << "the goal runs on";
+  // No half block whose other half is a colour, anywhere in the chart.
+  for (int r = 0; r < mw::ChartRows; ++r)
+    for (int c = 0; c < mw::ChartColumns; ++c) EXPECT_NE(s.cell(mw::TrendChartTop + r, 9 + c).ch, 0xDF) << r << "," << c;
+  const std::string legend = con.rowText(23);
+  EXPECT_NE(legend.find("\xDB the date's total"), std::string::npos) << legend;
+  EXPECT_NE(legend.find("\xC4 goal"), std::string::npos) << legend;
+  EXPECT_NE(legend.find("* mean of 7 dates (dates without meals left out)"), std::string::npos) << legend;
+}
+
 TEST(TrendChart, TheWeekViewShowsWeekMeans) {
   TempFolder tmp;
   writeFixtureDiary();

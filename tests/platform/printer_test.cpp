@@ -20,6 +20,7 @@ class FakeSpooler {
     dir_ = folder_.path().string();
     out_ = dir_ + "/job";
     mwtest::TempFolder::write("lp", "#!/bin/sh\n" + body +
+                                        "printf '%s|' \"$@\" > \"$LP_OUT.args\"\n"
                                         "env > \"$LP_OUT.env\"\n"
                                         "o=$(readlink /proc/$$/fd/1); echo \"$o\" > \"$LP_OUT.stdout\"\n"
                                         "echo 'request id is fake-1'\n"
@@ -38,6 +39,7 @@ class FakeSpooler {
   }
   std::string job() const { return mwtest::TempFolder::read(out_); }
   std::string env() const { return mwtest::TempFolder::read(out_ + ".env"); }
+  std::string args() const { return mwtest::TempFolder::read(out_ + ".args"); }
   std::string stdoutTarget() const { return mwtest::TempFolder::read(out_ + ".stdout"); }
   bool ran() const { return std::filesystem::exists(out_ + ".env"); }
 
@@ -74,6 +76,8 @@ TEST(Printer, OneJobWithTabColumnsAsBlanksAndTheFormFeed) {
   EXPECT_EQ(lp.job(), "Page ── é\nA    B\n123456789\n    C\n  end\f");
   // Nothing of the spooler's chatter reaches the screen.
   EXPECT_EQ(lp.stdoutTarget(), "/dev/null\n");
+  // The job has a title, not the spooler's "(stdin)".
+  EXPECT_EQ(lp.args(), "-t|Mealwise information pages|");
   EXPECT_EQ(p.job(), "") << "a sent job is not sent again";
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "store/glyph_text.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -102,9 +103,17 @@ TEST(FoodImport, BadRowsAreRefusedWithLineAndReason) {
       {"Abcdefghijklmnopqrstuvwxyz,g,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1",
        "name \"Abcdefghijklmnopqrstuvwxyz\" is longer than 25 characters"},
       {" ,g,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1", "name is empty"},
-      {"\"Tab\there\",g,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1", "name holds a control character"},
-      {"Caf\xC3\xA9,g,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1",
-       "name \"Caf\xC3\xA9\" holds a character other than plain ASCII"},
+      {"\"Tab\there\",g,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1", "name \"Tab?here\" holds a control character"},
+      // A character code page 437 lacks, or has only as a line: named
+      // readably, the name quoted as the screen shows it.
+      {"Tick \xE2\x9C\x93,g,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1",
+       "name \"Tick ?\" holds U+2713, which is not a letter or sign Mealwise keeps"},
+      {"Box \xE2\x94\x80,g,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1",
+       "name \"Box \xC4\" holds \"\xC4\" (U+2500), which is not a letter or sign Mealwise keeps"},
+      {"Caf\xE9,g,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1", "name \"Caf?\" is not UTF-8 text: save the file as UTF-8"},
+      {"X,g,1,\"1,500\",0,0,0,0,0,0,0,0,0,0,0,0,0,1",
+       "calories \"1,500\" may be a whole number or a fraction: write it with a point or without a comma"},
+      {"X,g,1,\"1,2,3\",0,0,0,0,0,0,0,0,0,0,0,0,0,1", "calories \"1,2,3\" is not a number"},
       {"X,teaspoon,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1", "serving_unit \"teaspoon\" is longer than 7 characters"},
       {"X,,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1", "serving_unit is empty"},
       {"X,g,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1", "serving_size \"0\" is not more than 0"},
@@ -136,6 +145,43 @@ TEST(FoodImport, BadRowsAreRefusedWithLineAndReason) {
       EXPECT_EQ(e.message(), "line 3: " + c.reason);
     }
   }
+}
+
+// Names are read as UTF-8: each letter code page 437 has is kept as its
+// byte (a name of 25 letters fits, however many bytes it took), shown as
+// itself and written back as the same UTF-8. A decimal comma in a quoted
+// field is a decimal point.
+TEST(FoodImport, AccentedNamesAndDecimalCommas) {
+  struct Case {
+    std::string utf8, stored;
+  };
+  const Case cases[] = {
+      {"Cr\xC3\xA8me fra\xC3\xAE" "che", "Cr\x8Ame fra\x8C" "che"},
+      {"Jalape\xC3\xB1o", "Jalape\xA4o"},
+      {"M\xC3\xBCsli, \xC2\xBD cup", "M\x81sli, \xAB cup"},
+      {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+       "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+       "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
+       std::string(25, '\x82')},
+  };
+  for (const Case& c : cases) {
+    auto foods = mw::readFoodCsvStrict(Header + "\"" + c.utf8 + "\",\xC2\xB5g,\"0,5\",\"1,25\",\",5\",0,0,0,0,0,0,0,0,0,0,0,0,1\r\n");
+    ASSERT_EQ(foods.size(), 1u) << c.utf8;
+    using F = mw::FoodItemRecord;
+    EXPECT_EQ(trimmed(foods[0].item.get(F::ItemName)), c.stored);
+    EXPECT_EQ(trimmed(foods[0].name.get(mw::FoodNameRecord::ItemName)), c.stored);
+    EXPECT_EQ(mw::utf8FromScreenText(c.stored), c.utf8) << "written back as it was read";
+    EXPECT_EQ(trimmed(foods[0].item.get(F::ServingUnit)), "\xE6g");
+    EXPECT_EQ(foods[0].item.get(F::ServingSize), " 0.5    ");
+    EXPECT_EQ(foods[0].item.get(F::Calories), " 1.25 ");
+    EXPECT_EQ(foods[0].item.get(F::SatFat), " .5   ");
+  }
+  // 26 letters are one too many, counted as letters.
+  std::string letters;
+  for (int i = 0; i < 26; ++i) letters += "\xC3\xA9";
+  const auto csv = mw::readFoodCsv(Header + letters + ",g,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1\r\n");
+  ASSERT_EQ(csv.refused.size(), 1u);
+  EXPECT_EQ(csv.refused[0].reason, "name \"" + std::string(26, '\x82') + "\" is longer than 25 characters");
 }
 
 TEST(FoodImport, HeaderMustNameEveryColumnOnce) {

@@ -18,6 +18,17 @@ cleanup() {
 trap cleanup EXIT
 [ -n "${KEEP:-}" ] && trap "t kill-server 2>/dev/null; echo kept \$tmp" EXIT
 
+# need TOOL:PACKAGE...: stops the test, naming the Debian package to install,
+# when a tool it drives is missing (a path, or a command on PATH).
+need() {
+  local pair
+  for pair in "$@"; do
+    command -v "${pair%%:*}" >/dev/null ||
+      { echo "FAIL: ${pair%%:*} is missing: apt-get install ${pair#*:} (./test.sh installs it)"; exit 1; }
+  done
+}
+need tmux:tmux
+
 screen() { t capture-pane -p -t mw; }
 keys() { t send-keys -t mw "$@"; }
 fail() {
