@@ -131,3 +131,15 @@ TEST_F(DayNote, NotesChangedElsewhereAreNotWrittenOver) {
 }
 
 }  // namespace
+
+namespace {
+
+// A note is free text: ';' is one of its characters, F1 still blanks.
+TEST_F(DayNote, ASemicolonIsPartOfTheNote) {
+  HeadlessConsole con;
+  con.type("Nate out; headache").press(key::Enter);
+  entry(con);
+  EXPECT_EQ(notes(), (mw::DayNotes{{Date, "ate out; headache"}}));
+}
+
+}  // namespace
