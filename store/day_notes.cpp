@@ -59,17 +59,8 @@ std::string notesText(const DayNotes& notes) {
 }
 
 NotesRead readNotes(const std::string& dataSet) {
-  const std::string name = notesFileName(dataSet);
-  FileAsRead file(name);
-  if (!fileExists(name)) {
-    file.seenMissing();
-    NotesRead none;
-    none.file = file;
-    return none;
-  }
-  const std::string text = readWholeFile(name);
-  file.seen(text);
-  NotesRead read = parseNotes(text);
+  FileAsRead file(notesFileName(dataSet));
+  NotesRead read = parseNotes(readAsSeen(file));
   read.file = file;
   return read;
 }
@@ -94,13 +85,11 @@ const NotesRead& currentNotes(const std::string& dataSet) {
 }
 
 void writeCurrentNotes(const std::string& dataSet, const DayNotes& notes) {
-  const std::string text = notesText(notes);
-  writeFileAtomic(notesFileName(dataSet), text);
   NotesRead& kept = notesCache()[dataSet];
+  kept.file = FileAsRead(notesFileName(dataSet));
+  writeAsSeen(kept.file, notesText(notes));
   kept.notes = notes;
   kept.damage = {};
-  kept.file = FileAsRead(notesFileName(dataSet));
-  kept.file.seen(text);
 }
 
 std::string noteRowText(const std::string& dataSet, const NotesRead& read, const std::string& date) {

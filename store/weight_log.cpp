@@ -99,17 +99,8 @@ std::string weightsText(const WeightLog& log) {
 }
 
 WeightRead readWeights(const std::string& dataSet) {
-  const std::string name = weightFileName(dataSet);
-  FileAsRead file(name);
-  if (!fileExists(name)) {
-    file.seenMissing();
-    WeightRead none;
-    none.file = file;
-    return none;
-  }
-  const std::string text = readWholeFile(name);
-  file.seen(text);
-  WeightRead read = parseWeights(text);
+  FileAsRead file(weightFileName(dataSet));
+  WeightRead read = parseWeights(readAsSeen(file));
   read.file = file;
   return read;
 }
@@ -119,12 +110,10 @@ void writeWeights(const std::string& dataSet, const WeightLog& log) {
 }
 
 void writeWeights(const std::string& dataSet, const WeightLog& log, WeightRead& read) {
-  const std::string text = weightsText(log);
-  writeFileAtomic(weightFileName(dataSet), text);
+  read.file = FileAsRead(weightFileName(dataSet));
+  writeAsSeen(read.file, weightsText(log));
   read.log = log;
   read.damage = {};
-  read.file = FileAsRead(weightFileName(dataSet));
-  read.file.seen(text);
 }
 
 }  // namespace mw
