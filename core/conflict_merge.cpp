@@ -45,10 +45,10 @@ ShownValues shownOf(const Record& r, const std::array<Field, NutrientCount>& fie
   return v;
 }
 
-void showPage(Console& console, const std::string& title, const std::vector<OfferedLine>& lines,
-              std::size_t first, const std::string& question, const std::map<std::string, ShownValues>& totals) {
+void showPage(Console& console, const DataSet& dataSet, const std::vector<OfferedLine>& lines, std::size_t first,
+              const std::string& question, const std::map<std::string, ShownValues>& totals) {
   Screen& s = console.screen();
-  MealDayHeader(console, title, lines[first].date);
+  MealDayHeader(console, dataSet, lines[first].date);
   s.writeAt(2, 2, charRun(176, 12), 7, 1);
   s.writeAt(2, 67, " ESC: keep it ", 7, 1);
   s.setColours(7, 1);
@@ -65,18 +65,17 @@ void showPage(Console& console, const std::string& title, const std::vector<Offe
 std::vector<std::size_t> pageStarts(const std::vector<OfferedLine>& lines) {
   std::vector<std::size_t> starts;
   for (std::size_t i = 0; i < lines.size(); ++i)
-    if (starts.empty() || lines[i].date != lines[i - 1].date || i - starts.back() >= LinesPerPage)
-      starts.push_back(i);
+    if (starts.empty() || lines[i].date != lines[i - 1].date || i - starts.back() >= LinesPerPage) starts.push_back(i);
   return starts;
 }
 
 // Shows the lines page by page (PgDn, PgUp); true for Y, false for N or Esc.
-bool offer(Console& console, const std::string& title, const std::vector<OfferedLine>& lines,
-           const std::string& question, const std::map<std::string, ShownValues>& totals) {
+bool offer(Console& console, const DataSet& dataSet, const std::vector<OfferedLine>& lines, const std::string& question,
+           const std::map<std::string, ShownValues>& totals) {
   const std::vector<std::size_t> starts = pageStarts(lines);
   std::size_t page = 0;
   for (;;) {
-    showPage(console, title, lines, starts[page], question, totals);
+    showPage(console, dataSet, lines, starts[page], question, totals);
     const std::string k = WaitForChoice(
         console, {"Y", "y", "N", "n", std::string(key::Esc), std::string(key::PgDn), std::string(key::PgUp)});
     if (k == "Y" || k == "y") return true;
@@ -150,7 +149,8 @@ void mergeList(const ConflictCopy& copy) {
 }  // namespace
 
 void MergeMealFileCopy(Console& console, const ConflictCopy& copy, const SortPlatform& platform) {
-  MealFile& meals = mealFileOwner(copy.original).refresh();
+  DataSet dataSet(stem(copy.original));
+  MealFile& meals = dataSet.meals().refresh();
   const std::uint64_t generation = meals.generation();
   const std::string current = meals.content();
   const std::vector<std::string> missing = missingRecords(current, readWholeFile(copy.copy), MealRecord::Length);
@@ -196,7 +196,7 @@ void MergeMealFileCopy(Console& console, const ConflictCopy& copy, const SortPla
   std::stable_sort(lines.begin(), lines.end(),
                    [](const OfferedLine& a, const OfferedLine& b) { return a.date < b.date; });
   const std::string question = "Add these " + plural(missing.size(), "line") + " to the diary? (Y/N)";
-  if (!offer(console, stem(file), lines, question, totals)) {
+  if (!offer(console, dataSet, lines, question, totals)) {
     markConflictCopySeen(copy, false);
     return;
   }
@@ -208,17 +208,17 @@ void MergeMealFileCopy(Console& console, const ConflictCopy& copy, const SortPla
   for (const std::string& r : missing) content += r;
   meals.rewrite(std::move(content));
   markConflictCopySeen(copy, true);
-  OfferMealSort(console, stem(file), platform);
+  OfferMealSort(console, dataSet, platform);
 }
 
 void MergeFoodBankCopy(Console& console, const ConflictCopy& copy) {
-  const std::string dataSet = stem(copy.original);
+  DataSet dataSet(stem(copy.original));
   // The names file holds no values: the foods come from a copy of .hfl.
   if (!copy.original.ends_with(".hfl") || !fileExists(copy.original)) {
     markConflictCopySeen(copy, false);
     return;
   }
-  FoodBank bank(dataSet);
+  FoodBank& bank = dataSet.foodBank();
   const std::string theirs = readWholeFile(copy.copy);
   std::vector<FoodItemRecord> foods;
   std::vector<OfferedLine> lines;

@@ -14,8 +14,8 @@
 #include "store/records.h"
 #include "store/today_date.h"
 #include "terminal/keys.h"
-#include "ui/char_run.h"
 #include "ui/changed_elsewhere.h"
+#include "ui/char_run.h"
 #include "ui/choice.h"
 #include "ui/message_box.h"
 
@@ -66,8 +66,8 @@ std::vector<MealRecord> linesOf(const std::vector<MealRecord>& meals, const std:
 }
 
 // One page of the lines to copy on the meal-day screen of their date.
-void showPage(Console& console, const std::string& dataSet, const std::string& from,
-              const std::vector<MealRecord>& lines, std::size_t first, const std::string& to) {
+void showPage(Console& console, DataSet& dataSet, const std::string& from, const std::vector<MealRecord>& lines,
+              std::size_t first, const std::string& to) {
   Screen& s = console.screen();
   MealDayHeader(console, dataSet, from);
   s.writeAt(2, 2, charRun(176, 12), 7, 1);
@@ -90,8 +90,8 @@ void showPage(Console& console, const std::string& dataSet, const std::string& f
 }
 
 // Shows the lines page by page; true for Y, false for N or Esc.
-bool confirmCopy(Console& console, const std::string& dataSet, const std::string& from,
-                 const std::vector<MealRecord>& lines, const std::string& to) {
+bool confirmCopy(Console& console, DataSet& dataSet, const std::string& from, const std::vector<MealRecord>& lines,
+                 const std::string& to) {
   std::size_t first = 0;
   for (;;) {
     showPage(console, dataSet, from, lines, first, to);
@@ -137,10 +137,10 @@ struct MealsNow {
   std::uint64_t generation = 0;
 };
 
-MealsNow mealsNow(const std::string& file) {
+MealsNow mealsNow(MealFile& meals) {
   MealsNow now;
-  if (fileExists(file)) {
-    MealFile& owner = mealFileOwner(file).refresh();
+  if (fileExists(meals.fileName())) {
+    const MealFile& owner = meals.refresh();
     now.bytes = owner.content();
     now.generation = owner.generation();
   }
@@ -153,9 +153,9 @@ MealsNow mealsNow(const std::string& file) {
 
 }  // namespace
 
-void CopyMealDate(Console& console, const std::string& dataSet, const SortPlatform& platform) {
-  const std::string file = mealFile(dataSet);
-  MealsNow now = mealsNow(file);
+void CopyMealDate(Console& console, DataSet& dataSet, const SortPlatform& platform) {
+  MealFile& owner = dataSet.meals();
+  MealsNow now = mealsNow(owner);
   const std::vector<MealRecord>* meals = &now.records;
 
   std::string from;
@@ -188,9 +188,9 @@ void CopyMealDate(Console& console, const std::string& dataSet, const SortPlatfo
     if (!confirmCopy(console, dataSet, from, lines, to)) return;
     // Another machine's version came in while the lines were shown: they
     // are shown again from it, and nothing is written until a Y to those.
-    if (now.generation != 0 && !mealFileOwner(file).unchangedSince(now.generation)) {
-      TellChangedElsewhere(console, file);
-      now = mealsNow(file);
+    if (now.generation != 0 && !owner.unchangedSince(now.generation)) {
+      TellChangedElsewhere(console, owner.fileName());
+      now = mealsNow(owner);
       lines = linesOf(*meals, from);
       if (lines.empty()) return tell(console, {"No meal lines are recorded for " + from + "."});
       continue;
@@ -202,7 +202,7 @@ void CopyMealDate(Console& console, const std::string& dataSet, const SortPlatfo
   // The new lines go after the last whole record, all of them or none.
   std::string content = now.bytes.substr(0, now.records.size() * MealRecord::Length);
   for (const MealRecord& r : lines) content += r.bytes();
-  mealFileOwner(file).rewrite(std::move(content));
+  owner.rewrite(std::move(content));
   tell(console, {std::to_string(lines.size()) + (lines.size() == 1 ? " line" : " lines") + " copied to " + to + "."});
   OfferMealSort(console, dataSet, platform);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/sortfile.h"
+#include "store/data_set.h"
 #include "terminal/console.h"
 
 namespace mw {
@@ -13,6 +14,6 @@ namespace mw {
 // A copy that would take a day total of the new date beyond 16 bits, or the
 // meal file beyond 32,767 lines, is said on the screen and is error 6, with
 // nothing written.
-void CopyMealDate(Console& console, const std::string& dataSet, const SortPlatform& platform = SortPlatform::system());
+void CopyMealDate(Console& console, DataSet& dataSet, const SortPlatform& platform = SortPlatform::system());
 
 }  // namespace mw

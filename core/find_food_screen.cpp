@@ -79,7 +79,7 @@ class DiaryIndex {
 
 class FoundList {
  public:
-  FoundList(Console& console, const std::string& dataSet, const std::string& part, DiaryIndex& index)
+  FoundList(Console& console, DataSet& dataSet, const std::string& part, DiaryIndex& index)
       : console_(console),
         dataSet_(dataSet),
         part_(part),
@@ -129,7 +129,7 @@ class FoundList {
     Screen& s = console_.screen();
     std::string heading = "\"" + part_ + "\": " + plural(found_.dates, "date, ", "dates, ") +
                           plural(static_cast<long>(found_.positions.size()), "line", "lines");
-    DrawListFrame(s, "*****  " + dataSet_ + "'s   F I N D   A   F O O D  ***** ", heading.substr(0, 60));
+    DrawListFrame(s, "*****  " + dataSet_.name() + "'s   F I N D   A   F O O D  ***** ", heading.substr(0, 60));
     std::string titles = " Date      Food                      Amount Unit       Calories";
     titles.resize(80, ' ');
     s.writeAt(6, 1, titles, 7, 4);
@@ -143,7 +143,7 @@ class FoundList {
   }
 
   Console& console_;
-  const std::string& dataSet_;
+  DataSet& dataSet_;
   std::string part_;
   DiaryIndex& index_;
   MealFile& meals_;
@@ -154,8 +154,8 @@ class FoundList {
 
 }  // namespace
 
-void FindFoodScreen(Console& console, const std::string& dataSet) {
-  MealFile& meals = mealFileOwner(mealFile(dataSet)).refresh();
+void FindFoodScreen(Console& console, DataSet& dataSet) {
+  MealFile& meals = dataSet.meals().refresh();
   if (meals.count() == 0) {
     TellInBox(console, {"No Meal Data has been entered.", "Enter data in Meal Entry section first."});
     return;

@@ -5,12 +5,13 @@
 // meal-day editor on the line's date and Esc there comes back to the list.
 #include <string>
 
+#include "store/data_set.h"
 #include "terminal/console.h"
 
 namespace mw {
 
 // Runs until Esc at the name prompt. The meal file is read once through its
 // owner (again only when the editor changed it).
-void FindFoodScreen(Console& console, const std::string& dataSet);
+void FindFoodScreen(Console& console, DataSet& dataSet);
 
 }  // namespace mw

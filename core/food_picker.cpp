@@ -1,7 +1,6 @@
 #include "core/food_picker.h"
 
 #include "store/food_bank.h"
-#include "store/food_names.h"
 #include "terminal/keys.h"
 #include "ui/char_run.h"
 #include "ui/choice.h"
@@ -18,14 +17,14 @@ constexpr ListLayout Page{.firstRow = 6, .rows = 18, .column = 2, .width = 25, .
 
 const std::string NoMatch = "No food item matches those letters.";
 
-void drawFrame(Screen& s, const std::string& dataSet) {
-  DrawListFrame(s, "*****  " + dataSet + "'s   F O O D    L I S T  ***** ", ArrowKeysHint);
+void drawFrame(Screen& s, const DataSet& dataSet) {
+  DrawListFrame(s, "*****  " + dataSet.name() + "'s   F O O D    L I S T  ***** ", ArrowKeysHint);
   for (int r = Page.firstRow; r <= 22; ++r) s.writeAt(r, 27, charRun(179, 1));
 }
 
 // The cursor bar over the list: true when the record under it was accepted,
 // false when the user left the list with Esc.
-bool moveBar(Console& console, ListWidget& list, const FoodNames& names) {
+bool moveBar(Console& console, ListWidget& list, const FoodBank& bank) {
   Screen& s = console.screen();
   for (;;) {
     list.drawBar(true);
@@ -36,7 +35,7 @@ bool moveBar(Console& console, ListWidget& list, const FoodNames& names) {
       const long current = list.cursor().current();
       s.writeAt(10, 34, "Press ENTER to ACCEPT ITEM               ", 7, 1);
       s.writeAt(12, 34, "or ESC to return to the list.            ");
-      s.writeAt(14, 34, " " + std::string(names.name(current)) + " ", 1, 7);
+      s.writeAt(14, 34, " " + bank.nameRecord(current).get(FoodNameRecord::ItemName) + " ", 1, 7);
       s.setColours(7, 1);
       if (WaitForChoice(console, {key::Enter, key::Esc}) == key::Enter) return true;
       s.writeAt(14, 35, charRun(' ', 25), 1, 7);
@@ -53,10 +52,12 @@ bool moveBar(Console& console, ListWidget& list, const FoodNames& names) {
 
 }  // namespace
 
-std::optional<long> FoodPicker(Console& console, const std::string& dataSet, PickerStart start) {
+std::optional<long> FoodPicker(Console& console, DataSet& dataSet, PickerStart start) {
   Screen& s = console.screen();
-  // The names listed must be those of the food items they stand for.
-  if (checkFoodBankPair(dataSet)) TellFoodBankRebuilt(console, dataSet);
+  // One reading of both files serves every search of this pick; the names
+  // listed are those of the food items they stand for.
+  const FoodBank& bank = dataSet.foodBank();
+  if (bank.repaired()) TellFoodBankRebuilt(console, dataSet.name());
   bool noMatch = false;
   for (;;) {
     drawFrame(s, dataSet);
@@ -70,17 +71,16 @@ std::optional<long> FoodPicker(Console& console, const std::string& dataSet, Pic
       if (LineInput(console, 14, 35, 6, letters) == InputEnd::Escaped) return std::nullopt;
       s.setColours(7, 1);
     }
-    // One read of the names file serves the search and the list.
-    const FoodNames names(dataSet);
-    const long first = names.firstAtOrAfter(letters);
-    noMatch = first > names.count();
+    const long first = bank.firstAtOrAfter(letters);
+    noMatch = first > bank.count();
     if (noMatch) continue;
     s.writeAt(12, 34, " Place Cursor Bar over ITEM    ");
     s.writeAt(14, 34, " Press <ENTER> to Activate.    ");
-    ListWidget list(s, Page, names.count(), [&names](long n) { return std::string(names.name(n)); });
+    ListWidget list(s, Page, bank.count(),
+                    [&bank](long n) { return bank.nameRecord(n).get(FoodNameRecord::ItemName); });
     list.openAt(first);
     list.drawPage();
-    if (moveBar(console, list, names)) return list.cursor().current();
+    if (moveBar(console, list, bank)) return list.cursor().current();
   }
 }
 

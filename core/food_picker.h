@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "store/data_set.h"
 #include "terminal/console.h"
 
 namespace mw {
@@ -17,7 +18,6 @@ enum class PickerStart { AskLetters, AtFirstRecord };
 // nothing when the user left with Esc at the letter prompt. Letters after
 // the last name, or an empty food bank, say that no food matches and ask for
 // letters again.
-std::optional<long> FoodPicker(Console& console, const std::string& dataSet,
-                               PickerStart start = PickerStart::AskLetters);
+std::optional<long> FoodPicker(Console& console, DataSet& dataSet, PickerStart start = PickerStart::AskLetters);
 
 }  // namespace mw

@@ -42,11 +42,11 @@ void RescaleLine(MealFile& meals, MealRecord& record, float factor, long positio
   meals.replace(position, record.bytes());
 }
 
-void EditLineAmount(Console& console, const std::string& dataSet, const ListedRecord& line) {
+void EditLineAmount(Console& console, DataSet& dataSet, const ListedRecord& line) {
   Screen& s = console.screen();
   FramedWindow(console, 1);
   if (line.position == 0) return;
-  MealFile& meals = mealFileOwner(mealFile(dataSet));
+  MealFile& meals = dataSet.meals();
   if (ListedFileChanged(console, meals, line, 9, 27, "Nothing was changed.")) return;
   if (!meals.holds(line)) return ListingChanged(console, 9, 27, "Nothing was changed.");
   MealRecord record(line.bytes);

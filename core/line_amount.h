@@ -3,6 +3,7 @@
 // is rescaled in place by new amount / old amount.
 #include <string>
 
+#include "store/data_set.h"
 #include "store/meal_file.h"
 #include "store/records.h"
 #include "terminal/console.h"
@@ -14,7 +15,7 @@ namespace mw {
 // amount that reads 0 cannot be rescaled and says so; when the record at the
 // line's position is no longer the one listed, the window says so and
 // nothing is written.
-void EditLineAmount(Console& console, const std::string& dataSet, const ListedRecord& line);
+void EditLineAmount(Console& console, DataSet& dataSet, const ListedRecord& line);
 
 // Multiplies the 14 nutrient fields of `record` by the factor and writes the
 // record at `position` of the meal file, through a complete new file. Error

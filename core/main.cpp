@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
   const mw::ProgramUsage usage{"mwcore", "Meal entry and meal review of Mealwise, started by its main menu (mwmenu)."};
-  return mw::runOnTerminal(argc, argv, usage,
-                           [](mw::Console& c) { return mw::RunProgram(c, mw::WorkerFrame(mw::startProgram)); },
-                           [](mw::Console& c) { mw::MergeConflictCopies(c); });
+  return mw::runOnTerminal(
+      argc, argv, usage, [](mw::Console& c) { return mw::RunProgram(c, mw::WorkerFrame(mw::startProgram)); },
+      [](mw::Console& c) { mw::MergeConflictCopies(c); });
 }

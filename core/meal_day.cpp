@@ -31,20 +31,20 @@ std::string gridLine(int fill, int joint) {
 
 }  // namespace
 
-void MealDayHeader(Console& console, const std::string& dataSet, const std::string& date) {
+void MealDayHeader(Console& console, const DataSet& dataSet, const std::string& date) {
   Screen& s = console.screen();
   s.setColours(7, 1);
   s.clear();
   for (int r = 1; r <= 5; ++r) s.writeAt(r, 1, charRun(176, 80));
   s.writeAt(2, 2, " INS to add ");
-  s.writeAt(2, 27, " Meal Entry for : " + dataSet + " ");
+  s.writeAt(2, 27, " Meal Entry for : " + dataSet.name() + " ");
   s.writeAt(2, 67, " ESC to exit ");
   s.setColours(8, 0);
   s.writeAt(3, 1, " Date of entry " + charRun(196, 55) + " " + date + " ");
   s.setColours(7, 4);
   for (const Title& t : Titles) s.writeAt(5, t.column, t.text);
   MealDayGrid(console);
-  DrawDayNote(console, dataSet, date);
+  DrawDayNote(console, dataSet.name(), date);
 }
 
 void MealDayGrid(Console& console) {

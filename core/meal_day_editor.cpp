@@ -52,7 +52,7 @@ bool waitAtFullPage(Console& console, Next& next) {
 }
 
 // Lists the date's lines and waits; says what the user chose.
-Next listLines(Console& console, const std::string& dataSet, const std::string& date, EditorList& list) {
+Next listLines(Console& console, DataSet& dataSet, const std::string& date, EditorList& list) {
   Screen& s = console.screen();
   DrawEditorHeader(console, dataSet, date);
   s.writeAt(2, 2, " INS to Edit ", 7, 4);
@@ -60,7 +60,7 @@ Next listLines(Console& console, const std::string& dataSet, const std::string& 
   list = EditorList{};
   int row = 6;
   s.setPrintWindow(7, 23);
-  const MealFile& meals = mealFileOwner(mealFile(dataSet)).refresh();
+  const MealFile& meals = dataSet.meals().refresh();
   for (long pos = meals.findDate(date); pos != 0; pos = meals.findDate(date, pos + 1)) {
     const MealRecord r = meals.record(pos);
     list.lines.push_back({pos, r.bytes(), meals.generation()});
@@ -88,14 +88,14 @@ Next listLines(Console& console, const std::string& dataSet, const std::string& 
 
 }  // namespace
 
-void DrawEditorHeader(Console& console, const std::string& dataSet, const std::string& date) {
+void DrawEditorHeader(Console& console, const DataSet& dataSet, const std::string& date) {
   DrawShadedTop(console);
   Screen& s = console.screen();
-  s.writeAt(2, 27, " Meal Entry for : " + dataSet + " ");
+  s.writeAt(2, 27, " Meal Entry for : " + dataSet.name() + " ");
   s.writeAt(3, 1, " Date of entry " + std::string(55, '\xC4') + " " + date + " ", 8, 0);
   s.writeAt(5, 1, " Item            Your Serving      Calories    Chol    Sat Fat   Sodium  Fiber  ", 7, 4);
   s.writeAt(2, 67, " ESC to exit ");
-  DrawDayNote(console, dataSet, date);
+  DrawDayNote(console, dataSet.name(), date);
   s.setColours(7, 1);
 }
 
@@ -152,7 +152,7 @@ bool ChooseLineNumber(Console& console, const EditorList& list, int& number) {
   }
 }
 
-void MealDayEditor(Console& console, const std::string& dataSet, const std::string& date) {
+void MealDayEditor(Console& console, DataSet& dataSet, const std::string& date) {
   Screen& s = console.screen();
   writeDateTmp(date);
   bool added = false;

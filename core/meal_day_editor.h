@@ -5,16 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "store/data_set.h"
 #include "store/meal_file.h"
 #include "terminal/console.h"
 
 namespace mw {
 
 // Runs the editor for the date (8 characters, as stored) until ESC.
-void MealDayEditor(Console& console, const std::string& dataSet, const std::string& date);
+void MealDayEditor(Console& console, DataSet& dataSet, const std::string& date);
 
 // Clears the screen and draws the header with the date.
-void DrawEditorHeader(Console& console, const std::string& dataSet, const std::string& date);
+void DrawEditorHeader(Console& console, const DataSet& dataSet, const std::string& date);
 
 // One list line at the cursor's row; the cursor then goes to the next row.
 struct EditorLineValues {

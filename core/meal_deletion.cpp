@@ -8,9 +8,9 @@
 
 namespace mw {
 
-void RewriteMealFile(const std::string& mealFileName, const std::function<bool(long, std::string_view)>& keep,
+void RewriteMealFile(MealFile& owner, const std::function<bool(long, std::string_view)>& keep,
                      const std::function<void(long position, long count)>& progress) {
-  MealFile& meals = mealFileOwner(mealFileName).refresh();
+  MealFile& meals = owner.refresh();
   const long count = meals.count();
   std::string kept;
   kept.reserve(meals.content().size());
@@ -22,14 +22,13 @@ void RewriteMealFile(const std::string& mealFileName, const std::function<bool(l
   meals.rewrite(std::move(kept), MealTempFile);
 }
 
-void DeleteLine(Console& console, const std::string& dataSet, const ListedRecord& line) {
+void DeleteLine(Console& console, DataSet& dataSet, const ListedRecord& line) {
   Screen& s = console.screen();
   MessageBox(console);
   const std::string name = line.bytes.empty() ? "" : MealRecord(line.bytes).get(MealRecord::ItemName).substr(0, 15);
-  const std::string file = mealFile(dataSet);
-  if (line.position != 0 && ListedFileChanged(console, mealFileOwner(file), line, 12, 20, "Nothing was deleted."))
-    return;
-  if (line.position != 0 && !mealFileOwner(file).holds(line)) {
+  MealFile& file = dataSet.meals();
+  if (line.position != 0 && ListedFileChanged(console, file, line, 12, 20, "Nothing was deleted.")) return;
+  if (line.position != 0 && !file.holds(line)) {
     ListingChanged(console, 12, 20, "Nothing was deleted.");
     return;
   }
@@ -50,7 +49,7 @@ void DeleteLine(Console& console, const std::string& dataSet, const ListedRecord
       });
 }
 
-void DeleteDate(Console& console, const std::string& dataSet, std::uint64_t listedGeneration) {
+void DeleteDate(Console& console, DataSet& dataSet, std::uint64_t listedGeneration) {
   Screen& s = console.screen();
   std::string entry;
   for (;;) {
@@ -65,7 +64,7 @@ void DeleteDate(Console& console, const std::string& dataSet, std::uint64_t list
   }
   MessageBox(console);
   // The dates the user saw are those of the file as it was listed.
-  if (ListedFileChanged(console, mealFileOwner(mealFile(dataSet)), ListedRecord{0, {}, listedGeneration}, 12, 20,
+  if (ListedFileChanged(console, dataSet.meals(), ListedRecord{0, {}, listedGeneration}, 12, 20,
                         "Nothing was deleted."))
     return;
   s.writeAt(12, 20, "Please hold on..........");
@@ -73,7 +72,7 @@ void DeleteDate(Console& console, const std::string& dataSet, std::uint64_t list
   console.flush();
   double shown = -1;
   RewriteMealFile(
-      mealFile(dataSet),
+      dataSet.meals(),
       [&](long, std::string_view r) {
         return r.substr(MealRecord::MealDate.offset, MealRecord::MealDate.width) != entry;
       },

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "store/data_set.h"
 #include "store/handoff.h"
 #include "store/meal_file.h"
 #include "store/records.h"
@@ -18,18 +19,18 @@ namespace mw {
 // which `keep(position, record bytes)` is true. `progress` is told the position of
 // each record read and the record count. A leftover mealtemp.tmp from an
 // interrupted pass is removed first.
-void RewriteMealFile(const std::string& mealFileName, const std::function<bool(long, std::string_view)>& keep,
+void RewriteMealFile(MealFile& meals, const std::function<bool(long, std::string_view)>& keep,
                      const std::function<void(long position, long count)>& progress);
 
 // Removes the line the editor listed, and only it: when the record at its
 // position is no longer the one listed, nothing is written and the window
 // says so. Position 0 (no line) rewrites the file keeping every record.
-void DeleteLine(Console& console, const std::string& dataSet, const ListedRecord& line);
+void DeleteLine(Console& console, DataSet& dataSet, const ListedRecord& line);
 
 // Asks for a date and removes all its lines; returns at once on ESC. When
 // the meal file is no longer of `listedGeneration` (the review's page was
 // listed from another version; 0: not known), nothing is deleted and the
 // box says so.
-void DeleteDate(Console& console, const std::string& dataSet, std::uint64_t listedGeneration = 0);
+void DeleteDate(Console& console, DataSet& dataSet, std::uint64_t listedGeneration = 0);
 
 }  // namespace mw

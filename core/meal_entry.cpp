@@ -51,7 +51,7 @@ float ServingFactor(const std::string& amount, const std::string& servingSize) {
   return servingFactor(amount, servingSize);
 }
 
-void AddMealLine(Console& console, const std::string& dataSet, const std::string& date, int& listRow, float factor,
+void AddMealLine(Console& console, DataSet& dataSet, const std::string& date, int& listRow, float factor,
                  FoodItemRecord& item, const std::string& amount, DayTotals& dayTotals) {
   DayTotals totals = dayTotals;
 
@@ -75,7 +75,7 @@ void AddMealLine(Console& console, const std::string& dataSet, const std::string
   for (std::size_t i = 0; i < values.size(); ++i)
     line.set(MealNutrientFields[i], wholeNumberField(values[i], MealNutrientFields[i].width));
 
-  MealFile& meals = mealFileOwner(mealFile(dataSet)).refresh();
+  MealFile& meals = dataSet.meals().refresh();
   if (meals.count() >= MaxRecords) raise(err::Overflow, "the meal file holds 32,767 records");
 
   writeTotalTmp(totals);
@@ -90,7 +90,7 @@ void AddMealLine(Console& console, const std::string& dataSet, const std::string
   meals.append(line.bytes());
 }
 
-void MealEntry(Console& console, const std::string& dataSet, const std::string& date) {
+void MealEntry(Console& console, DataSet& dataSet, const std::string& date) {
   Screen& s = console.screen();
   DayTotals totals{};
   writeTotalTmp(totals);
@@ -110,7 +110,7 @@ void MealEntry(Console& console, const std::string& dataSet, const std::string& 
         if (x == keycode::Esc) return;
         if (x == keycode::Ins) break;
         if (isNoteKey(k)) {
-          EditDayNote(console, dataSet, date);
+          EditDayNote(console, dataSet.name(), date);
           mealDay = SavedScreen(s);  // the picker's Esc puts the new note back
         }
       }
@@ -127,9 +127,9 @@ void MealEntry(Console& console, const std::string& dataSet, const std::string& 
         }
         // Only the food whose name was on the screen: if the pair no longer
         // agrees, the names are listed again.
-        std::optional<FoodItemRecord> checked = checkedFoodItem(dataSet, *record);
+        std::optional<FoodItemRecord> checked = dataSet.checkedFoodItem(*record);
         if (!checked) {
-          TellFoodBankRebuilt(console, dataSet);
+          TellFoodBankRebuilt(console, dataSet.name());
           start = PickerStart::AskLetters;
           continue;
         }
@@ -160,7 +160,7 @@ void MealEntry(Console& console, const std::string& dataSet, const std::string& 
         if (x == keycode::Esc) return;
         if (x == keycode::Ins) break;
         if (isNoteKey(k)) {
-          EditDayNote(console, dataSet, date);
+          EditDayNote(console, dataSet.name(), date);
           mealDay = SavedScreen(s);  // the picker's Esc puts the new note back
         }
         if (x == keycode::PgUp && answer == PastEntriesEnd::AddPaged) {

@@ -4,6 +4,7 @@
 // file and shown with the day totals.
 #include <string>
 
+#include "store/data_set.h"
 #include "store/handoff.h"
 #include "store/records.h"
 #include "terminal/console.h"
@@ -13,7 +14,7 @@ namespace mw {
 // Runs the meal-entry screen for the date (as stored, 8 characters) on the
 // data set's files until the user presses Esc. Also the meal-day editor's
 // way to add an item.
-void MealEntry(Console& console, const std::string& dataSet, const std::string& date);
+void MealEntry(Console& console, DataSet& dataSet, const std::string& date);
 
 // The factor of an amount: its number divided by the serving size, both as
 // 4-byte reals. A serving size that reads as 0 is error 11.
@@ -26,7 +27,7 @@ float ServingFactor(const std::string& amount, const std::string& servingSize);
 // 23, and appends the MealRecord with `amount` cut to 5 characters. A value
 // or total outside 16 bits, a value too wide for its field, or a meal file
 // already holding 32,767 records is error 6 before anything is written.
-void AddMealLine(Console& console, const std::string& dataSet, const std::string& date, int& listRow, float factor,
+void AddMealLine(Console& console, DataSet& dataSet, const std::string& date, int& listRow, float factor,
                  FoodItemRecord& item, const std::string& amount, DayTotals& totals);
 
 }  // namespace mw

@@ -19,7 +19,7 @@ bool ask(Console& console, const std::string& question) {
 
 }  // namespace
 
-void MealEntryLoop(Console& console, const std::string& dataSet, const SortPlatform& platform) {
+void MealEntryLoop(Console& console, DataSet& dataSet, const SortPlatform& platform) {
   do {
     const std::optional<std::string> date = EnterMealDate(console);
     if (!date) return;
@@ -28,14 +28,13 @@ void MealEntryLoop(Console& console, const std::string& dataSet, const SortPlatf
   OfferMealSort(console, dataSet, platform);
 }
 
-void OfferMealSort(Console& console, const std::string& dataSet, const SortPlatform& platform) {
+void OfferMealSort(Console& console, DataSet& dataSet, const SortPlatform& platform) {
   if (!ask(console, "Would you like to SORT Files ?")) return;
   MessageBox(console);
   console.screen().writeAt(12, 25, "Please hold on...........     ");
   console.screen().writeAt(14, 25, "  ....Meal Entry is being sorted.");
   console.flush();
-  bool sorted = false;
-  SORTFILE(console, mealFile(dataSet), 1, 8, MealRecord::Length, sorted, platform);
+  SortMealFile(console, dataSet.meals(), platform);  // the sort shows its own dialogs
 }
 
 }  // namespace mw

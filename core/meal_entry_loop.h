@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/sortfile.h"
+#include "store/data_set.h"
 #include "terminal/console.h"
 
 namespace mw {
@@ -11,10 +12,10 @@ namespace mw {
 // Asks for a date and runs meal entry for it until the date prompt is left
 // or "Would you like to enter another date?" is answered N; then "Would you
 // like to SORT Files ?" and, on Y, sorts <dataSet>.mfl by its dates.
-void MealEntryLoop(Console& console, const std::string& dataSet, const SortPlatform& platform = SortPlatform::system());
+void MealEntryLoop(Console& console, DataSet& dataSet, const SortPlatform& platform = SortPlatform::system());
 
 // "Would you like to SORT Files ?" and, on Y, the sort of <dataSet>.mfl by
 // its dates, as meal entry offers it after new lines.
-void OfferMealSort(Console& console, const std::string& dataSet, const SortPlatform& platform);
+void OfferMealSort(Console& console, DataSet& dataSet, const SortPlatform& platform);
 
 }  // namespace mw

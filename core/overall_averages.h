@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "store/data_set.h"
 #include "store/meal_file.h"
 #include "store/records.h"
 #include "terminal/console.h"
@@ -19,12 +20,11 @@ struct DailyAverages {
 };
 
 // The averages of records p + 1 to the last; error 11 when that is no record.
-// What the stretches need is worked out once for each state of the file, so
-// every F8 after the first costs no more than its window.
+// What the stretches need is kept by the meal file's owner (stretches()).
 DailyAverages computeDailyAverages(const MealFile& meals, long p);
 
 // Computes and shows the averages of records p + 1 onwards, waits for ESC and
 // puts the screen back as it was.
-void OverallAverages(Console& console, const std::string& dataSet, long p);
+void OverallAverages(Console& console, DataSet& dataSet, long p);
 
 }  // namespace mw

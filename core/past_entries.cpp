@@ -32,7 +32,7 @@ enum class Listing { Done, Left, Again };
 
 class PastEntries {
  public:
-  PastEntries(Console& console, const std::string& dataSet, const std::string& date, MealFile& file, int& listRow)
+  PastEntries(Console& console, DataSet& dataSet, const std::string& date, MealFile& file, int& listRow)
       : console_(console),
         s_(console.screen()),
         dataSet_(dataSet),
@@ -71,7 +71,7 @@ class PastEntries {
       const int x = key::code(k);
       if (x == keycode::Esc) return leave(answer);
       if (x == keycode::PgUp) return again();
-      if (isNoteKey(k)) EditDayNote(console_, dataSet_, date_);
+      if (isNoteKey(k)) EditDayNote(console_, dataSet_.name(), date_);
       if (x == keycode::Ins) {
         s_.writeAt(4, 20, shade(60), 7, 1);
         answer = PastEntriesEnd::AddPaged;
@@ -127,7 +127,7 @@ class PastEntries {
 
   Console& console_;
   Screen& s_;
-  const std::string& dataSet_;
+  DataSet& dataSet_;
   const std::string& date_;
   MealFile& file_;
   int& listRow_;
@@ -142,12 +142,12 @@ class PastEntries {
 
 }  // namespace
 
-PastEntriesEnd CheckPastEntries(Console& console, const std::string& dataSet, const std::string& date, int& listRow,
+PastEntriesEnd CheckPastEntries(Console& console, DataSet& dataSet, const std::string& date, int& listRow,
                                 DayTotals& totals) {
   MessageBox(console);
   console.screen().writeAt(12, 20, "Checking past files.............");
   console.flush();
-  MealFile& file = mealFileOwner(mealFile(dataSet)).refresh();
+  MealFile& file = dataSet.meals().refresh();
   if (file.findDate(date) == 0) {
     MealDayHeader(console, dataSet, date);
     return PastEntriesEnd::Listed;

@@ -3,6 +3,7 @@
 // on the meal-day screen with their running day totals.
 #include <string>
 
+#include "store/data_set.h"
 #include "store/handoff.h"
 #include "terminal/console.h"
 
@@ -19,7 +20,7 @@ enum class PastEntriesEnd {
 // order. Leaves `listRow` on the row of the last written line (untouched
 // when the date has none) and, when the listing reached the end, sets
 // `totals` to the day totals and writes them to total.tmp.
-PastEntriesEnd CheckPastEntries(Console& console, const std::string& dataSet, const std::string& date, int& listRow,
+PastEntriesEnd CheckPastEntries(Console& console, DataSet& dataSet, const std::string& date, int& listRow,
                                 DayTotals& totals);
 
 }  // namespace mw

@@ -1,7 +1,6 @@
 #include "core/pop_up_window.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "core/dialog_box.h"
 #include "ui/box.h"
@@ -27,54 +26,45 @@ constexpr int AnimationSteps = 4;
 // of 40 ms by 60 ms more; at 1 ms they take 6.
 constexpr double DelayUnit = 0.001;
 
-struct OpenedWindow {
-  SavedScreen under;
-  int top, left, height, width, colour, frameStyle;
-
-  // The window at step k of the animation's steps, around its centre; the
-  // last step is the whole window.
-  Box at(int k, bool shade) const {
-    const int h = std::max(1, height * k / AnimationSteps);
-    const int w = std::max(2, width * k / AnimationSteps);
-    const int t = top + (height - h) / 2, l = left + (width - w) / 2;
-    return Box{.top = t,
-               .left = l,
-               .bottom = t + h - 1,
-               .innerWidth = w - 2,
-               .fg = byteFg(colour),
-               .bg = byteBg(colour),
-               .frame = frameOf(frameStyle),
-               .shadeRight = shade};
-  }
-};
-
-std::vector<OpenedWindow>& windows() {
-  static std::vector<OpenedWindow> stack;
-  return stack;
-}
-
 }  // namespace
 
-void OpenWindow(Console& console, int top, int left, int height, int width, int colour, int frameStyle, int shadowStyle,
-                int speed) {
+PopUpWindow::PopUpWindow(Console& console, int top, int left, int height, int width, int colour, int frameStyle,
+                         int shadowStyle, int speed)
+    : console_(console),
+      under_(console.screen(), top, left, top + height - 1 + (shadowStyle != 0 ? 1 : 0),
+             left + width - 1 + (shadowStyle != 0 ? 1 : 0)),
+      top_(top),
+      left_(left),
+      height_(height),
+      width_(width),
+      colour_(colour),
+      frameStyle_(frameStyle),
+      speed_(speed) {
   Screen& s = console.screen();
-  const bool shadow = shadowStyle != 0;
   const int row = s.row(), col = s.col(), fg = s.fg(), bg = s.bg();
-  OpenedWindow w{SavedScreen(s, top, left, top + height - 1 + (shadow ? 1 : 0), left + width - 1 + (shadow ? 1 : 0)),
-                 top,
-                 left,
-                 height,
-                 width,
-                 colour,
-                 frameStyle};
   for (int k = 1; k < AnimationSteps; ++k) {
-    DrawBox(s, w.at(k, false));
+    DrawBox(s, at(k, false));
     console.pause(speed * DelayUnit);
   }
-  DrawBox(s, w.at(AnimationSteps, shadow));
+  DrawBox(s, at(AnimationSteps, shadowStyle != 0));
   s.moveCursor(row, col);
   s.setColours(fg, bg);
-  windows().push_back(std::move(w));
+}
+
+// The window at step k of the animation's steps, around its centre; the
+// last step is the whole window.
+Box PopUpWindow::at(int k, bool shade) const {
+  const int h = std::max(1, height_ * k / AnimationSteps);
+  const int w = std::max(2, width_ * k / AnimationSteps);
+  const int t = top_ + (height_ - h) / 2, l = left_ + (width_ - w) / 2;
+  return Box{.top = t,
+             .left = l,
+             .bottom = t + h - 1,
+             .innerWidth = w - 2,
+             .fg = byteFg(colour_),
+             .bg = byteBg(colour_),
+             .frame = frameOf(frameStyle_),
+             .shadeRight = shade};
 }
 
 void WriteAt(Console& console, int row, int col, const std::string& text, int colour) {
@@ -86,17 +76,16 @@ void WriteAt(Console& console, int row, int col, const std::string& text, int co
   s.setColours(fg, bg);
 }
 
-void CloseWindow(Console& console, int speed) {
-  if (windows().empty()) return;
-  OpenedWindow w = std::move(windows().back());
-  windows().pop_back();
-  Screen& s = console.screen();
+void PopUpWindow::close() {
+  if (!open_) return;
+  open_ = false;
+  Screen& s = console_.screen();
   for (int k = AnimationSteps - 1; k >= 1; --k) {
-    w.under.putBack(s);
-    DrawBox(s, w.at(k, false));
-    console.pause(speed * DelayUnit);
+    under_.putBack(s);
+    DrawBox(s, at(k, false));
+    console_.pause(speed_ * DelayUnit);
   }
-  w.under.restore(s);
+  under_.restore(s);
 }
 
 }  // namespace mw

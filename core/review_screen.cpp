@@ -49,10 +49,10 @@ bool askReviewDate(Console& console, std::string& date) {
 
 }  // namespace
 
-void DrawIntakeFrame(Console& console, const std::string& dataSet, const std::vector<Heading>& headings) {
+void DrawIntakeFrame(Console& console, const DataSet& dataSet, const std::vector<Heading>& headings) {
   DrawShadedTop(console);
   Screen& s = console.screen();
-  s.writeAt(2, 25, " Intake Average for : " + dataSet + " ");
+  s.writeAt(2, 25, " Intake Average for : " + dataSet.name() + " ");
   for (const auto& [col, text] : headings) s.writeAt(5, col, text, 7, 4);
   s.writeAt(2, 67, " ESC to exit ");
   s.setColours(7, 1);
@@ -64,7 +64,7 @@ void DrawIntakeFrame(Console& console, const std::string& dataSet, const std::ve
   s.writeAt(23, 13, " for Overall Daily Averages.", 7, 1);
 }
 
-void DrawTotalsFrame(Console& console, const std::string& dataSet) {
+void DrawTotalsFrame(Console& console, const DataSet& dataSet) {
   DrawIntakeFrame(console, dataSet,
                   {{3, " Date "},
                    {13, " Calories "},
@@ -82,9 +82,8 @@ void ShowTotalsLine(Console& console, int row, const std::string& date, const Li
   WriteDateLine(console.screen(), row, date, totals, TotalsColumns);
 }
 
-void ReviewScreen(Console& console, const std::string& dataSet) {
+void ReviewScreen(Console& console, DataSet& dataSet) {
   Screen& s = console.screen();
-  const std::string file = mealFile(dataSet);
   // Starting positions of the pages from the first to the shown one.
   std::vector<long> stack;
   long start = FromTheEnd;
@@ -96,7 +95,7 @@ void ReviewScreen(Console& console, const std::string& dataSet) {
     s.setColours(7, 1);
 
     // Every page shows the file as it is now (the editor and the deletions change it).
-    const MealFile& meals = mealFileOwner(file).refresh();
+    const MealFile& meals = dataSet.meals().refresh();
     const std::uint64_t listed = meals.generation();
     if (meals.count() == 0) {
       MessageBox(console);

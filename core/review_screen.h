@@ -9,21 +9,22 @@
 #include <vector>
 
 #include "core/date_page.h"
+#include "store/data_set.h"
 #include "terminal/console.h"
 
 namespace mw {
 
 // Runs the review of the data set's meal file until ESC.
-void ReviewScreen(Console& console, const std::string& dataSet);
+void ReviewScreen(Console& console, DataSet& dataSet);
 
 // Clears the screen and draws the frame of the daily totals table.
-void DrawTotalsFrame(Console& console, const std::string& dataSet);
+void DrawTotalsFrame(Console& console, const DataSet& dataSet);
 // One date line: the date and calories to protein.
 void ShowTotalsLine(Console& console, int row, const std::string& date, const LineTotals& totals);
 
 // The frame both intake tables share: title, grid, F8 line and the column
 // headings of row 5 (column, text), all but " DEL to delete ".
 using Heading = std::pair<int, std::string_view>;
-void DrawIntakeFrame(Console& console, const std::string& dataSet, const std::vector<Heading>& headings);
+void DrawIntakeFrame(Console& console, const DataSet& dataSet, const std::vector<Heading>& headings);
 
 }  // namespace mw

@@ -8,7 +8,7 @@
 
 namespace mw {
 
-void SortAdvice(Console& console, const std::string& dataSet) {
+void SortAdvice(Console& console, DataSet& dataSet) {
   Screen& s = console.screen();
   MessageBox(console);
   s.writeAt(12, 19, "After adding an Item.....");
@@ -20,8 +20,7 @@ void SortAdvice(Console& console, const std::string& dataSet) {
   s.writeAt(12, 19, "Please Hold On...........");
   s.writeAt(14, 19, "        Files are now being sorted.");
   console.flush();
-  bool sorted = false;  // not looked at: the sort shows its own dialogs
-  SORTFILE(console, mealFile(dataSet), 1, 8, MealRecord::Length, sorted);
+  SortMealFile(console, dataSet.meals());  // the sort shows its own dialogs
 }
 
 }  // namespace mw

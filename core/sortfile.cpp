@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,13 @@ SortPlatform SortPlatform::system() {
 }
 
 namespace {
+
+// The file a sort works on: where its records come from and go back to.
+struct SortedFile {
+  const std::string& name;
+  std::function<std::string()> read;
+  std::function<void(std::string)> write;
+};
 
 std::string folderOf(const std::string& name) {
   std::size_t slash = name.rfind('/');
@@ -88,11 +96,8 @@ std::vector<std::uint32_t> sortedOrder(std::string_view data, long n, int keySta
 // bytes and writes them, then the bytes after the last whole record, as a
 // complete new file that replaces it. The old file stays whole until the
 // rename, so no copy of it is needed.
-void sortRecords(const std::string& fileName, int keyStart, int compareLength, int recordLength,
-                 const SortPlatform& platform) {
-  FileAsRead asRead(fileName);
-  std::string data = readWholeFile(fileName);
-  asRead.seen(data);
+void sortRecords(const SortedFile& file, int keyStart, int compareLength, int recordLength) {
+  std::string data = file.read();
   const auto len = static_cast<std::size_t>(recordLength);
   const long n = static_cast<long>(data.size() / len);
   std::vector<std::uint32_t> from = sortedOrder(data, n, keyStart, compareLength, recordLength);
@@ -113,16 +118,13 @@ void sortRecords(const std::string& fileName, int keyStart, int compareLength, i
     std::memcpy(data.data() + at * len, held.data(), len);
     from[at] = at;
   }
-  // A version brought in while the sort ran is not overwritten by the old one sorted.
-  asRead.check();
-  platform.writeWhole(fileName, data);
+  file.write(std::move(data));
 }
 
 // Keys longer than 10 bytes count on their first 10 in the memory way's
 // index.
-void sortInMemory(const std::string& fileName, int keyStart, int keyLength, int recordLength, bool& sorted,
-                  const SortPlatform& platform) {
-  sortRecords(fileName, keyStart, std::min(keyLength, 10), recordLength, platform);
+void sortInMemory(const SortedFile& file, int keyStart, int keyLength, int recordLength, bool& sorted) {
+  sortRecords(file, keyStart, std::min(keyLength, 10), recordLength);
   sorted = true;
 }
 
@@ -143,27 +145,27 @@ bool onRamDisk(const std::string& ram, const std::string& fileName, std::uint64_
   return true;
 }
 
-void sortOnDisk(Console& console, const std::string& fileName, int keyStart, int keyLength, int recordLength,
+void sortOnDisk(Console& console, const SortedFile& file, int keyStart, int keyLength, int recordLength,
                 std::uint64_t size, bool& sorted, const SortPlatform& platform) {
   if (size / static_cast<std::uint64_t>(recordLength) < 2) {
     sorted = true;  // nothing that could be out of order
     return;
   }
-  const bool ram = onRamDisk(platform.findRamDisk(), fileName, size, platform);
+  const bool ram = onRamDisk(platform.findRamDisk(), file.name, size, platform);
+  std::optional<PopUpWindow> window;
   if (ram) {
-    OpenWindow(console, 18, 26, 5, 28, 112, 3, 4, 1);
+    window.emplace(console, 18, 26, 5, 28, 112, 3, 4, 1);
     WriteAt(console, 20, 28, "Sorting file on Ramdisk", 112);
     console.flush();  // the whole window stands while the sort runs
   }
-  sortRecords(fileName, keyStart, keyLength, recordLength, platform);
-  if (ram) CloseWindow(console, 1);
+  sortRecords(file, keyStart, keyLength, recordLength);
+  if (window) window->close();
   sorted = true;
 }
 
-}  // namespace
-
-void SORTFILE(Console& console, const std::string& fileName, int keyStart, int keyLength, int recordLength,
-              bool& sorted, const SortPlatform& platform) {
+void sortFile(Console& console, const SortedFile& file, int keyStart, int keyLength, int recordLength, bool& sorted,
+              const SortPlatform& platform) {
+  const std::string& fileName = file.name;
   sorted = false;
   const std::uint64_t size = sizeOf(platform, fileName);
   const int mouse = platform.mouseReset();
@@ -186,11 +188,51 @@ void SORTFILE(Console& console, const std::string& fileName, int keyStart, int k
   }
   if (size > platform.freeSpace(folderOf(fileName))) inMemory = false;
   if (inMemory) {
-    sortInMemory(fileName, keyStart, keyLength, recordLength, sorted, platform);
+    sortInMemory(file, keyStart, keyLength, recordLength, sorted);
     return;
   }
   if (VerifyBox(console, 1, 9, "Unable to sort in Memory, use Disk", 0, mouse))
-    sortOnDisk(console, fileName, keyStart, keyLength, recordLength, size, sorted, platform);
+    sortOnDisk(console, file, keyStart, keyLength, recordLength, size, sorted, platform);
+}
+
+}  // namespace
+
+void SORTFILE(Console& console, const std::string& fileName, int keyStart, int keyLength, int recordLength,
+              bool& sorted, const SortPlatform& platform) {
+  FileAsRead asRead(fileName);
+  const SortedFile file{fileName,
+                        [&] {
+                          std::string data = readWholeFile(fileName);
+                          asRead.seen(data);
+                          return data;
+                        },
+                        [&](std::string data) {
+                          // A version brought in while the sort ran is not overwritten by the old one sorted.
+                          asRead.check();
+                          platform.writeWhole(fileName, data);
+                        }};
+  sortFile(console, file, keyStart, keyLength, recordLength, sorted, platform);
+}
+
+bool SortMealFile(Console& console, MealFile& meals, const SortPlatform& platform) {
+  // The records come from the owner and go back to it: read once at most,
+  // and the owner holds the sorted bytes without reading them back.
+  std::uint64_t generation = 0;
+  const SortedFile file{meals.fileName(),
+                        [&] {
+                          generation = meals.refresh().generation();
+                          return meals.content();
+                        },
+                        [&](std::string data) {
+                          // A version brought in while the sort ran is not overwritten by the old one sorted.
+                          if (!meals.unchangedSince(generation)) raiseChangedElsewhere(meals.fileName());
+                          platform.writeWhole(meals.fileName(), data);
+                          meals.wrote(std::move(data));
+                        }};
+  bool sorted = false;
+  sortFile(console, file, MealRecord::MealDate.offset + 1, MealRecord::MealDate.width, MealRecord::Length, sorted,
+           platform);
+  return sorted;
 }
 
 }  // namespace mw

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "store/meal_file.h"
 #include "terminal/console.h"
 
 namespace mw {
@@ -38,6 +39,10 @@ struct SortPlatform {
 // the last whole record stay last.
 void SORTFILE(Console& console, const std::string& fileName, int keyStart, int keyLength, int recordLength,
               bool& sorted, const SortPlatform& platform = SortPlatform::system());
+
+// The meal file sorted by its MealDate in the same way, its records taken
+// from its owner and handed back to it; true when the sort ran to its end.
+bool SortMealFile(Console& console, MealFile& meals, const SortPlatform& platform = SortPlatform::system());
 
 // The gap sort of both ways on positions 1 to n: `greater(i, j)` compares the
 // keys of two positions, `exchange(i, j)` swaps them. Equal keys are never

@@ -8,7 +8,7 @@
 
 namespace mw {
 
-void DrawVitaminFrame(Console& console, const std::string& dataSet) {
+void DrawVitaminFrame(Console& console, const DataSet& dataSet) {
   DrawIntakeFrame(console, dataSet,
                   {{3, " Date "},
                    {13, " Carbohyd "},
@@ -24,13 +24,13 @@ void ShowVitaminLine(Console& console, int row, const std::string& date, const L
   WriteDateLine(console.screen(), row, date, totals, VitaminColumns);
 }
 
-VitaminTableEnd VitaminTable(Console& console, const std::string& dataSet, long start) {
+VitaminTableEnd VitaminTable(Console& console, DataSet& dataSet, long start) {
   Screen& s = console.screen();
   DrawVitaminFrame(console, dataSet);
   s.writeAt(3, 3, " \x11\xC4 more", 7, 5);
   s.setColours(7, 1);
   DatePage page;
-  const MealFile& meals = mealFileOwner(mealFile(dataSet)).refresh();
+  const MealFile& meals = dataSet.meals().refresh();
   if (meals.count() > 0)
     page = listDatePage(meals, start, VitaminColumns, [&](int row, const std::string& date, const LineTotals& totals) {
       ShowVitaminLine(console, row, date, totals);

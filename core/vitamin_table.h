@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/date_page.h"
+#include "store/data_set.h"
 #include "terminal/console.h"
 
 namespace mw {
@@ -14,10 +15,10 @@ enum class VitaminTableEnd { BackToTotals, LeaveReview };
 
 // Shows the date lines that begin at record `start` (at most one page) until
 // the user leaves it.
-VitaminTableEnd VitaminTable(Console& console, const std::string& dataSet, long start);
+VitaminTableEnd VitaminTable(Console& console, DataSet& dataSet, long start);
 
 // Clears the screen and draws the frame of the second table.
-void DrawVitaminFrame(Console& console, const std::string& dataSet);
+void DrawVitaminFrame(Console& console, const DataSet& dataSet);
 // One date line: the date and carbohydrates to niacin.
 void ShowVitaminLine(Console& console, int row, const std::string& date, const LineTotals& totals);
 

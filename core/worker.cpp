@@ -13,18 +13,17 @@
 namespace mw {
 
 WorkerState StartUp() {
-  WorkerState state;
-  state.dataSet = readListedDataSet();
-  state.selector = readChk().selector;
-  return state;
+  std::string name = readListedDataSet();
+  const double selector = readChk().selector;
+  return WorkerState{DataSet(std::move(name)), selector};
 }
 
 void Dispatch(Console& console, WorkerState& state) {
   if (state.selector == MealEntrySelector) {
     // Read while the program starts, so the key that ends a date lists its
     // lines from memory. A missing file is left to the first listing.
-    const std::string meals = mealFile(state.dataSet);
-    if (fileExists(meals)) mealFileOwner(meals).refresh();
+    MealFile& meals = state.dataSet.meals();
+    if (fileExists(meals.fileName())) meals.refresh();
     return MealEntryLoop(console, state.dataSet);
   }
   if (state.selector == MealReviewSelector) return ReviewScreen(console, state.dataSet);

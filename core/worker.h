@@ -6,14 +6,16 @@
 #include <string>
 
 #include "app/app.h"
+#include "store/data_set.h"
 #include "terminal/console.h"
 
 namespace mw {
 
 // What every routine of mwcore shares for the whole run.
 struct WorkerState {
-  std::string dataSet;  // files are <dataSet>.dsc, .hfl and .mfl in the current folder
-  double selector = 0;  // MealEntrySelector, MealReviewSelector, CopyMealDateSelector, FindFoodSelector; anything else no activity
+  DataSet dataSet;      // the one listed in master.dat, for the whole run
+  double selector = 0;  // MealEntrySelector, MealReviewSelector, CopyMealDateSelector, FindFoodSelector;
+                        // anything else no activity
 };
 
 // Start-up: the data-set name from master.dat, then the numbers of chk.s

@@ -7,13 +7,13 @@
 
 namespace mw {
 
-void ExportDiaryScreen(Console& console, const std::string& dataSet) {
+void ExportDiaryScreen(Console& console, DataSet& dataSet) {
   const std::size_t lines = writeDiary(dataSet);
   std::string folder = std::filesystem::current_path().string();
   if (folder.size() > 46) folder = "..." + folder.substr(folder.size() - 43);
   TellInBox(console, {"The diary has been exported:",
                       std::to_string(lines) + (lines == 1 ? " meal line" : " meal lines") + " written to " +
-                          diaryFileName(dataSet),
+                          diaryFileName(dataSet.name()),
                       "in the folder", folder});
 }
 

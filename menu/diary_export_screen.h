@@ -3,10 +3,11 @@
 // and a box that says where it went.
 #include <string>
 
+#include "store/data_set.h"
 #include "terminal/console.h"
 
 namespace mw {
 
-void ExportDiaryScreen(Console& console, const std::string& dataSet);
+void ExportDiaryScreen(Console& console, DataSet& dataSet);
 
 }  // namespace mw

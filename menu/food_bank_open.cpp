@@ -6,17 +6,17 @@
 
 namespace mw {
 
-FoodBank OpenFoodBank(Console& console, const std::string& dataSet) {
-  FoodBank bank(dataSet);
+FoodBank& OpenFoodBank(Console& console, DataSet& dataSet) {
+  FoodBank& bank = dataSet.foodBank();
   // A recipe save that was cut short is finished here, before any screen
   // can change the food bank underneath it. An unreadable recipe file is
   // told about by the food-bank list; the other screens do not need it.
   try {
-    RecipeBook finish(bank);
+    dataSet.recipes();
   } catch (const Error& e) {
     if (e.number() != err::InputPastEnd) throw;
   }
-  if (bank.repaired()) TellFoodBankRebuilt(console, dataSet);
+  if (bank.repaired()) TellFoodBankRebuilt(console, dataSet.name());
   return bank;
 }
 

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "menu/food_message.h"
+#include "store/data_set.h"
 #include "store/food_bank.h"
 #include "terminal/console.h"
 
 namespace mw {
 
-FoodBank OpenFoodBank(Console& console, const std::string& dataSet);
+FoodBank& OpenFoodBank(Console& console, DataSet& dataSet);
 
 }  // namespace mw

@@ -32,21 +32,17 @@ constexpr int DetailRow = 19;
 constexpr std::size_t MaxLetters = 25;
 
 struct ListState {
-  FoodBank bank;
+  DataSet& dataSet;
+  FoodBank& bank;  // the data set's
   ListWidget list;
   std::string letters;  // typed since the bar last moved
   // The recipes, or why the recipe file could not be read (then recipes
   // cannot be made or opened, and the file is left as it is).
-  std::optional<RecipeBook> recipes;
+  RecipeBook* recipes = nullptr;
   std::string recipeProblem;
 
-  ListState(Screen& s, FoodBank opened) : bank(std::move(opened)), list(FoodListOf(s, bank)) {
-    try {
-      recipes.emplace(bank);
-    } catch (const Error& e) {
-      if (e.number() != err::InputPastEnd) throw;
-      recipeProblem = e.detail();
-    }
+  ListState(Screen& s, DataSet& set, FoodBank& opened) : dataSet(set), bank(opened), list(FoodListOf(s, bank)) {
+    openRecipes();
   }
   ListState(const ListState&) = delete;  // the list and the recipe book hold on to `bank`
   ListState& operator=(const ListState&) = delete;
@@ -58,19 +54,23 @@ struct ListState {
     list.recount(bank.count());
     list.openAt(record);
   }
-  // The food bank and its recipes read again (another machine's version
-  // came in), the bar near where it was.
-  void reread(Console& console) {
-    const long at = cursor().empty() ? 1 : cursor().current();
-    recipes.reset();
+  void openRecipes() {
+    recipes = nullptr;
     recipeProblem.clear();
-    bank = OpenFoodBank(console, bank.dataSet());
     try {
-      recipes.emplace(bank);
+      recipes = &dataSet.recipes();
     } catch (const Error& e) {
       if (e.number() != err::InputPastEnd) throw;
       recipeProblem = e.detail();
     }
+  }
+  // The food bank and its recipes read again (another machine's version
+  // came in), the bar near where it was.
+  void reread(Console& console) {
+    const long at = cursor().empty() ? 1 : cursor().current();
+    recipes = nullptr;
+    OpenFoodBank(console, dataSet);  // into `bank`, the same object
+    openRecipes();
     reopen(std::min(at, std::max(bank.count(), 1L)));
   }
 };
@@ -129,9 +129,9 @@ bool confirmRemove(Console& console, const std::string& name, bool recipe) {
 
 }  // namespace
 
-void FoodBankScreen(Console& console, const std::string& dataSet) {
+void FoodBankScreen(Console& console, DataSet& dataSet) {
   Screen& s = console.screen();
-  ListState st(s, OpenFoodBank(console, dataSet));
+  ListState st(s, dataSet, OpenFoodBank(console, dataSet));
   drawScreen(s, st);
   for (;;) {
     // Every screen of the list shows the food bank as it is now.

@@ -6,10 +6,11 @@
 // after a Y/N question). Esc goes back to the menu.
 #include <string>
 
+#include "store/data_set.h"
 #include "terminal/console.h"
 
 namespace mw {
 
-void FoodBankScreen(Console& console, const std::string& dataSet);
+void FoodBankScreen(Console& console, DataSet& dataSet);
 
 }  // namespace mw

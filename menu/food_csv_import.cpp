@@ -1,10 +1,10 @@
 #include "menu/food_csv_import.h"
 
 #include "menu/food_bank_open.h"
-#include "ui/edit_field.h"
 #include "store/files.h"
 #include "store/food_import.h"
 #include "terminal/keys.h"
+#include "ui/edit_field.h"
 #include "ui/message_box.h"
 
 namespace mw {
@@ -30,8 +30,8 @@ ImportReport importFoods(FoodBank& bank, std::string csvText) {
   return report;
 }
 
-void ImportFoodsScreen(Console& console, const std::string& dataSet) {
-  FoodBank bank = OpenFoodBank(console, dataSet);
+void ImportFoodsScreen(Console& console, DataSet& dataSet) {
+  FoodBank& bank = OpenFoodBank(console, dataSet);
   Screen& s = console.screen();
   std::string name = "foods.csv";
   std::string notice;

@@ -4,6 +4,7 @@
 // skipped, and the rows that cannot be stored refused.
 #include <string>
 
+#include "store/data_set.h"
 #include "store/food_bank.h"
 #include "terminal/console.h"
 
@@ -23,6 +24,6 @@ struct ImportReport {
 ImportReport importFoods(FoodBank& bank, std::string csvText);
 
 // Asks for the file name (a file of the current folder) and reports the counts.
-void ImportFoodsScreen(Console& console, const std::string& dataSet);
+void ImportFoodsScreen(Console& console, DataSet& dataSet);
 
 }  // namespace mw

@@ -2,10 +2,10 @@
 // The food form on the screen: a food's name, serving and fourteen values of
 // one serving, edited field by field and written to the food bank only when
 // every field is right.
-#include "ui/edit_field.h"
 #include "menu/food_form.h"
 #include "store/food_bank.h"
 #include "terminal/console.h"
+#include "ui/edit_field.h"
 
 namespace mw {
 

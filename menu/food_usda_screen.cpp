@@ -1,11 +1,11 @@
 #include "menu/food_usda_screen.h"
 
 #include "menu/food_bank_open.h"
-#include "ui/edit_field.h"
 #include "menu/food_form_screen.h"
 #include "menu/food_screen_frame.h"
 #include "menu/food_usda.h"
 #include "terminal/keys.h"
+#include "ui/edit_field.h"
 #include "ui/list_frame.h"
 #include "ui/list_widget.h"
 #include "ui/message_box.h"
@@ -148,8 +148,8 @@ long UsdaFoodScreen(Console& console, FoodBank& bank) {
   }
 }
 
-void AddFromUsdaScreen(Console& console, const std::string& dataSet) {
-  FoodBank bank = OpenFoodBank(console, dataSet);
+void AddFromUsdaScreen(Console& console, DataSet& dataSet) {
+  FoodBank& bank = OpenFoodBank(console, dataSet);
   const long added = UsdaFoodScreen(console, bank);
   if (added != 0) TellInBox(console, {"Added to the food bank:", bank.name(added)});
 }

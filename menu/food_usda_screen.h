@@ -5,6 +5,7 @@
 // shorten the name to 25 characters and save.
 #include <string>
 
+#include "store/data_set.h"
 #include "store/food_bank.h"
 #include "terminal/console.h"
 
@@ -16,6 +17,6 @@ long UsdaFoodScreen(Console& console, FoodBank& bank);
 
 // The menu's choice: the same for the current data set's food bank, then a
 // word of what was added.
-void AddFromUsdaScreen(Console& console, const std::string& dataSet);
+void AddFromUsdaScreen(Console& console, DataSet& dataSet);
 
 }  // namespace mw

@@ -5,13 +5,13 @@
 
 namespace mw {
 
-std::optional<GoalData> OpenGoalData(Console& console, const std::string& dataSet) {
-  GoalsRead goals = readGoals(dataSet);
+std::optional<GoalData> OpenGoalData(Console& console, DataSet& dataSet) {
+  GoalsRead goals = dataSet.goals();
   if (goals.damaged() && !OfferDefaultGoals(console, dataSet, goals.problem, "Use the default goals for now?"))
     return std::nullopt;
-  const WeightRead weights = readWeights(dataSet);
-  GoalData data{goals.goals, readDiary(dataSet), weights.log,
-                weights.damaged() ? weightFileName(dataSet) + " is damaged, " + weights.damage.problem : ""};
+  const WeightRead weights = readWeights(dataSet.name());
+  GoalData data{goals.goals, readDiary(dataSet.meals()), weights.log,
+                weights.damaged() ? weightFileName(dataSet.name()) + " is damaged, " + weights.damage.problem : ""};
   if (data.diary.days.empty()) {
     TellInBox(console, {"No Meal Data has been entered.", "Enter data in Meal Entry section first."});
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "store/data_set.h"
 #include "store/diary_days.h"
 #include "store/goals.h"
 #include "store/weight_log.h"
@@ -22,7 +23,7 @@ struct GoalData {
 
 // Nothing when the user turned the default goals down, or when the diary
 // holds no dated meal line (which is said first).
-std::optional<GoalData> OpenGoalData(Console& console, const std::string& dataSet);
+std::optional<GoalData> OpenGoalData(Console& console, DataSet& dataSet);
 
 // Row `row` across the screen: the note that lines without a calendar date
 // were left out, or blank when there are none.

@@ -77,9 +77,8 @@ std::optional<std::string> askDate(Console& console, const std::string& latest) 
 
 }  // namespace
 
-void DrawGoalProgress(Screen& s, const std::string& dataSet, const GoalData& data, const std::string& date,
-                      bool colour) {
-  DrawListFrame(s, "*****  " + dataSet + "'s   D A Y   A N D   G O A L S  ***** ", "");
+void DrawGoalProgress(Screen& s, const DataSet& dataSet, const GoalData& data, const std::string& date, bool colour) {
+  DrawListFrame(s, "*****  " + dataSet.name() + "'s   D A Y   A N D   G O A L S  ***** ", "");
   const long day = dayOf(date);
   const auto found = data.diary.find(date);
   const long lines = found ? data.diary.days[*found].lines : 0;
@@ -97,21 +96,20 @@ void DrawGoalProgress(Screen& s, const std::string& dataSet, const GoalData& dat
   s.writeAt(HeadingRow, ProgressBarColumn + GoalCells / 2 - 2, "50%");
   s.writeAt(HeadingRow, ProgressBarColumn + GoalCells - 4, "100%");
   for (int n = 0; n < NutrientCount; ++n)
-    drawLine(s, ProgressFirstRow + n, n, data.goals.amount[n], found ? data.diary.days[*found].totals[n] : 0,
-             colour);
+    drawLine(s, ProgressFirstRow + n, n, data.goals.amount[n], found ? data.diary.days[*found].totals[n] : 0, colour);
   s.writeAt(LegendRow, 2,
             colour ? "\xDB 5% of goal \xDD 2.5%  Red: a most passed  Green: a least reached, a target met"
                    : "\xDB 5% of goal \xDD 2.5%  ! a most passed  \xFB a least reached, a target met",
             7, 1);
   DrawUndatedNote(s, NoteRow, data.diary);
-  std::string note = noteRowText(dataSet, currentNotes(dataSet), date).substr(0, 80);
+  std::string note = noteRowText(dataSet.name(), currentNotes(dataSet.name()), date).substr(0, 80);
   note.resize(80, ' ');
   s.writeAt(DayNoteRow, 1, note, 14, 1);
   DrawKeyLine(s, "\x18 \x19 PgUp PgDn other dates with meals   F1 type a date   Esc back to the menu");
   s.moveCursor(25, 80);
 }
 
-void GoalProgressScreen(Console& console, const std::string& dataSet) {
+void GoalProgressScreen(Console& console, DataSet& dataSet) {
   const std::optional<GoalData> data = OpenGoalData(console, dataSet);
   if (!data) return;
   const std::vector<DiaryDay>& days = data->diary.days;

@@ -7,22 +7,23 @@
 #include <string>
 
 #include "menu/goal_data.h"
+#include "store/data_set.h"
 #include "terminal/console.h"
 
 namespace mw {
 
-void GoalProgressScreen(Console& console, const std::string& dataSet);
+void GoalProgressScreen(Console& console, DataSet& dataSet);
 
 // The screen for one date (its text and day number; a date without lines
 // shows nothing eaten). Drawn whole; used by the screen and its tests.
 // Without colour a mark before the bar tells a goal passed (!) or reached
 // (a check mark), and the legend names the marks.
-void DrawGoalProgress(Screen& screen, const std::string& dataSet, const GoalData& data, const std::string& date,
+void DrawGoalProgress(Screen& screen, const DataSet& dataSet, const GoalData& data, const std::string& date,
                       bool colour = true);
 
 // The rows and columns the screen writes a nutrient's line at.
 inline constexpr int ProgressFirstRow = 7;
-inline constexpr int ProgressGoalColumn = 29, ProgressEatenColumn = 37, ProgressLeftColumn = 45, ProgressMarkColumn = 56,
-                     ProgressBarColumn = 57;
+inline constexpr int ProgressGoalColumn = 29, ProgressEatenColumn = 37, ProgressLeftColumn = 45,
+                     ProgressMarkColumn = 56, ProgressBarColumn = 57;
 
 }  // namespace mw

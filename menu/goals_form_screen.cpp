@@ -24,8 +24,8 @@ void showProblem(Screen& s, const std::string& message) {
   s.writeAt(ProblemRow, 2, line, 7, message.empty() ? 1 : 4);
 }
 
-void drawForm(Screen& s, const std::string& dataSet, const GoalsForm& form) {
-  DrawListFrame(s, "*****  " + dataSet + "'s   D A I L Y   G O A L S  ***** ", "What to eat each day");
+void drawForm(Screen& s, DataSet& dataSet, const GoalsForm& form) {
+  DrawListFrame(s, "*****  " + dataSet.name() + "'s   D A I L Y   G O A L S  ***** ", "What to eat each day");
   s.writeAt(HeadingRow, 2, std::string(78, ' '), 7, 4);
   s.writeAt(HeadingRow, LabelColumn, "Nutrient");
   s.writeAt(HeadingRow, KindColumn, "Kind of goal");
@@ -42,7 +42,7 @@ void drawForm(Screen& s, const std::string& dataSet, const GoalsForm& form) {
     DrawEditField(s, goalsFormField(n), form.text[n], 0);
   }
   const int weightRow = FirstRow + WeightGoalField;
-  const std::optional<WeightUnit> unit = readWeights(dataSet).log.unit;
+  const std::optional<WeightUnit> unit = readWeights(dataSet.name()).log.unit;
   s.writeAt(weightRow, LabelColumn, "Weight", 7, 1);
   s.writeAt(weightRow, KindColumn, "target", 7, 1);
   s.writeAt(weightRow, UnitColumn, unit ? weightUnitWord(*unit) : "kg/lb", 7, 1);
@@ -65,12 +65,11 @@ std::string goalKindText(int nutrient) {
   return {};
 }
 
-bool OfferDefaultGoals(Console& console, const std::string& dataSet, const std::string& problem,
-                       const std::string& question) {
+bool OfferDefaultGoals(Console& console, DataSet& dataSet, const std::string& problem, const std::string& question) {
   MessageBox(console);
   Screen& s = console.screen();
   int row = 10;
-  s.writeAt(row++, 19, "The goals file " + goalsFileName(dataSet) + " is damaged:", 7, 1);
+  s.writeAt(row++, 19, "The goals file " + goalsFileName(dataSet.name()) + " is damaged:", 7, 1);
   for (const std::string& line : wrapText(problem, 46))
     if (row <= 13) s.writeAt(row++, 19, line.substr(0, 46), 7, 1);
   s.writeAt(15, 19, question.substr(0, 46), 7, 1);
@@ -78,9 +77,9 @@ bool OfferDefaultGoals(Console& console, const std::string& dataSet, const std::
   return YesNo(console);
 }
 
-bool GoalsFormScreen(Console& console, const std::string& dataSet) {
+bool GoalsFormScreen(Console& console, DataSet& dataSet) {
   Screen& s = console.screen();
-  GoalsRead stored = readGoals(dataSet);
+  GoalsRead stored = dataSet.goals();
   // The form then shows the defaults; the file stays as it is until F10.
   if (stored.damaged() && !OfferDefaultGoals(console, dataSet, stored.problem, "Put the default goals in the form?"))
     return false;
@@ -120,8 +119,8 @@ bool GoalsFormScreen(Console& console, const std::string& dataSet) {
     // Another machine's goals came in while the form was open: the form is
     // shown again from them, and nothing is written.
     if (stored.file.changed()) {
-      TellChangedElsewhere(console, goalsFileName(dataSet));
-      stored = readGoals(dataSet);
+      TellChangedElsewhere(console, goalsFileName(dataSet.name()));
+      stored = dataSet.goals();
       if (stored.damaged() &&
           !OfferDefaultGoals(console, dataSet, stored.problem, "Put the default goals in the form?"))
         return false;
@@ -131,7 +130,7 @@ bool GoalsFormScreen(Console& console, const std::string& dataSet) {
       drawForm(s, dataSet, form);
       continue;
     }
-    writeGoals(dataSet, goalsFromForm(form), stored);
+    dataSet.saveGoals(goalsFromForm(form), stored);
     return true;
   }
 }

@@ -7,13 +7,14 @@
 // was changed).
 #include <string>
 
-#include "ui/edit_field.h"
+#include "store/data_set.h"
 #include "terminal/console.h"
+#include "ui/edit_field.h"
 
 namespace mw {
 
 // Returns whether the goals were saved.
-bool GoalsFormScreen(Console& console, const std::string& dataSet);
+bool GoalsFormScreen(Console& console, DataSet& dataSet);
 
 // Where the field of a nutrient stands.
 EditField goalsFormField(int nutrient);
@@ -24,7 +25,6 @@ std::string goalKindText(int nutrient);
 // A damaged goals file is named with what is wrong in it, and the defaults
 // are offered in its place: true when the user takes them (Y), false for N.
 // Nothing is written either way.
-bool OfferDefaultGoals(Console& console, const std::string& dataSet, const std::string& problem,
-                       const std::string& question);
+bool OfferDefaultGoals(Console& console, DataSet& dataSet, const std::string& problem, const std::string& question);
 
 }  // namespace mw

@@ -20,6 +20,21 @@
 
 namespace mw {
 
+namespace {
+
+// A screen of the menu works on the data set master.dat lists when it is
+// chosen, made then for that screen (another program may have changed the
+// list since the menu started).
+template <class Run>
+std::function<void(Console&)> onListedDataSet(Run screen) {
+  return [screen](Console& c) {
+    DataSet dataSet(readListedDataSet());
+    static_cast<void>(screen(c, dataSet));
+  };
+}
+
+}  // namespace
+
 std::vector<MenuChoice> MainMenuChoices() {
   return {
       {"Meal entry", "mwcore", MealEntrySelector},
@@ -27,16 +42,16 @@ std::vector<MenuChoice> MainMenuChoices() {
       {"Information", "mwinfo", std::nullopt},
       {"More programs", "mwmore", std::nullopt},
       {"Change data set", "mwstart", std::nullopt},
-      {"Food bank", "", std::nullopt, [](Console& c) { FoodBankScreen(c, readListedDataSet()); }},
-      {"Add from USDA table", "", std::nullopt, [](Console& c) { AddFromUsdaScreen(c, readListedDataSet()); }},
-      {"Import foods from CSV", "", std::nullopt, [](Console& c) { ImportFoodsScreen(c, readListedDataSet()); }},
-      {"Export diary to CSV", "", std::nullopt, [](Console& c) { ExportDiaryScreen(c, readListedDataSet()); }},
-      {"Daily goals", "", std::nullopt, [](Console& c) { GoalsFormScreen(c, readListedDataSet()); }},
-      {"A date against the goals", "", std::nullopt, [](Console& c) { GoalProgressScreen(c, readListedDataSet()); }},
-      {"Trends", "", std::nullopt, [](Console& c) { TrendScreen(c, readListedDataSet()); }},
+      {"Food bank", "", std::nullopt, onListedDataSet(FoodBankScreen)},
+      {"Add from USDA table", "", std::nullopt, onListedDataSet(AddFromUsdaScreen)},
+      {"Import foods from CSV", "", std::nullopt, onListedDataSet(ImportFoodsScreen)},
+      {"Export diary to CSV", "", std::nullopt, onListedDataSet(ExportDiaryScreen)},
+      {"Daily goals", "", std::nullopt, onListedDataSet(GoalsFormScreen)},
+      {"A date against the goals", "", std::nullopt, onListedDataSet(GoalProgressScreen)},
+      {"Trends", "", std::nullopt, onListedDataSet(TrendScreen)},
       {"Copy a date's meals", "mwcore", CopyMealDateSelector},
       {"Find a food in the diary", "mwcore", FindFoodSelector},
-      {"Weight", "", std::nullopt, [](Console& c) { WeightScreen(c, readListedDataSet()); }},
+      {"Weight", "", std::nullopt, onListedDataSet(WeightScreen)},
   };
 }
 

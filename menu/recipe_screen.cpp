@@ -74,8 +74,8 @@ std::string newsNote(const std::vector<IngredientNews>& news) {
   const auto removed = std::count(news.begin(), news.end(), IngredientNews::Removed);
   const auto ingredients = [](long n) { return std::to_string(n) + (n == 1 ? " ingredient" : " ingredients"); };
   if (changed > 0 && removed > 0)
-    return ingredients(changed) + " changed (F10 saves the new values), " + std::to_string(removed) + " " +
-           KeptNote + ".";
+    return ingredients(changed) + " changed (F10 saves the new values), " + std::to_string(removed) + " " + KeptNote +
+           ".";
   if (changed > 0)
     return ingredients(changed) + (changed == 1 ? " has" : " have") + " changed: F10 saves the new values.";
   if (removed > 0)

@@ -4,10 +4,10 @@
 // unit). The values of one serving are worked out from the ingredients as
 // they are in the food bank now; an ingredient no longer there keeps the
 // values it had, and the form says so. F10 writes the recipe and its food.
-#include "ui/edit_field.h"
 #include "store/food_bank.h"
 #include "store/recipe_book.h"
 #include "terminal/console.h"
+#include "ui/edit_field.h"
 
 namespace mw {
 

@@ -84,14 +84,14 @@ TrendPlace trendKey(const GoalData& data, const TrendPlace& place, const std::st
   return p;
 }
 
-void DrawTrend(Screen& s, const std::string& dataSet, const GoalData& data, const TrendPlace& p, bool colour) {
+void DrawTrend(Screen& s, const DataSet& dataSet, const GoalData& data, const TrendPlace& p, bool colour) {
   const bool weight = isWeight(p);
   const TrendSeries series = seriesAt(data, p);
   const std::optional<double> goal = weight ? data.goals.weight : data.goals.amount[p.nutrient];
   const ChartView view = chartView(series, p.first, goal, !p.weeks, !weight);
   const auto shown = [weight](double v) { return weight ? weightFigure(v) : figure(v); };
 
-  DrawListFrame(s, "*****  " + dataSet + "'s   T R E N D S  ***** ", "");
+  DrawListFrame(s, "*****  " + dataSet.name() + "'s   T R E N D S  ***** ", "");
   const std::string unit = data.weights.unit ? " (" + weightUnitWord(*data.weights.unit) + ")" : "";
   std::string title = (weight ? "Weight" + unit : FoodForm::label(FoodForm::FirstValue + p.nutrient)) +
                       (p.weeks ? ", week means" : ", by date");
@@ -150,7 +150,7 @@ void DrawTrend(Screen& s, const std::string& dataSet, const GoalData& data, cons
   s.moveCursor(25, 80);
 }
 
-void TrendScreen(Console& console, const std::string& dataSet) {
+void TrendScreen(Console& console, DataSet& dataSet) {
   const std::optional<GoalData> data = OpenGoalData(console, dataSet);
   if (!data) return;
   TrendPlace place = firstTrendPlace(*data);

@@ -8,11 +8,12 @@
 #include <string>
 
 #include "menu/goal_data.h"
+#include "store/data_set.h"
 #include "terminal/console.h"
 
 namespace mw {
 
-void TrendScreen(Console& console, const std::string& dataSet);
+void TrendScreen(Console& console, DataSet& dataSet);
 
 // Where the screen stands.
 struct TrendPlace {
@@ -28,7 +29,7 @@ TrendPlace trendKey(const GoalData& data, const TrendPlace& place, const std::st
 TrendPlace firstTrendPlace(const GoalData& data);
 // Draws the whole screen for a place.
 // Without colour the chart and its legend show the goal and the mean by shape.
-void DrawTrend(Screen& screen, const std::string& dataSet, const GoalData& data, const TrendPlace& place,
+void DrawTrend(Screen& screen, const DataSet& dataSet, const GoalData& data, const TrendPlace& place,
                bool colour = true);
 
 inline constexpr int TrendChartTop = 6;

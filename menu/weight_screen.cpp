@@ -204,8 +204,8 @@ class WeightList {
 
 }  // namespace
 
-void WeightScreen(Console& console, const std::string& dataSet) {
-  WeightList list(console, dataSet);
+void WeightScreen(Console& console, DataSet& dataSet) {
+  WeightList list(console, dataSet.name());
   if (list.open()) list.run();
 }
 

@@ -5,10 +5,11 @@
 // once, before the first weight, and kept in the file.
 #include <string>
 
+#include "store/data_set.h"
 #include "terminal/console.h"
 
 namespace mw {
 
-void WeightScreen(Console& console, const std::string& dataSet);
+void WeightScreen(Console& console, DataSet& dataSet);
 
 }  // namespace mw

@@ -8,6 +8,10 @@
 namespace mw {
 
 namespace {
+// Longer than a step of the coarsest clock Linux stamps files with (a timer
+// tick, 10 ms at 100 Hz), with room to spare.
+constexpr std::int64_t ClockStepNs = 100'000'000;
+
 std::int64_t ns(const struct timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; }
 }  // namespace
 
@@ -37,6 +41,11 @@ std::int64_t fileClockNowNs() {
   struct timespec t {};
   ::clock_gettime(CLOCK_REALTIME, &t);
   return ns(t);
+}
+
+bool stampTooRecent(const FileStamp& stamp) {
+  const std::int64_t settled = fileClockNowNs() - ClockStepNs;
+  return stamp.modifiedNs >= settled || stamp.changedNs >= settled;
 }
 
 }  // namespace mw

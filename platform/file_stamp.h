@@ -21,6 +21,11 @@ FileStamp fileStamp(const std::string& name);
 // The clock the file system stamps changes with, in nanoseconds since 1970.
 std::int64_t fileClockNowNs();
 
+// Whether the stamped state is within the file system's clock step of now:
+// a change in the same step could leave the stamp as it is, so what was read
+// under it is read again before it is trusted.
+bool stampTooRecent(const FileStamp& stamp);
+
 // A time of that clock as local time: "2026-12-26 02:27:50".
 std::string localTimeText(std::int64_t ns);
 

@@ -7,7 +7,8 @@
 
 int main(int argc, char** argv) {
   const mw::ProgramUsage usage{"mwstart", "The title screen of Mealwise: choose, create and delete data sets."};
-  return mw::runOnTerminal(argc, argv, usage, [](mw::Console& c) {
-    return mw::RunStart(c, mw::dataFilePath("starter-foods.csv"), mw::startProgram);
-  }, [](mw::Console& c) { mw::MergeConflictCopies(c); });
+  return mw::runOnTerminal(
+      argc, argv, usage,
+      [](mw::Console& c) { return mw::RunStart(c, mw::dataFilePath("starter-foods.csv"), mw::startProgram); },
+      [](mw::Console& c) { mw::MergeConflictCopies(c); });
 }

@@ -60,10 +60,12 @@ std::string diaryCsv(const std::string& mealFileBytes) {
   return out;
 }
 
-std::size_t writeDiary(const std::string& dataSet) {
-  const std::string meals = mealFile(dataSet);
-  const std::string bytes = fileExists(meals) ? readWholeFile(meals) : std::string();
-  writeFileAtomic(diaryFileName(dataSet), diaryCsv(bytes));
+std::size_t writeDiary(DataSet& dataSet) {
+  MealFile& meals = dataSet.meals();
+  // A missing meal file is a diary of no lines; it is not made.
+  const std::string none;
+  const std::string& bytes = fileExists(meals.fileName()) ? meals.refresh().content() : none;
+  writeFileAtomic(diaryFileName(dataSet.name()), diaryCsv(bytes));
   return bytes.size() / MealRecord::Length;
 }
 

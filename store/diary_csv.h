@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "store/data_set.h"
+
 namespace mw {
 
 std::string diaryFileName(const std::string& dataSet);
@@ -21,7 +23,8 @@ std::string isoDate(const std::string& mealDate);
 std::string diaryCsv(const std::string& mealFileBytes);
 
 // Writes the diary of `dataSet` (complete, flushed, renamed into place) in
-// the current folder; returns the number of meal lines written.
-std::size_t writeDiary(const std::string& dataSet);
+// the current folder, its lines read through the meal file's owner; returns
+// the number of meal lines written.
+std::size_t writeDiary(DataSet& dataSet);
 
 }  // namespace mw

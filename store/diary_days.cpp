@@ -91,11 +91,9 @@ Diary diaryFrom(std::string_view bytes) {
   return diary;
 }
 
-Diary readDiary(const std::string& dataSet) {
-  const std::string name = mealFile(dataSet);
-  if (!fileExists(name)) return {};
-  // Through the meal file's owner: read once, again only when it changed.
-  return diaryFrom(mealFileOwner(name).refresh().content());
+Diary readDiary(MealFile& meals) {
+  if (!fileExists(meals.fileName())) return {};
+  return diaryFrom(meals.refresh().content());
 }
 
 }  // namespace mw

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "store/meal_file.h"
 #include "store/records.h"
 
 namespace mw {
@@ -50,7 +51,8 @@ struct Diary {
 // The days of the meal lines in `mealFileBytes` (whole 127-byte records; a
 // trailing part of a record is no line).
 Diary diaryFrom(std::string_view mealFileBytes);
-// The data set's meal file in one read; a missing file is an empty diary.
-Diary readDiary(const std::string& dataSet);
+// The meal file through its owner (read again only when it changed); a
+// missing file is an empty diary, and is not made.
+Diary readDiary(MealFile& meals);
 
 }  // namespace mw

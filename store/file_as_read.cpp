@@ -14,8 +14,7 @@ std::uint64_t hashOf(std::string_view bytes) { return std::hash<std::string_view
 void FileAsRead::seen(std::string_view content) {
   stamp_ = fileStamp(name_);
   hash_ = hashOf(content);
-  const std::int64_t settled = fileClockNowNs() - FileClockStepNs;
-  recent_ = stamp_.modifiedNs >= settled || stamp_.changedNs >= settled;
+  recent_ = stampTooRecent(stamp_);
   known_ = true;
 }
 

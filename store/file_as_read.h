@@ -14,10 +14,6 @@
 
 namespace mw {
 
-// Longer than a step of the coarsest clock Linux stamps files with (a timer
-// tick, 10 ms at 100 Hz), with room to spare.
-inline constexpr std::int64_t FileClockStepNs = 100'000'000;
-
 class FileAsRead {
  public:
   FileAsRead() = default;

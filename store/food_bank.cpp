@@ -141,7 +141,9 @@ std::optional<FoodItemRecord> checkedFoodItem(const std::string& dataSet, long n
 }
 
 FoodBank::FoodBank(std::string dataSet)
-    : dataSet_(std::move(dataSet)), itemsRead_(foodItemFile(dataSet_)), namesRead_(foodNameFile(dataSet_)) {
+    : dataSet_(std::move(dataSet)),
+      itemsRead_(foodItemFile(dataSet_)),
+      namesRead_(foodNameFile(dataSet_)) {
   repaired_ = loadPair(dataSet_, names_, items_);
   seenNow();
 }
@@ -193,7 +195,7 @@ long FoodBank::findName(std::string_view name, long except) const {
 long FoodBank::firstAtOrAfter(std::string_view letters) const {
   const std::string key = upperLetters(letters);
   for (long n = 1; n <= count(); ++n)
-    if (nameAtOrAfter(items_[n - 1].get(FoodItemRecord::ItemName), key)) return n;
+    if (nameAtOrAfter(items_[n - 1].view(FoodItemRecord::ItemName), key)) return n;
   return count() + 1;
 }
 

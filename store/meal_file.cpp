@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
-#include <memory>
 
 #include "base/error.h"
 #include "store/file_as_read.h"
@@ -27,8 +25,7 @@ MealFile::MealFile(std::string fileName) : name_(std::move(fileName)) {}
 
 void MealFile::stampNow() {
   stamp_ = fileStamp(name_);
-  const std::int64_t settled = fileClockNowNs() - FileClockStepNs;
-  recent_ = stamp_.modifiedNs >= settled || stamp_.changedNs >= settled;
+  recent_ = stampTooRecent(stamp_);
 }
 
 void MealFile::load() {
@@ -90,6 +87,14 @@ long MealFile::findDate(std::string_view date, long from) const {
   return 0;
 }
 
+const MealStretches& MealFile::stretches() const {
+  if (!stretches_ || stretchesGeneration_ != generation_) {
+    stretches_ = mealStretchesOf(std::string_view(bytes_).substr(0, static_cast<std::size_t>(count()) * Length));
+    stretchesGeneration_ = generation_;
+  }
+  return *stretches_;
+}
+
 bool MealFile::holds(long n, std::string_view record) {
   refresh();
   return n >= 1 && n <= count() && bytes(n) == record;
@@ -145,13 +150,6 @@ void MealFile::rewrite(std::string content, const std::string& scratch) {
     replaceFile(scratch, name_);
   }
   adopt(std::move(content));
-}
-
-MealFile& mealFileOwner(const std::string& fileName) {
-  static std::map<std::string, std::unique_ptr<MealFile>> owners;
-  auto& owner = owners[fileName];
-  if (!owner) owner = std::make_unique<MealFile>(fileName);
-  return *owner;
 }
 
 }  // namespace mw

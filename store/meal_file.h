@@ -1,17 +1,19 @@
 #pragma once
-// The one owner of a meal file for the run of a program: the whole file is
-// read at once (at most 32,767 records of 127 bytes, about 4.2 MB) and every
+// The owner of a meal file for the run of a program (the DataSet holds it):
+// the whole file is read at once (at most 32,767 records of 127 bytes, about 4.2 MB) and every
 // listing, table and pass is served from memory. Before it serves, the owner
 // looks at the file's stamp (inode, size, modification time) and reads it
 // again only when it changed, so a listing still shows the file as it is.
 // Every write goes to the disk first: an append writes one whole record, a
 // rewrite a complete new file renamed over the old one.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/file_stamp.h"
+#include "store/meal_stretches.h"
 #include "store/records.h"
 
 namespace mw {
@@ -50,6 +52,9 @@ class MealFile {
   // Goes up whenever the bytes in memory change, so what is worked out from
   // them can be kept until then.
   std::uint64_t generation() const { return generation_; }
+  // The stretch table of the records in memory, worked out again only when
+  // they changed, so every F8 after the first costs no more than its window.
+  const MealStretches& stretches() const;
 
   // After a refresh: whether the bytes are still those of `generation`
   // (nothing changed the file since a screen showed it).
@@ -70,6 +75,9 @@ class MealFile {
   // that changed since it was last read or written here is error 75 and
   // nothing is written.
   void rewrite(std::string content, const std::string& scratch = "");
+  // The file was just replaced whole with `content` by a writer of its own
+  // (the sort): taken on without reading it back.
+  void wrote(std::string content) { adopt(std::move(content)); }
 
  private:
   void load();
@@ -86,13 +94,12 @@ class MealFile {
   FileStamp stamp_;
   bool loaded_ = false;
   std::uint64_t generation_ = 0;
+  mutable std::optional<MealStretches> stretches_;
+  mutable std::uint64_t stretchesGeneration_ = 0;
   // The file changed within the file system's clock step before its stamp
   // was taken: a change in the same step would leave the stamp as it is, so
   // the next refresh reads the file again.
   bool recent_ = false;
 };
-
-// The program's one owner of the meal file of that name.
-MealFile& mealFileOwner(const std::string& fileName);
 
 }  // namespace mw

@@ -26,6 +26,8 @@ class FixedRecord {
   explicit FixedRecord(std::string bytes) : bytes_(std::move(bytes)) { bytes_.resize(Len, ' '); }
 
   std::string get(Field f) const { return bytes_.substr(f.offset, f.width); }
+  // The same bytes in place, for a search that only compares them.
+  std::string_view view(Field f) const { return std::string_view(bytes_).substr(f.offset, f.width); }
   // Left-aligned, padded with blanks or cut to the field's width.
   void set(Field f, std::string_view text) {
     std::string t(text.substr(0, std::min<std::size_t>(text.size(), f.width)));

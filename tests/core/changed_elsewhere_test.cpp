@@ -1,14 +1,16 @@
 // The meal screens when another machine's version of the meal file came in
 // while they showed it: an append goes to the new file; a rewrite writes
 // nothing, says so and shows the lines again from the new file.
+#include "support/changed_elsewhere.h"
+
 #include <gtest/gtest.h>
 
 #include "core/copy_meal_date.h"
 #include "core/line_amount.h"
 #include "core/meal_deletion.h"
 #include "meal_fixture.h"
+#include "store/data_set.h"
 #include "store/meal_file.h"
-#include "support/changed_elsewhere.h"
 #include "terminal/keys.h"
 
 namespace {
@@ -29,7 +31,7 @@ class MealFileElsewhere : public ::testing::Test {
   void SetUp() override {
     ours = {caloriesLine("05/14/93", 240, "BREAD"), caloriesLine("05/15/93", 80, "APPLE")};
     writeMeals(ours);
-    mw::MealFile& meals = mw::mealFileOwner(MealFileName).refresh();
+    mw::MealFile& meals = dataSet.meals().refresh();
     listed = {1, std::string(meals.bytes(1)), meals.generation()};
     // The other machine added a line of the same date.
     theirs = ours;
@@ -37,6 +39,7 @@ class MealFileElsewhere : public ::testing::Test {
     replaceElsewhere(MealFileName, mealBytes(theirs));
   }
   TempFolder tf;
+  mw::DataSet dataSet{DataSet};
   std::vector<MealRecord> ours, theirs;
   mw::ListedRecord listed;
 };
@@ -44,28 +47,28 @@ class MealFileElsewhere : public ::testing::Test {
 TEST_F(MealFileElsewhere, ADeletionOrAChangeOfAListedLineWritesNothingAndSaysSo) {
   HeadlessConsole del;
   del.press(key::Enter);
-  mw::DeleteLine(del, DataSet, listed);
+  mw::DeleteLine(del, dataSet, listed);
   EXPECT_EQ(del.text(12, 20, 41), "The meal file changed on another machine.");
   EXPECT_EQ(del.text(14, 20, 20), "Nothing was deleted.");
 
   HeadlessConsole amount;
   amount.press(key::Enter);
-  mw::EditLineAmount(amount, DataSet, listed);
+  mw::EditLineAmount(amount, dataSet, listed);
   EXPECT_EQ(amount.text(9, 27, 41), "The meal file changed on another machine.");
   EXPECT_EQ(amount.text(11, 27, 20), "Nothing was changed.");
 
   // The date typed on a review page of the old version.
   HeadlessConsole date;
   date.type("05/14/93").press(key::Enter);
-  mw::DeleteDate(date, DataSet, listed.generation);
+  mw::DeleteDate(date, dataSet, listed.generation);
   EXPECT_EQ(date.text(12, 20, 41), "The meal file changed on another machine.");
   EXPECT_EQ(date.keysLeft(), 0u);
   EXPECT_EQ(TempFolder::read(MealFileName), mealBytes(theirs));
 
   // Listed from the new file, the same deletion goes on.
-  mw::MealFile& meals = mw::mealFileOwner(MealFileName).refresh();
+  mw::MealFile& meals = dataSet.meals().refresh();
   HeadlessConsole again;
-  mw::DeleteLine(again, DataSet, {1, std::string(meals.bytes(1)), meals.generation()});
+  mw::DeleteLine(again, dataSet, {1, std::string(meals.bytes(1)), meals.generation()});
   EXPECT_EQ(TempFolder::read(MealFileName), mealBytes({theirs[1], theirs[2]}));
 }
 
@@ -75,7 +78,7 @@ TEST_F(MealFileElsewhere, ACopyOfADateShowsTheLinesAgainFromTheNewFile) {
   // the new file, Y again, the count, no sort.
   ChangeAtKeyConsole con(4, [&] { replaceElsewhere(MealFileName, mealBytes(theirs)); });
   con.type("051493").type("060193").type("Y").press(key::Enter).type("Y").press(key::Enter).type("N");
-  mw::CopyMealDate(con, DataSet);
+  mw::CopyMealDate(con, dataSet);
   EXPECT_EQ(con.keysLeft(), 0u);
   std::string expected = mealBytes(theirs);
   for (const MealRecord& r : {theirs[0], theirs[2]}) {
@@ -89,7 +92,7 @@ TEST_F(MealFileElsewhere, ACopyOfADateShowsTheLinesAgainFromTheNewFile) {
   writeMeals(ours);
   ChangeAtKeyConsole seen(1, [&] { replaceElsewhere(MealFileName, mealBytes(theirs)); });
   seen.type("051493").type("060193").type("Y").press(key::Enter);
-  EXPECT_THROW(mw::CopyMealDate(seen, DataSet), mw::ScriptExhausted);
+  EXPECT_THROW(mw::CopyMealDate(seen, dataSet), mw::ScriptExhausted);
   EXPECT_TRUE(shown(seen, "Copy these 2 lines to 06/01/93"));
   EXPECT_EQ(seen.text(8, 2, 10), "BUTTER    ");
   EXPECT_EQ(TempFolder::read(MealFileName), mealBytes(theirs));

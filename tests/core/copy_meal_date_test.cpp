@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "meal_fixture.h"
+#include "store/data_set.h"
 #include "support/error_of.h"
 #include "terminal/keys.h"
 
@@ -44,9 +45,10 @@ class CopyMealDate : public ::testing::Test {
 // The date's lines are shown, and Y appends them, whole and unchanged but
 // for their date, after the last record; the sort is offered.
 TEST_F(CopyMealDate, YAppendsTheLinesUnderTheNewDate) {
+  mw::DataSet dataSet(DataSet);
   const std::string before = TempFolder::read(MealFileName);
   con.type("051493").type("060193");
-  EXPECT_THROW(mw::CopyMealDate(con, DataSet), mw::ScriptExhausted);
+  EXPECT_THROW(mw::CopyMealDate(con, dataSet), mw::ScriptExhausted);
   EXPECT_EQ(con.text(3, 72, 8), "05/14/93");
   EXPECT_EQ(con.text(7, 2, 10), "BREAD     ");
   EXPECT_EQ(con.text(8, 2, 10), "MILK      ");
@@ -57,7 +59,7 @@ TEST_F(CopyMealDate, YAppendsTheLinesUnderTheNewDate) {
 
   HeadlessConsole yes;
   yes.type("051493").type("060193").type("xY").press(key::Enter).type("N");
-  mw::CopyMealDate(yes, DataSet);
+  mw::CopyMealDate(yes, dataSet);
   EXPECT_EQ(yes.keysLeft(), 0u);
   EXPECT_EQ(TempFolder::read(MealFileName), before + withDate(lines[0], "06/01/93") + withDate(lines[2], "06/01/93"));
   EXPECT_EQ(yes.text(12, 23, 30), "Would you like to SORT Files ?");
@@ -65,7 +67,7 @@ TEST_F(CopyMealDate, YAppendsTheLinesUnderTheNewDate) {
   // Copying 05/15/93 to a date that has lines, then the sort.
   HeadlessConsole sorted;
   sorted.type("051593").type("051493").type("y").press(key::Enter).type("Y");
-  mw::CopyMealDate(sorted, DataSet);
+  mw::CopyMealDate(sorted, dataSet);
   std::vector<std::string> dates;
   const std::string after = TempFolder::read(MealFileName);
   for (std::size_t at = 0; at < after.size(); at += MealRecord::Length) dates.push_back(after.substr(at, 8));
@@ -74,12 +76,13 @@ TEST_F(CopyMealDate, YAppendsTheLinesUnderTheNewDate) {
 
 // N, Esc or Esc at a date prompt copy nothing and offer no sort.
 TEST_F(CopyMealDate, NothingIsWrittenWithoutY) {
+  mw::DataSet dataSet(DataSet);
   const std::string before = TempFolder::read(MealFileName);
   // Each character is one key; Esc is the one-character key it is.
   for (const std::string keys : {"\x1b", "05\x1b", "051493\x1b", "051493060193n", "051493060193\x1b"}) {
     HeadlessConsole run;
     run.type(keys);
-    mw::CopyMealDate(run, DataSet);
+    mw::CopyMealDate(run, dataSet);
     EXPECT_EQ(run.keysLeft(), 0u);
     EXPECT_EQ(TempFolder::read(MealFileName), before);
     EXPECT_FALSE(shown(run, "SORT"));
@@ -88,27 +91,29 @@ TEST_F(CopyMealDate, NothingIsWrittenWithoutY) {
 
 // A date without lines, or the same date twice, is said and asked again.
 TEST_F(CopyMealDate, DateWithoutLinesOrTheSameDateIsAskedAgain) {
+  mw::DataSet dataSet(DataSet);
   con.type("010195").press(key::Enter);
-  EXPECT_THROW(mw::CopyMealDate(con, DataSet), mw::ScriptExhausted);
+  EXPECT_THROW(mw::CopyMealDate(con, dataSet), mw::ScriptExhausted);
   EXPECT_TRUE(shown(con, "Copy the meals of which date?"));
 
   HeadlessConsole none;
   none.type("010195");
-  EXPECT_THROW(mw::CopyMealDate(none, DataSet), mw::ScriptExhausted);
+  EXPECT_THROW(mw::CopyMealDate(none, dataSet), mw::ScriptExhausted);
   EXPECT_TRUE(shown(none, "No meal lines are recorded for 01/01/95."));
 
   HeadlessConsole same;
   same.type("051493").type("051493");
-  EXPECT_THROW(mw::CopyMealDate(same, DataSet), mw::ScriptExhausted);
+  EXPECT_THROW(mw::CopyMealDate(same, dataSet), mw::ScriptExhausted);
   EXPECT_TRUE(shown(same, "The lines are already on 05/14/93:"));
   same.press(key::Enter);
-  EXPECT_THROW(mw::CopyMealDate(same, DataSet), mw::ScriptExhausted);
+  EXPECT_THROW(mw::CopyMealDate(same, dataSet), mw::ScriptExhausted);
 }
 
 // The limits of meal entry hold before anything is written, and before the
 // lines are offered: a day total of the new date beyond 16 bits, a meal file
 // beyond 32,767 lines (error 6).
 TEST_F(CopyMealDate, CopiesBeyondTheLimitsAreRefusedWithNothingWritten) {
+  mw::DataSet dataSet(DataSet);
   struct Case {
     const char* what;
     std::vector<MealRecord> file;
@@ -135,7 +140,7 @@ TEST_F(CopyMealDate, CopiesBeyondTheLimitsAreRefusedWithNothingWritten) {
     const std::string before = TempFolder::read(MealFileName);
     HeadlessConsole run;
     run.type("051493").type("060193").press(key::Enter);
-    EXPECT_EQ(errorOf([&] { mw::CopyMealDate(run, DataSet); }), mw::err::Overflow) << c.what;
+    EXPECT_EQ(errorOf([&] { mw::CopyMealDate(run, dataSet); }), mw::err::Overflow) << c.what;
     for (const std::string& line : c.says) EXPECT_TRUE(shown(run, line)) << c.what;
     EXPECT_TRUE(shown(run, "Nothing has been copied.")) << c.what;
     // Inside the box: its right edge whole, nothing beyond it.
@@ -149,23 +154,24 @@ TEST_F(CopyMealDate, CopiesBeyondTheLimitsAreRefusedWithNothingWritten) {
   writeMeals({caloriesLine("05/14/93", 999), caloriesLine("06/01/93", 31768)});
   HeadlessConsole run;
   run.type("051493").type("060193").type("Y").press(key::Enter).type("N");
-  mw::CopyMealDate(run, DataSet);
+  mw::CopyMealDate(run, dataSet);
   EXPECT_EQ(TempFolder::read(MealFileName).size(), 3u * MealRecord::Length);
 }
 
 // More than 15 lines: page by page with PgDn and PgUp, the totals of all.
 TEST_F(CopyMealDate, ManyLinesArePaged) {
+  mw::DataSet dataSet(DataSet);
   std::vector<MealRecord> many;
   for (int i = 1; i <= 16; ++i) many.push_back(caloriesLine("05/14/93", i, "F" + std::to_string(i)));
   writeMeals(many);
   con.type("051493").type("060193");
-  EXPECT_THROW(mw::CopyMealDate(con, DataSet), mw::ScriptExhausted);
+  EXPECT_THROW(mw::CopyMealDate(con, dataSet), mw::ScriptExhausted);
   EXPECT_EQ(con.text(21, 2, 3), "F15");
   EXPECT_EQ(con.text(4, 20, 16), " PGDN  for more ");
   EXPECT_EQ(con.text(23, 16, 5), "  136");
   HeadlessConsole paged;
   paged.type("051493").type("060193").press(key::PgDn);
-  EXPECT_THROW(mw::CopyMealDate(paged, DataSet), mw::ScriptExhausted);
+  EXPECT_THROW(mw::CopyMealDate(paged, dataSet), mw::ScriptExhausted);
   EXPECT_EQ(paged.text(7, 2, 3), "F16");
   EXPECT_EQ(paged.text(8, 2, 3), "   ");
   EXPECT_EQ(paged.text(4, 41, 19), " PAGE UP to review ");

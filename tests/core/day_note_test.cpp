@@ -5,8 +5,9 @@
 #include "core/meal_day_editor.h"
 #include "core/meal_entry.h"
 #include "meal_entry_fixture.h"
-#include "support/changed_elsewhere.h"
+#include "store/data_set.h"
 #include "store/day_notes.h"
+#include "support/changed_elsewhere.h"
 #include "terminal/keys.h"
 
 namespace {
@@ -28,10 +29,11 @@ class DayNote : public ::testing::Test {
   // Meal entry for the date with these keys, then Esc.
   void entry(HeadlessConsole& con) {
     con.press(key::Esc);
-    mw::MealEntry(con, "diet", Date);
+    mw::MealEntry(con, dataSet, Date);
   }
   mw::DayNotes notes() const { return mw::readNotes("diet").notes; }
   TempFolder tf;
+  mw::DataSet dataSet{"diet"};
 };
 
 TEST_F(DayNote, WrittenChangedAndRemovedFromTheMealDayScreen) {
@@ -74,11 +76,11 @@ TEST_F(DayNote, ShownOnTheEditorAndOnlyForItsDate) {
   mw::writeNotes("diet", {{Date, "headache after lunch"}, {"05/15/93", "fine"}});
   HeadlessConsole con;
   con.press(key::Esc);
-  mw::MealDayEditor(con, "diet", Date);
+  mw::MealDayEditor(con, dataSet, Date);
   EXPECT_EQ(trimmed(con.rowText(24)), " Note: headache after lunch");
   HeadlessConsole other;
   other.press(key::Esc);
-  mw::MealDayEditor(other, "diet", "05/16/93");
+  mw::MealDayEditor(other, dataSet, "05/16/93");
   EXPECT_EQ(trimmed(other.rowText(24)), "");
 }
 
@@ -89,7 +91,7 @@ TEST_F(DayNote, ADamagedFileIsNamedAndNothingWrittenUntilTheDamagedLinesGo) {
     HeadlessConsole con;
     con.type("N");
     con.press(key::Esc);
-    EXPECT_THROW(mw::MealEntry(con, "diet", Date), mw::ScriptExhausted);
+    EXPECT_THROW(mw::MealEntry(con, dataSet, Date), mw::ScriptExhausted);
     EXPECT_NE(con.rowText(24).find("diet.nts is damaged, line 2:"), std::string::npos);
     EXPECT_NE(con.rowText(10).find("diet.nts is damaged:"), std::string::npos);
     EXPECT_NE(con.rowText(11).find("line 2: \"broken\" is no date as MM/DD/YY."), std::string::npos);
@@ -124,7 +126,7 @@ TEST_F(DayNote, NotesChangedElsewhereAreNotWrittenOver) {
   // The change comes just before the Enter that would write (Esc follows it).
   mwtest::ChangeAtKeyConsole con(1, [&] { mwtest::replaceElsewhere("diet.nts", theirs); });
   con.type("Nmine").press(key::Enter).press(key::Esc);
-  EXPECT_THROW(mw::MealEntry(con, "diet", Date), mw::ScriptExhausted);
+  EXPECT_THROW(mw::MealEntry(con, dataSet, Date), mw::ScriptExhausted);
   EXPECT_EQ(TempFolder::read("diet.nts"), theirs);
   EXPECT_EQ(trimmed(con.rowText(24)), " Note: written on the laptop");
   EXPECT_EQ(trimmed(con.text(7, 2, 10)), "APPLE");  // the meal-day screen is back

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "meal_entry_fixture.h"
+#include "store/data_set.h"
 #include "terminal/keys.h"
 
 namespace {
@@ -43,12 +44,13 @@ class FindFood : public ::testing::Test {
     writeFoodBank("diet", {Food{"APPLE"}});
   }
   TempFolder tf;
+  mw::DataSet dataSet{"diet"};
 };
 
 TEST_F(FindFood, AnyPartListsTheDatesNewestFirstWithTheCounts) {
   Recording con;
   con.type("pPl").press(key::Enter).press(key::PgDn).press(key::Esc).press(key::Esc);
-  mw::FindFoodScreen(con, "diet");
+  mw::FindFoodScreen(con, dataSet);
   ASSERT_GE(con.pictures.size(), 3u);
   const auto& list = con.pictures[con.pictures.size() - 3];
   EXPECT_NE(row(list, 2).find("diet's   F I N D   A   F O O D"), std::string::npos);
@@ -76,7 +78,7 @@ TEST_F(FindFood, EnterOpensTheDatesEditorAndEscComesBackWithTheBarWhereItWas) {
   // The third line (01/18/94), its editor, Esc back; then Down once more.
   con.type("apple").press(key::Enter).press(key::Down).press(key::Down).press(key::Enter);
   con.press(key::Esc).press(key::Down).press(key::Enter).press(key::Esc).press(key::Esc).press(key::Esc);
-  mw::FindFoodScreen(con, "diet");
+  mw::FindFoodScreen(con, dataSet);
   int editor = -1;
   for (std::size_t i = 0; i < con.pictures.size(); ++i)
     if (row(con.pictures[i], 3).find("01/18/94") != std::string::npos && editor < 0) editor = static_cast<int>(i);
@@ -98,7 +100,7 @@ TEST_F(FindFood, AListFollowsALineDeletedInTheEditor) {
   // Pie is on 01/05/94 with APPLE and PEAR: its editor, Ins, 2 delete, line 3.
   con.type("pie").press(key::Enter).press(key::Enter).press(key::Ins).type("23");
   con.press(key::Esc);
-  EXPECT_THROW(mw::FindFoodScreen(con, "diet"), mw::ScriptExhausted);
+  EXPECT_THROW(mw::FindFoodScreen(con, dataSet), mw::ScriptExhausted);
   EXPECT_EQ(mealRecords("diet").size(), 21u);
   EXPECT_NE(con.rowText(4).find("\"pie\": 0 dates, 0 lines"), std::string::npos) << con.rowText(4);
 }
@@ -106,11 +108,11 @@ TEST_F(FindFood, AListFollowsALineDeletedInTheEditor) {
 TEST_F(FindFood, NoMatchIsSaidAndAnEmptyDiaryToo) {
   HeadlessConsole con;
   con.type("rice").press(key::Enter);
-  EXPECT_THROW(mw::FindFoodScreen(con, "diet"), mw::ScriptExhausted);
+  EXPECT_THROW(mw::FindFoodScreen(con, dataSet), mw::ScriptExhausted);
   EXPECT_NE(con.rowText(11).find("\"rice\" in its name."), std::string::npos) << con.rowText(11);
   TempFolder::write("diet.mfl", "");
   HeadlessConsole empty;
-  EXPECT_THROW(mw::FindFoodScreen(empty, "diet"), mw::ScriptExhausted);
+  EXPECT_THROW(mw::FindFoodScreen(empty, dataSet), mw::ScriptExhausted);
   EXPECT_NE(empty.rowText(10).find("No Meal Data has been entered."), std::string::npos);
 }
 

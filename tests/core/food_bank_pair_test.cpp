@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "core/meal_entry.h"
 #include "meal_entry_fixture.h"
+#include "store/data_set.h"
 #include "store/food_bank.h"
 #include "terminal/keys.h"
 
@@ -26,6 +27,7 @@ void cutSave() {
 }
 
 TEST(FoodBankPair, AlmondsPickedIsAlmondsStored) {
+  mw::DataSet dataSet("diet");
   TempFolder tf;
   mw::writeDateTmp("05/14/93");
   cutSave();
@@ -33,7 +35,7 @@ TEST(FoodBankPair, AlmondsPickedIsAlmondsStored) {
   // Ins; a key for the notice; "alm" lists from Almonds; Enter, Enter; 2 cups.
   con.press(key::Ins).press(key::Enter).type("alm").press(key::Enter).press(key::Enter).press(key::Enter);
   con.type("2").press(key::Enter).press(key::Esc);
-  mw::MealEntry(con, "diet", "05/14/93");
+  mw::MealEntry(con, dataSet, "05/14/93");
   const auto lines = mealRecords("diet");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(trimmed(lines[0].get(MealRecord::ItemName)), "ALMONDS");
@@ -41,26 +43,28 @@ TEST(FoodBankPair, AlmondsPickedIsAlmondsStored) {
 }
 
 TEST(FoodBankPair, UserToldOnceNamingTheRebuiltFile) {
+  mw::DataSet dataSet("diet");
   TempFolder tf;
   mw::writeDateTmp("05/14/93");
   cutSave();
   {
     HeadlessConsole con;
     con.press(key::Ins);
-    EXPECT_THROW(mw::MealEntry(con, "diet", "05/14/93"), mw::ScriptExhausted);
+    EXPECT_THROW(mw::MealEntry(con, dataSet, "05/14/93"), mw::ScriptExhausted);
     EXPECT_EQ(con.text(11, 19, 42), "The name list diet.dsc has been rebuilt   ");
     EXPECT_EQ(con.text(17, 19, 21), "Press a key to go on.");
   }
   EXPECT_EQ(TempFolder::read("diet.dsc").substr(0, 7), "ALFALFA");
   HeadlessConsole again;
   again.press(key::Ins);
-  EXPECT_THROW(mw::MealEntry(again, "diet", "05/14/93"), mw::ScriptExhausted);
+  EXPECT_THROW(mw::MealEntry(again, dataSet, "05/14/93"), mw::ScriptExhausted);
   EXPECT_EQ(again.text(12, 34, 31), "Enter first few letters of ITEM");
 }
 
 // A damaged .hfl stops meal entry with the file named; no line is stored and
 // neither food-bank file changes.
 TEST(FoodBankPair, DamagedItemFileStoresNothing) {
+  mw::DataSet dataSet("diet");
   TempFolder tf;
   mw::writeDateTmp("05/14/93");
   writeFoodBank("diet", {{"ALMONDS", "cup", "1", "500"}});
@@ -69,7 +73,7 @@ TEST(FoodBankPair, DamagedItemFileStoresNothing) {
   HeadlessConsole con;
   con.press(key::Ins).type("alm").press(key::Enter).press(key::Enter).press(key::Enter).type("2").press(key::Enter);
   try {
-    mw::MealEntry(con, "diet", "05/14/93");
+    mw::MealEntry(con, dataSet, "05/14/93");
     ADD_FAILURE() << "meal entry went on";
   } catch (const mw::Error& e) {
     EXPECT_NE(e.note().find("diet.hfl"), std::string::npos);

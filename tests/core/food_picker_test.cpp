@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "meal_entry_fixture.h"
+#include "store/data_set.h"
 #include "terminal/keys.h"
 
 namespace {
@@ -17,7 +18,7 @@ class FoodPicker : public ::testing::Test {
   // Runs the picker until it returns or waits for a key the script lacks.
   bool run(mw::PickerStart start = mw::PickerStart::AskLetters) {
     try {
-      picked_ = mw::FoodPicker(con, "diet", start);
+      picked_ = mw::FoodPicker(con, dataSet, start);
       record = picked_.value_or(record);
       return true;
     } catch (const mw::ScriptExhausted&) {
@@ -28,6 +29,7 @@ class FoodPicker : public ::testing::Test {
   std::string barName() const { return barRow(con) ? shown(barRow(con)) : ""; }
 
   TempFolder tf;
+  mw::DataSet dataSet{"diet"};
   HeadlessConsole con;
   long record = -1;
   std::optional<long> picked_;
@@ -68,7 +70,7 @@ TEST_F(FoodPicker, LettersOpenTheListAtTheFirstNameAtOrAfterThem) {
     writeFoodBank("diet", {{"ALMONDS"}, {"APPLE"}, {"Apple pie"}, {"APRICOT"}, {"BANANA"}, {"ZUCCHINI"}});
     HeadlessConsole one;
     one.type(c.typed).press(key::Enter);
-    EXPECT_THROW(mw::FoodPicker(one, "diet"), mw::ScriptExhausted);
+    EXPECT_THROW(mw::FoodPicker(one, dataSet), mw::ScriptExhausted);
     EXPECT_EQ(trimmed(one.text(6, 2, 25)), c.first);
     EXPECT_EQ(barRow(one), 6);
     EXPECT_EQ(one.text(12, 34, 31), " Place Cursor Bar over ITEM    ");
@@ -83,14 +85,14 @@ TEST_F(FoodPicker, NoMatchingNameStaysAtTheLetterPrompt) {
     writeFoodBank("diet", empty ? std::vector<Food>{} : numberedFoods(3));
     HeadlessConsole one;
     one.type("zz").press(key::Enter);
-    EXPECT_THROW(mw::FoodPicker(one, "diet"), mw::ScriptExhausted);
+    EXPECT_THROW(mw::FoodPicker(one, dataSet), mw::ScriptExhausted);
     EXPECT_EQ(one.text(16, 34, 35), "No food item matches those letters.");
     EXPECT_EQ(one.text(12, 34, 31), "Enter first few letters of ITEM");
     EXPECT_EQ(trimmed(one.text(6, 2, 25)), "");
     // Esc still leaves, with no record.
     HeadlessConsole leave;
     leave.type("zz").press(key::Enter).press(key::Esc);
-    EXPECT_EQ(mw::FoodPicker(leave, "diet"), std::nullopt);
+    EXPECT_EQ(mw::FoodPicker(leave, dataSet), std::nullopt);
   }
 }
 
@@ -142,7 +144,7 @@ TEST_F(FoodPicker, PageKeysAndTheEndsOfTheList) {
     HeadlessConsole one;
     one.type(m.letters).press(key::Enter);
     for (const auto& k : m.keys) one.press(k);
-    EXPECT_THROW(mw::FoodPicker(one, "diet"), mw::ScriptExhausted);
+    EXPECT_THROW(mw::FoodPicker(one, dataSet), mw::ScriptExhausted);
     EXPECT_EQ(barRow(one), m.bar);
     EXPECT_EQ(trimmed(one.text(m.bar, 2, 25)), m.barName);
     EXPECT_EQ(trimmed(one.text(6, 2, 25)), m.row6);
@@ -167,7 +169,7 @@ TEST_F(FoodPicker, EnterTwiceAcceptsTheRecordUnderTheBar) {
   HeadlessConsole two;
   two.type("food 2").press(key::Enter).press(key::Down).press(key::Down).press(key::Enter);
   two.type("x ").press(key::Down).press(key::Enter);
-  EXPECT_EQ(mw::FoodPicker(two, "diet"), 22);
+  EXPECT_EQ(mw::FoodPicker(two, dataSet), 22);
   EXPECT_EQ(two.keysLeft(), 0u);
 }
 
@@ -183,7 +185,7 @@ TEST_F(FoodPicker, EscAtTheConfirmationListsAgainFromTheChosenRecord) {
   HeadlessConsole whole;
   whole.press(key::Enter).press(key::PgDn).press(key::Up).press(key::Enter).press(key::Esc);
   whole.press(key::Down).press(key::Enter).press(key::Enter);
-  EXPECT_EQ(mw::FoodPicker(whole, "diet"), 18);
+  EXPECT_EQ(mw::FoodPicker(whole, dataSet), 18);
 }
 
 TEST_F(FoodPicker, EscAtTheConfirmationLeavesNoOldNameBelowAShorterList) {

@@ -8,6 +8,7 @@
 #include "base/error.h"
 #include "core/meal_day_editor.h"
 #include "meal_fixture.h"
+#include "store/data_set.h"
 #include "terminal/keys.h"
 
 namespace {
@@ -68,19 +69,21 @@ mw::MealRecord stew(const std::string& name = "Beef stew, canned", const std::st
 
 // INS, "3", the line number, then the keys of the amount entry, then ESC to leave.
 std::string rescale(const std::vector<std::string>& keys, HeadlessConsole& con, const std::string& line = "1") {
+  mw::DataSet dataSet(DataSet);
   con.press(key::Ins).press("3").press(line);
   for (const auto& k : keys) con.press(k);
   con.press(key::Esc);
-  mw::MealDayEditor(con, DataSet, Day);
+  mw::MealDayEditor(con, dataSet, Day);
   return TempFolder::read(MealFileName);
 }
 
 TEST(EditLineAmount, TheWindowShowsTheLineAndItsUnit) {
+  mw::DataSet dataSet(DataSet);
   TempFolder tmp;
   writeMeals({stew()});
   HeadlessConsole con;
   con.press(key::Ins).press("3").press("1").type("3");
-  EXPECT_THROW(mw::MealDayEditor(con, DataSet, Day), mw::ScriptExhausted);
+  EXPECT_THROW(mw::MealDayEditor(con, dataSet, Day), mw::ScriptExhausted);
   EXPECT_EQ(con.text(9, 27, 23), "The previous serving of");
   EXPECT_EQ(con.text(10, 27, 25), "Beef stew, canned        ");
   EXPECT_EQ(con.text(11, 27, 20), "was :   2.00 cup    ");
@@ -108,6 +111,7 @@ TEST(EditLineAmount, ANewAmountRescalesEveryValueInPlace) {
 }
 
 TEST(EditLineAmount, TheEntryKeys) {
+  mw::DataSet dataSet(DataSet);
   const struct {
     const char* name;
     std::vector<std::string> keys;
@@ -133,7 +137,7 @@ TEST(EditLineAmount, TheEntryKeys) {
       con.press(key::Ins).press("3").press("1");
       for (const auto& k : c.keys) con.press(k);
       try {
-        mw::MealDayEditor(con, DataSet, Day);
+        mw::MealDayEditor(con, dataSet, Day);
         ADD_FAILURE() << c.name;
       } catch (const mw::Error& e) {
         EXPECT_EQ(e.number(), 6);
@@ -148,6 +152,7 @@ TEST(EditLineAmount, TheEntryKeys) {
 }
 
 TEST(EditLineAmount, EscOrNoMatchingLineChangesNothing) {
+  mw::DataSet dataSet(DataSet);
   TempFolder tmp;
   writeMeals({stew()});
   for (const std::vector<std::string>& keys : {std::vector<std::string>{key::Esc}, {"5", key::Esc}}) {
@@ -156,16 +161,17 @@ TEST(EditLineAmount, EscOrNoMatchingLineChangesNothing) {
   }
   HeadlessConsole zero;  // number 0: the empty entry finds no line
   zero.press(key::Ins).press("3").press("0").press(key::Esc);
-  mw::MealDayEditor(zero, DataSet, Day);
+  mw::MealDayEditor(zero, dataSet, Day);
   EXPECT_EQ(TempFolder::read(MealFileName), stew().bytes());
 }
 
 TEST(EditLineAmount, AStoredAmountOfZeroCannotBeRescaled) {
+  mw::DataSet dataSet(DataSet);
   TempFolder tmp;
   writeMeals({stew("Beef stew, canned", "0")});
   HeadlessConsole con;
   con.press(key::Ins).press("3").press("1");
-  EXPECT_THROW(mw::MealDayEditor(con, DataSet, Day), mw::ScriptExhausted);
+  EXPECT_THROW(mw::MealDayEditor(con, dataSet, Day), mw::ScriptExhausted);
   EXPECT_EQ(con.text(15, 27, 33), "A serving of 0 cannot be changed.");
   EXPECT_EQ(con.text(17, 27, 24), "Press any key to return.");
   HeadlessConsole back;
@@ -226,6 +232,7 @@ class ChangingConsole : public HeadlessConsole {
 };
 
 TEST(EditLineAmount, ALineNoLongerAtItsPlaceIsNotRescaled) {
+  mw::DataSet dataSet(DataSet);
   // Listed as the only line; the file changed before the window opened, or
   // while the new amount was typed.
   const auto listed = stew();
@@ -241,7 +248,7 @@ TEST(EditLineAmount, ALineNoLongerAtItsPlaceIsNotRescaled) {
     else
       change();
     con.press("5").press(key::Enter).press("x");
-    mw::EditLineAmount(con, DataSet, line);
+    mw::EditLineAmount(con, dataSet, line);
     EXPECT_EQ(TempFolder::read(MealFileName), mealBytes({moved, listed})) << whileTyping;
     EXPECT_EQ(con.text(9, 27, 42), "The meal file changed after it was listed.") << whileTyping;
     EXPECT_EQ(con.text(11, 27, 20), "Nothing was changed.");

@@ -7,6 +7,7 @@
 
 #include "core/meal_deletion.h"
 #include "core/sortfile.h"
+#include "store/meal_file.h"
 #include "support/temp_folder.h"
 #include "terminal/headless_console.h"
 
@@ -77,8 +78,9 @@ TEST(LinkedMealFile, EachWayOfTheSortWritesThroughTheLink) {
 
 TEST(LinkedMealFile, DeletionPassWritesThroughTheLink) {
   LinkedFolder folder;
+  mw::MealFile meals("diet.mfl");
   mw::RewriteMealFile(
-      "diet.mfl", [](long, std::string_view r) { return r.substr(0, 8) != "01/01/95"; }, [](long, long) {});
+      meals, [](long, std::string_view r) { return r.substr(0, 8) != "01/01/95"; }, [](long, long) {});
   folder.expectLinkedTo(line("03/01/95", 'c') + line("02/01/95", 'b'));
 }
 

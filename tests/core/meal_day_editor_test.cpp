@@ -6,6 +6,7 @@
 #include "core/review_screen.h"
 #include "core/sort_advice.h"
 #include "meal_fixture.h"
+#include "store/data_set.h"
 #include "store/files.h"
 #include "store/handoff.h"
 #include "terminal/keys.h"
@@ -33,8 +34,9 @@ std::string without(const std::vector<mw::MealRecord>& all, std::initializer_lis
 }
 
 void runEditor(HeadlessConsole& con, const std::vector<std::string>& keys) {
+  mw::DataSet dataSet(DataSet);
   for (const auto& k : keys) con.press(k);
-  mw::MealDayEditor(con, DataSet, Day);
+  mw::MealDayEditor(con, dataSet, Day);
 }
 
 TEST(MealDayEditor, HeaderAndListLines) {
@@ -65,18 +67,19 @@ TEST(MealDayEditor, HeaderAndListLines) {
 }
 
 TEST(MealDayEditor, SixteenLinesFillAPageAndPageDownShowsNoMore) {
+  mw::DataSet dataSet(DataSet);
   TempFolder tmp;
   writeMeals(dayLines(16));
   HeadlessConsole con;
   con.press(key::PgDn);
-  EXPECT_THROW(mw::MealDayEditor(con, DataSet, Day), mw::ScriptExhausted);
+  EXPECT_THROW(mw::MealDayEditor(con, dataSet, Day), mw::ScriptExhausted);
   EXPECT_EQ(con.text(4, 20, 20), std::string(20, '\xB0'));
   EXPECT_EQ(con.text(4, 41, 18), " PAGE UP top list ");
   EXPECT_EQ(con.screen().cell(4, 41).bg(), 5);
   for (int row = 7; row <= 23; ++row) EXPECT_EQ(con.rowText(row), std::string(80, ' ')) << row;
 
   HeadlessConsole before;
-  EXPECT_THROW(mw::MealDayEditor(before, DataSet, Day), mw::ScriptExhausted);
+  EXPECT_THROW(mw::MealDayEditor(before, dataSet, Day), mw::ScriptExhausted);
   EXPECT_EQ(before.text(22, 2, 7), "Food 16");
   EXPECT_EQ(before.text(4, 20, 16), " PGDN  for More ");
   EXPECT_EQ(before.screen().cell(4, 20).bg(), 5);
@@ -85,19 +88,20 @@ TEST(MealDayEditor, SixteenLinesFillAPageAndPageDownShowsNoMore) {
   for (const std::string& up : {key::PgUp, std::string("I")}) {
     HeadlessConsole again;
     again.press(key::PgDn).press(up);
-    EXPECT_THROW(mw::MealDayEditor(again, DataSet, Day), mw::ScriptExhausted);
+    EXPECT_THROW(mw::MealDayEditor(again, dataSet, Day), mw::ScriptExhausted);
     EXPECT_EQ(again.text(7, 2, 6), "Food 1");
     EXPECT_EQ(again.text(4, 20, 16), " PGDN  for More ");
   }
 }
 
 TEST(MealDayEditor, LaterPagesNumberFromTheirFirstLineAndEarlierNumbersCount) {
+  mw::DataSet dataSet(DataSet);
   TempFolder tmp;
   const auto lines = dayLines(20);
   writeMeals(lines);
   HeadlessConsole con;
   con.type("QR2");  // PAGE DOWN, INS, delete
-  EXPECT_THROW(mw::MealDayEditor(con, DataSet, Day), mw::ScriptExhausted);
+  EXPECT_THROW(mw::MealDayEditor(con, dataSet, Day), mw::ScriptExhausted);
   EXPECT_EQ(con.text(7, 2, 7), "Food 17");
   EXPECT_EQ(con.text(5, 71, 8), " Choose ");
   EXPECT_EQ(con.screen().cell(5, 71).fg(), 15);
@@ -109,7 +113,7 @@ TEST(MealDayEditor, LaterPagesNumberFromTheirFirstLineAndEarlierNumbersCount) {
 
   HeadlessConsole del;
   del.type("QR25").press(key::Enter).press(key::Esc);
-  mw::MealDayEditor(del, DataSet, Day);
+  mw::MealDayEditor(del, dataSet, Day);
   EXPECT_EQ(TempFolder::read(MealFileName), without(lines, {5}));
 }
 
@@ -123,6 +127,7 @@ struct ChoiceCase {
 };
 
 TEST(MealDayEditor, ChoosingTheLineToDelete) {
+  mw::DataSet dataSet(DataSet);
   const ChoiceCase cases[] = {
       {"one key with nine lines", 9, {"9"}, {9}, 0},
       {"two keys from ten lines", 12, {"1", "2"}, {12}, 0},
@@ -145,7 +150,7 @@ TEST(MealDayEditor, ChoosingTheLineToDelete) {
     con.press(key::Ins).press("2");
     for (const auto& k : c.keys) con.press(k);
     con.press(key::Esc);
-    mw::MealDayEditor(con, DataSet, Day);
+    mw::MealDayEditor(con, dataSet, Day);
     EXPECT_EQ(TempFolder::read(MealFileName), without(lines, c.deleted)) << c.name;
     EXPECT_EQ(con.pauses().size(), static_cast<std::size_t>(c.pauses)) << c.name;
     if (c.pauses) {
@@ -234,23 +239,25 @@ TEST(MealDayEditor, AFileChangedSinceTheListingIsListedAgainUnchanged) {
 }
 
 TEST(MealDayEditor, TheTooLargeMessage) {
+  mw::DataSet dataSet(DataSet);
   TempFolder tmp;
   writeMeals(dayLines(3));
   RecordingConsole con(13, 21, 41);
   con.press(key::Ins).type("27");
-  EXPECT_THROW(mw::MealDayEditor(con, DataSet, Day), mw::ScriptExhausted);
+  EXPECT_THROW(mw::MealDayEditor(con, dataSet, Day), mw::ScriptExhausted);
   ASSERT_GE(con.seen.size(), 2u);
   EXPECT_EQ(con.seen[con.seen.size() - 2], " Number Chosen is too large.  Try again. ");
   EXPECT_EQ(con.seen.back(), "    Choose Number to Edit :              ") << "then asked again";
 }
 
 TEST(MealDayEditor, ADateWithoutLinesListsNothingAndTakesOnlyZero) {
+  mw::DataSet dataSet(DataSet);
   TempFolder tmp;
   const auto lines = dayLines(2);
   writeMeals(lines);
   HeadlessConsole ed;
   ed.press(key::Ins).type("210").press(key::Esc);
-  mw::MealDayEditor(ed, DataSet, "12/12/94");
+  mw::MealDayEditor(ed, dataSet, "12/12/94");
   EXPECT_EQ(ed.text(7, 1, 80), std::string(80, ' '));
   EXPECT_EQ(ed.pauses().size(), 1u) << "1 is too large for an empty list";
   EXPECT_EQ(TempFolder::read(MealFileName), mealBytes(lines));
@@ -268,6 +275,7 @@ TEST(MealDayEditor, EscLeavesFromTheMenuAndThePrompt) {
 }
 
 TEST(MealDayEditor, OptionOneRunsMealEntryAndLeavingThenAdvisesSorting) {
+  mw::DataSet dataSet(DataSet);
   TempFolder tmp;
   writeMeals({caloriesLine(Day, 1, "Bread")});
   HeadlessConsole none;
@@ -279,12 +287,12 @@ TEST(MealDayEditor, OptionOneRunsMealEntryAndLeavingThenAdvisesSorting) {
   // were added, and ESC closes it.
   HeadlessConsole added;
   added.press(key::Ins).press("1");
-  EXPECT_THROW(mw::MealDayEditor(added, DataSet, Day), mw::ScriptExhausted);
+  EXPECT_THROW(mw::MealDayEditor(added, dataSet, Day), mw::ScriptExhausted);
   EXPECT_NE(added.rowText(3).find("04/04/94"), std::string::npos);
   EXPECT_EQ(added.text(7, 2, 5), "Bread");
   HeadlessConsole advice;
   advice.press(key::Ins).press("1").press(key::Esc).press(key::Esc);
-  EXPECT_THROW(mw::MealDayEditor(advice, DataSet, Day), mw::ScriptExhausted);
+  EXPECT_THROW(mw::MealDayEditor(advice, dataSet, Day), mw::ScriptExhausted);
   EXPECT_EQ(advice.text(12, 19, 25), "After adding an Item.....");
   HeadlessConsole once;
   runEditor(once, {key::Ins, "1", key::Esc, "R", "1", key::Esc, key::Esc, key::Esc});
@@ -292,6 +300,7 @@ TEST(MealDayEditor, OptionOneRunsMealEntryAndLeavingThenAdvisesSorting) {
 }
 
 TEST(SortAdvice, TheAdviceAndSortingOnS) {
+  mw::DataSet dataSet(DataSet);
   const auto late = caloriesLine(Day, 1, "B");
   const auto early = caloriesLine("01/01/94", 2, "A");
   for (const std::string& answer : {std::string("S"), std::string("s"), key::Esc}) {
@@ -299,7 +308,7 @@ TEST(SortAdvice, TheAdviceAndSortingOnS) {
     writeMeals({late, early});
     HeadlessConsole con;
     con.type("xN").press(key::Enter).press(answer);
-    mw::SortAdvice(con, DataSet);
+    mw::SortAdvice(con, dataSet);
     EXPECT_EQ(con.keysLeft(), 0u);
     const std::string file = TempFolder::read(MealFileName);
     if (answer == key::Esc) {

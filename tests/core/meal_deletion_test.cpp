@@ -4,6 +4,7 @@
 
 #include "core/review_screen.h"
 #include "meal_fixture.h"
+#include "store/data_set.h"
 #include "store/files.h"
 #include "terminal/keys.h"
 
@@ -25,6 +26,7 @@ mw::ListedRecord listed(const std::vector<mw::MealRecord>& lines, long position)
 }
 
 TEST(DeleteLine, RemovesTheChosenLineOnlyWhateverItsNameShares) {
+  mw::DataSet dataSet(DataSet);
   TempFolder tmp;
   const auto a1 = caloriesLine("02/02/94", 1, "Peanut butter, smooth");
   const auto a2 = caloriesLine("02/02/94", 2, "Peanut butter, chunky");  // the same first 15 characters
@@ -35,7 +37,7 @@ TEST(DeleteLine, RemovesTheChosenLineOnlyWhateverItsNameShares) {
   for (long chosen : {1L, 3L, 5L}) {
     writeMeals(lines);
     HeadlessConsole con;
-    mw::DeleteLine(con, DataSet, listed(lines, chosen));
+    mw::DeleteLine(con, dataSet, listed(lines, chosen));
     std::vector<mw::MealRecord> left = lines;
     left.erase(left.begin() + (chosen - 1));
     EXPECT_EQ(TempFolder::read(MealFileName), mealBytes(left)) << chosen;
@@ -46,6 +48,7 @@ TEST(DeleteLine, RemovesTheChosenLineOnlyWhateverItsNameShares) {
 }
 
 TEST(DeleteLine, ALineNoLongerAtItsPlaceChangesNothingAndSaysSo) {
+  mw::DataSet dataSet(DataSet);
   TempFolder tmp;
   const auto sharp = caloriesLine("02/02/94", 110, "CHEESE, CHEDDAR SHARP");
   const auto mild = caloriesLine("02/02/94", 100, "CHEESE, CHEDDAR MILD");
@@ -64,7 +67,7 @@ TEST(DeleteLine, ALineNoLongerAtItsPlaceChangesNothingAndSaysSo) {
     writeMeals(c.now);
     HeadlessConsole con;
     con.press("x");
-    mw::DeleteLine(con, DataSet, chosen);
+    mw::DeleteLine(con, dataSet, chosen);
     EXPECT_EQ(TempFolder::read(MealFileName), mealBytes(c.now)) << c.name;
     EXPECT_EQ(con.text(12, 20, 42), "The meal file changed after it was listed.") << c.name;
     EXPECT_EQ(con.text(14, 20, 20), "Nothing was deleted.");
@@ -74,16 +77,18 @@ TEST(DeleteLine, ALineNoLongerAtItsPlaceChangesNothingAndSaysSo) {
 }
 
 TEST(DeleteLine, NoLineRewritesTheFileKeepingEveryRecord) {
+  mw::DataSet dataSet(DataSet);
   TempFolder tmp;
   const auto lines = numbered(3);
   writeMeals(lines);
   HeadlessConsole con;
-  mw::DeleteLine(con, DataSet, mw::ListedRecord{});
+  mw::DeleteLine(con, dataSet, mw::ListedRecord{});
   EXPECT_EQ(TempFolder::read(MealFileName), mealBytes(lines));
   EXPECT_EQ(con.text(14, 20, 12), "   Deleting ");
 }
 
 TEST(DeleteLine, ProgressTextsAtRecordsFiftyHundredTwoHundredAndThreeHundred) {
+  mw::DataSet dataSet(DataSet);
   const struct {
     int records;
     std::vector<std::string> texts;
@@ -96,7 +101,7 @@ TEST(DeleteLine, ProgressTextsAtRecordsFiftyHundredTwoHundredAndThreeHundred) {
     TempFolder tmp;
     writeMeals(numbered(c.records));
     RecordingConsole con(16, 30, 22);
-    mw::DeleteLine(con, DataSet, listed(numbered(c.records), 7));
+    mw::DeleteLine(con, dataSet, listed(numbered(c.records), 7));
     std::vector<std::string> texts;
     for (const auto& t : con.seen)
       if (t != std::string(22, ' ')) texts.push_back(t);
@@ -106,21 +111,23 @@ TEST(DeleteLine, ProgressTextsAtRecordsFiftyHundredTwoHundredAndThreeHundred) {
 }
 
 TEST(DeleteLine, TheOnlyLineOfTheFileLeavesItEmpty) {
+  mw::DataSet dataSet(DataSet);
   TempFolder tmp;
   writeMeals({caloriesLine("02/02/94", 1, "Toast")});
   HeadlessConsole con;
-  mw::DeleteLine(con, DataSet, {1, caloriesLine("02/02/94", 1, "Toast").bytes()});
+  mw::DeleteLine(con, dataSet, {1, caloriesLine("02/02/94", 1, "Toast").bytes()});
   EXPECT_TRUE(mw::fileExists(MealFileName));
   EXPECT_EQ(mw::fileSize(MealFileName), 0u);
 }
 
 TEST(RewritingPass, ALeftoverScratchFileIsRemovedFirst) {
+  mw::DataSet dataSet(DataSet);
   TempFolder tmp;
   const auto lines = numbered(3);
   writeMeals(lines);
   TempFolder::write(mw::MealTempFile, mealBytes(numbered(5, "09/09/99")));
   HeadlessConsole con;
-  mw::DeleteLine(con, DataSet, listed(lines, 2));
+  mw::DeleteLine(con, dataSet, listed(lines, 2));
   EXPECT_EQ(TempFolder::read(MealFileName), mealBytes({lines[0], lines[2]}));
   EXPECT_FALSE(mw::fileExists(mw::MealTempFile));
 }
@@ -129,8 +136,9 @@ TEST(RewritingPass, KeepsTheOrderAndDropsATrailingPartialRecord) {
   TempFolder tmp;
   const auto lines = numbered(4);
   TempFolder::write(MealFileName, mealBytes(lines) + "half a record");
+  mw::MealFile meals(MealFileName);
   mw::RewriteMealFile(
-      MealFileName,
+      meals,
       [](long, std::string_view r) { return mw::MealRecord(std::string(r)).number(mw::MealRecord::Calories) != 3; },
       [](long, long) {});
   EXPECT_EQ(TempFolder::read(MealFileName), mealBytes({lines[0], lines[1], lines[3]}));
@@ -139,9 +147,10 @@ TEST(RewritingPass, KeepsTheOrderAndDropsATrailingPartialRecord) {
 // Types a date into the DEL prompt and returns what the pass showed.
 struct DeleteRun {
   RecordingConsole con{16, 20, 16};
+  mw::DataSet dataSet{DataSet};
   void run(const std::string& typed) {
     con.type(typed);
-    mw::DeleteDate(con, DataSet);
+    mw::DeleteDate(con, dataSet);
   }
 };
 
@@ -161,11 +170,12 @@ TEST(DeleteDate, RemovesEveryLineOfTheDateWithItsPercentages) {
 }
 
 TEST(DeleteDate, ThePromptAndItsEntryField) {
+  mw::DataSet dataSet(DataSet);
   TempFolder tmp;
   writeMeals(numbered(2));
   HeadlessConsole con;
   con.type("12/");
-  EXPECT_THROW(mw::DeleteDate(con, DataSet), mw::ScriptExhausted);
+  EXPECT_THROW(mw::DeleteDate(con, dataSet), mw::ScriptExhausted);
   EXPECT_EQ(con.text(12, 20, 39),
             "Enter date to delete : ***\xB3"
             "12/     \xB3***");
@@ -173,12 +183,13 @@ TEST(DeleteDate, ThePromptAndItsEntryField) {
 }
 
 TEST(DeleteDate, AnEntryWithoutItsSlashesIsAskedAgain) {
+  mw::DataSet dataSet(DataSet);
   TempFolder tmp;
   const auto lines = numbered(2);
   writeMeals(lines);
   HeadlessConsole con;
   con.type("2/2/94").press(key::Enter);
-  EXPECT_THROW(mw::DeleteDate(con, DataSet), mw::ScriptExhausted);
+  EXPECT_THROW(mw::DeleteDate(con, dataSet), mw::ScriptExhausted);
   ASSERT_EQ(con.pauses().size(), 1u);
   EXPECT_EQ(con.pauses()[0], 2);
   EXPECT_EQ(con.text(12, 20, 26), "Enter date to delete : ***") << "asked again";
@@ -197,23 +208,25 @@ TEST(DeleteDate, EscOrADateThatIsNotStoredChangesNothing) {
 }
 
 TEST(DeleteDate, TheOnlyDateLeavesAnEmptyFileAndTheReviewSaysSo) {
+  mw::DataSet dataSet(DataSet);
   TempFolder tmp;
   writeMeals(numbered(2));
   HeadlessConsole con;
   con.press(key::Del).type("02/02/94");
-  mw::ReviewScreen(con, DataSet);
+  mw::ReviewScreen(con, dataSet);
   EXPECT_EQ(mw::fileSize(MealFileName), 0u);
   EXPECT_EQ(con.text(12, 27, 30), "No Meal Data has been entered.");
 }
 
 TEST(DeleteDate, FromTheReviewTheListStartsAgainAtTheFirstPage) {
+  mw::DataSet dataSet(DataSet);
   TempFolder tmp;
   std::vector<mw::MealRecord> lines;
   for (int k = 1; k <= 30; ++k) lines.push_back(caloriesLine(dayDate(k), k));
   writeMeals(lines);
   HeadlessConsole con;
   con.press(key::Down).press("S").type("01/05/94").press(key::Esc);
-  mw::ReviewScreen(con, DataSet);
+  mw::ReviewScreen(con, dataSet);
   EXPECT_EQ(con.text(7, 2, 8), dayDate(30));
   EXPECT_EQ(mw::fileSize(MealFileName), 29u * 127);
 }

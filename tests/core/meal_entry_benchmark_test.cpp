@@ -12,6 +12,7 @@
 #include "core/past_entries.h"
 #include "core/sortfile.h"
 #include "meal_entry_fixture.h"
+#include "store/data_set.h"
 #include "store/files.h"
 #include "terminal/keys.h"
 
@@ -68,6 +69,7 @@ TEST(MealEntryBenchmark, DISABLED_SortBothWays) {
 }
 
 TEST(MealEntryBenchmark, DISABLED_PickerAndListing) {
+  mw::DataSet dataSet("diet");
   TempFolder tf;
   std::vector<Food> foods;
   for (int i = 0; i < 5000; ++i) {
@@ -78,12 +80,12 @@ TEST(MealEntryBenchmark, DISABLED_PickerAndListing) {
   writeFoodBank("diet", foods);
   const double copyBank = plainCopy("diet.dsc");
   // Letters that open the list at the last name: the search reads every record.
-  auto pick = [](const std::string& letters, int downs) {
+  auto pick = [&](const std::string& letters, int downs) {
     HeadlessConsole con;
     con.type(letters).press(key::Enter);
     for (int i = 0; i < downs; ++i) con.press(key::Down);
     con.press(key::Enter).press(key::Enter);
-    mw::FoodPicker(con, "diet");
+    mw::FoodPicker(con, dataSet);
   };
   const double search = seconds([&] { pick("food 4999", 0); });
   const double start = seconds([&] { pick("", 0); });
@@ -100,7 +102,7 @@ TEST(MealEntryBenchmark, DISABLED_PickerAndListing) {
   HeadlessConsole con;
   for (int i = 0; i < 10; ++i) con.press(key::PgDn);
   con.press(key::Esc);
-  const double listing = seconds([&] { mw::CheckPastEntries(con, "diet", "05/14/93", listRow, totals); });
+  const double listing = seconds([&] { mw::CheckPastEntries(con, dataSet, "05/14/93", listRow, totals); });
   std::printf("past-entry listing over 32767 lines: %.4f s (copy %.5f s, ratio %.0f)\n", listing, copyMeals,
               listing / copyMeals);
 }

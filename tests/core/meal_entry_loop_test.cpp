@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "meal_entry_fixture.h"
+#include "store/data_set.h"
 #include "terminal/keys.h"
 
 namespace {
@@ -25,9 +26,10 @@ class MealEntryLoop : public ::testing::Test {
 };
 
 TEST_F(MealEntryLoop, EscAtTheFirstDateAsksNothing) {
+  mw::DataSet dataSet("diet");
   TempFolder::write("date.tmp", "\"01/01/95\"\r\n");
   con.press(key::Esc);
-  mw::MealEntryLoop(con, "diet");
+  mw::MealEntryLoop(con, dataSet);
   EXPECT_EQ(con.keysLeft(), 0u);
   EXPECT_EQ(con.text(12, 31, 22), "Enter date as MM/DD/YY");
   EXPECT_EQ(con.text(16, 34, 15), "or ESC to exit.");
@@ -36,21 +38,23 @@ TEST_F(MealEntryLoop, EscAtTheFirstDateAsksNothing) {
 }
 
 TEST_F(MealEntryLoop, QuestionsTakeOnlyYAndN) {
+  mw::DataSet dataSet("diet");
   dateWithOneLine("021095", "b");
   con.press(key::Enter).press(key::Esc).type("x");
-  EXPECT_THROW(mw::MealEntryLoop(con, "diet"), mw::ScriptExhausted);
+  EXPECT_THROW(mw::MealEntryLoop(con, dataSet), mw::ScriptExhausted);
   EXPECT_EQ(con.text(12, 23, 37), "Would you like to enter another date?");
   EXPECT_EQ(con.text(14, 36, 5), "(Y/N)");
   EXPECT_EQ(TempFolder::read("date.tmp"), "\"02/10/95\"\r\n");
 }
 
 TEST_F(MealEntryLoop, AnotherDateThenSortByMonthFirst) {
+  mw::DataSet dataSet("diet");
   dateWithOneLine("021095", "b");
   con.type("y");
   dateWithOneLine("011596", "a");
   con.type("N");
   con.press(key::Esc).type("Y");
-  mw::MealEntryLoop(con, "diet");
+  mw::MealEntryLoop(con, dataSet);
   EXPECT_EQ(con.keysLeft(), 0u);
   EXPECT_EQ(con.text(12, 25, 30), "Please hold on...........     ");
   EXPECT_EQ(con.text(14, 25, 33), "  ....Meal Entry is being sorted.");
@@ -61,12 +65,13 @@ TEST_F(MealEntryLoop, AnotherDateThenSortByMonthFirst) {
 }
 
 TEST_F(MealEntryLoop, NoToTheSortLeavesTheFileInEntryOrder) {
+  mw::DataSet dataSet("diet");
   dateWithOneLine("021095", "b");
   con.type("Y");
   dateWithOneLine("011596", "a");
   con.type("n");
   con.type("SORT").type("n");
-  mw::MealEntryLoop(con, "diet");
+  mw::MealEntryLoop(con, dataSet);
   EXPECT_EQ(con.keysLeft(), 0u);
   EXPECT_EQ(con.text(12, 23, 30), "Would you like to SORT Files ?");
   const auto lines = mealRecords("diet");

@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "core/meal_day.h"
 #include "meal_entry_fixture.h"
+#include "store/data_set.h"
 #include "terminal/keys.h"
 
 namespace {
@@ -27,7 +28,9 @@ class MealEntry : public ::testing::Test {
     con.press(key::Ins).type(letters).press(key::Enter).press(key::Enter).press(key::Enter);
     con.type(amount).press(key::Enter);
   }
-  void run() { mw::MealEntry(con, "diet", Date); }
+  void run() { mw::MealEntry(con, dataSet, Date); }
+
+  mw::DataSet dataSet{"diet"};
 
   TempFolder tf;
   HeadlessConsole con;
@@ -84,7 +87,7 @@ TEST_F(MealEntry, ServingArithmetic) {
         .type(c.amount)
         .press(key::Enter)
         .press(key::Esc);
-    mw::MealEntry(one, "diet", Date);
+    mw::MealEntry(one, dataSet, Date);
     const auto lines = mealRecords("diet");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].get(c.field), c.stored);
@@ -159,7 +162,7 @@ TEST_F(MealEntry, LettersEscLeavesTheScreenAsItWas) {
   writeFoodBank("diet", numberedFoods(3));
   TempFolder::write("diet.mfl", mealLine(Date, "TOAST", 10));
   HeadlessConsole first;
-  EXPECT_THROW(mw::MealEntry(first, "diet", Date), mw::ScriptExhausted);
+  EXPECT_THROW(mw::MealEntry(first, dataSet, Date), mw::ScriptExhausted);
   con.press(key::Ins).type("fo").press(key::Esc);
   EXPECT_THROW(run(), mw::ScriptExhausted);
   EXPECT_TRUE(con.screen().page(0) == first.screen().page(0));
@@ -228,7 +231,7 @@ TEST_F(MealEntry, PagedListingAnswersInsAndOffersPageUp) {
       .type("1")
       .press(key::Enter);
   again.type("x").press(key::PgUp);
-  EXPECT_THROW(mw::MealEntry(again, "diet", Date), mw::ScriptExhausted);
+  EXPECT_THROW(mw::MealEntry(again, dataSet, Date), mw::ScriptExhausted);
   EXPECT_EQ(again.text(4, 20, 16), " PGDN  for more ");
   EXPECT_EQ(trimmed(again.text(7, 2, 10)), "TOAST");
   EXPECT_EQ(trimmed(again.text(21, 2, 10)), "TOAST");
@@ -250,7 +253,7 @@ TEST_F(MealEntry, CapitalRActsAsInsAndCapitalIAsPageUp) {
   HeadlessConsole paged;
   paged.type("Q").type("R").press(key::Enter).press(key::Enter).press(key::Enter).type("1").press(key::Enter);
   paged.type("I");
-  EXPECT_THROW(mw::MealEntry(paged, "diet", Date), mw::ScriptExhausted);
+  EXPECT_THROW(mw::MealEntry(paged, dataSet, Date), mw::ScriptExhausted);
   EXPECT_EQ(mealRecords("diet").size(), 18u);
   EXPECT_EQ(paged.text(4, 20, 16), " PGDN  for more ");
   EXPECT_EQ(trimmed(paged.text(7, 2, 10)), "TOAST");
@@ -281,7 +284,7 @@ TEST_F(MealEntry, ValuesThatDoNotFitAreErrorSixBeforeAnythingIsWritten) {
     HeadlessConsole one;
     one.press(key::Ins).press(key::Enter).press(key::Enter).press(key::Enter).type(c.amount).press(key::Enter);
     try {
-      mw::MealEntry(one, "diet", Date);
+      mw::MealEntry(one, dataSet, Date);
       ADD_FAILURE() << "no error";
     } catch (const mw::Error& e) {
       EXPECT_EQ(e.number(), mw::err::Overflow);

@@ -16,6 +16,7 @@
 #include "core/meal_entry.h"
 #include "core/overall_averages.h"
 #include "meal_fixture.h"
+#include "store/data_set.h"
 #include "store/files.h"
 #include "store/handoff.h"
 #include "store/meal_file.h"
@@ -77,6 +78,7 @@ double flushedCopy() {
 }
 
 TEST(MealFileBenchmark, DISABLED_KeysAndRewrites) {
+  mw::DataSet dataSet(DataSet);
   TempFolder tf;
   TempFolder::write(MealFileName, largestMealFile());
   const int keys = 200;
@@ -85,11 +87,11 @@ TEST(MealFileBenchmark, DISABLED_KeysAndRewrites) {
   {
     HeadlessConsole first;
     first.press(key::Esc);
-    const Took read = took([&] { mw::OverallAverages(first, DataSet, 0); });
+    const Took read = took([&] { mw::OverallAverages(first, dataSet, 0); });
     HeadlessConsole con;
     for (int i = 0; i < keys; ++i) con.press(key::Esc);
     const Took f8 = took([&] {
-      for (int i = 0; i < keys; ++i) mw::OverallAverages(con, DataSet, 0);
+      for (int i = 0; i < keys; ++i) mw::OverallAverages(con, dataSet, 0);
     });
     std::printf("F8 on the last page: first %.2f ms (reads the file), then %.3f ms processor a key (%.3f ms wall)\n",
                 read.cpu * 1e3, f8.cpu * 1e3 / keys, f8.wall * 1e3 / keys);
@@ -99,13 +101,13 @@ TEST(MealFileBenchmark, DISABLED_KeysAndRewrites) {
   // past-entry listing of the date's 10 lines and its totals in total.tmp,
   // then Esc at the Ins prompt.
   {
-    auto entry = [](int runs) {
+    auto entry = [&](int runs) {
       HeadlessConsole con;
       for (int i = 0; i < runs; ++i) con.press(key::Esc);
       return took([&] {
         for (int i = 0; i < runs; ++i) {
           mw::writeDateTmp(LastDate);
-          mw::MealEntry(con, DataSet, LastDate);
+          mw::MealEntry(con, dataSet, LastDate);
         }
       });
     };
@@ -130,15 +132,15 @@ TEST(MealFileBenchmark, DISABLED_KeysAndRewrites) {
     const double copy = flushedCopy();
     HeadlessConsole date;
     date.type("03/0" + std::to_string(run + 1) + "/90");
-    const Took deleteDate = took([&] { mw::DeleteDate(date, DataSet); });
+    const Took deleteDate = took([&] { mw::DeleteDate(date, dataSet); });
     HeadlessConsole line;
     line.press(key::Ins).press("2").press("1").press(key::Enter).press(key::Esc);
-    const Took deleteLine = took([&] { mw::MealDayEditor(line, DataSet, "06/15/92"); });
+    const Took deleteLine = took([&] { mw::MealDayEditor(line, dataSet, "06/15/92"); });
     const double copy2 = flushedCopy();
     HeadlessConsole alone;
-    mw::MealFile& meals = mw::mealFileOwner(MealFileName).refresh();
+    mw::MealFile& meals = dataSet.meals().refresh();
     const mw::ListedRecord last{meals.count(), std::string(meals.bytes(meals.count()))};
-    const Took deleteOne = took([&] { mw::DeleteLine(alone, DataSet, last); });
+    const Took deleteOne = took([&] { mw::DeleteLine(alone, dataSet, last); });
     const double copy3 = flushedCopy();
     std::printf(
         "delete a date %.1f ms (%.1fx a flushed copy of %.1f ms); delete a line from the editor %.1f ms (%.1fx), "

@@ -9,6 +9,7 @@
 #include "core/date_page.h"
 #include "core/review_screen.h"
 #include "meal_fixture.h"
+#include "store/data_set.h"
 #include "support/error_of.h"
 #include "terminal/keys.h"
 
@@ -184,6 +185,7 @@ TEST(DailyAverages, ARunningTotalBeyond32BitsIsErrorSixEvenWhenTheEndFits) {
 }
 
 TEST(OverallAveragesWindow, ShowsTheAveragesAtTheirPlacesAndRestoresTheScreen) {
+  mw::DataSet dataSet(DataSet);
   TempFolder tmp;
   writeMeals({mealLine("08/01/94", "Stew",
                        {" 2001", " 10", " 300", " 2400", " 20", " 30", " 50", " 250", " 80", " 60", " 40", " 30", " 20",
@@ -195,7 +197,7 @@ TEST(OverallAveragesWindow, ShowsTheAveragesAtTheirPlacesAndRestoresTheScreen) {
   con.screen().writeAt(3, 3, "underneath", 4, 2);
   const auto before = con.screen().page(0);
   con.press(key::F8).press(key::Down).press("x");
-  EXPECT_THROW(mw::OverallAverages(con, DataSet, 0), mw::ScriptExhausted) << "only ESC closes the window";
+  EXPECT_THROW(mw::OverallAverages(con, dataSet, 0), mw::ScriptExhausted) << "only ESC closes the window";
   // The window as it stood while it waited:
   // Every value is a half between the two days and goes to the even neighbour.
   const struct {
@@ -227,12 +229,13 @@ TEST(OverallAveragesWindow, ShowsTheAveragesAtTheirPlacesAndRestoresTheScreen) {
   HeadlessConsole again;
   again.screen().writeAt(3, 3, "underneath", 4, 2);
   again.press(key::Esc);
-  mw::OverallAverages(again, DataSet, 0);
+  mw::OverallAverages(again, dataSet, 0);
   EXPECT_EQ(again.screen().page(0), before);
 }
 
 // F8 from either table covers the records after the page's stop position.
 TEST(OverallAveragesWindow, FromAFullPageCoversItsDatesAndThoseAbove) {
+  mw::DataSet dataSet(DataSet);
   TempFolder tmp;
   std::vector<mw::MealRecord> lines;
   for (int k = 1; k <= 16; ++k) lines.push_back(caloriesLine(dayDate(k), k == 1 ? 99999 : 1000 + k));
@@ -242,7 +245,7 @@ TEST(OverallAveragesWindow, FromAFullPageCoversItsDatesAndThoseAbove) {
        {std::vector<std::string>{key::F8}, {"B"}, {key::Right, key::F8}, {key::Right, "B"}}) {
     HeadlessConsole con;
     for (const auto& k : keys) con.press(k);
-    EXPECT_THROW(mw::ReviewScreen(con, DataSet), mw::ScriptExhausted);
+    EXPECT_THROW(mw::ReviewScreen(con, dataSet), mw::ScriptExhausted);
     // From the date on the page's last line.
     EXPECT_EQ(con.text(7, 26, 26), " From " + dayDate(3) + " to " + dayDate(16)) << keys.size();
     // (1003 + ... + 1016) / 14 = 1009.5, to the even 1010
@@ -251,19 +254,20 @@ TEST(OverallAveragesWindow, FromAFullPageCoversItsDatesAndThoseAbove) {
   // From the last page, stop position 1: every record.
   HeadlessConsole last;
   last.press(key::Down).press(key::F8);
-  EXPECT_THROW(mw::ReviewScreen(last, DataSet), mw::ScriptExhausted);
+  EXPECT_THROW(mw::ReviewScreen(last, dataSet), mw::ScriptExhausted);
   EXPECT_EQ(last.text(7, 26, 26), " From " + dayDate(1) + " to " + dayDate(16));
 }
 
 TEST(OverallAveragesWindow, TheTableReappearsAsItWasAfterEsc) {
+  mw::DataSet dataSet(DataSet);
   TempFolder tmp;
   writeMeals({caloriesLine("01/01/94", 100), caloriesLine("01/02/94", 200)});
   HeadlessConsole plain;
   plain.press(key::Esc);
-  mw::ReviewScreen(plain, DataSet);
+  mw::ReviewScreen(plain, dataSet);
   HeadlessConsole con;
   con.press(key::F8).press(key::Esc).press(key::Esc);
-  mw::ReviewScreen(con, DataSet);
+  mw::ReviewScreen(con, dataSet);
   EXPECT_EQ(con.screen().page(0), plain.screen().page(0));
 }
 

@@ -5,6 +5,7 @@
 #include "base/numbers.h"
 #include "core/meal_day.h"
 #include "meal_entry_fixture.h"
+#include "store/data_set.h"
 #include "terminal/keys.h"
 
 namespace {
@@ -54,7 +55,8 @@ class PastEntries : public ::testing::Test {
     }
     return names;
   }
-  mw::PastEntriesEnd check() { return mw::CheckPastEntries(con, "diet", Date, listRow, totals); }
+  mw::PastEntriesEnd check() { return mw::CheckPastEntries(con, dataSet, Date, listRow, totals); }
+  mw::DataSet dataSet{"diet"};
   TempFolder tf;
   HeadlessConsole con;
   int listRow = 6;
@@ -195,7 +197,7 @@ TEST_F(PastEntries, EscAtAnyPromptIsDoneWithoutTotals) {
     HeadlessConsole one;
     for (const auto& k : c.keys) one.press(k);
     mw::DayTotals given{1, 2, 3, 4, 5, 6, 7};
-    EXPECT_EQ(mw::CheckPastEntries(one, "diet", Date, listRow, given), Done);
+    EXPECT_EQ(mw::CheckPastEntries(one, dataSet, Date, listRow, given), Done);
     EXPECT_EQ(one.keysLeft(), 0u);
     EXPECT_EQ(TempFolder::read("total.tmp") == Sentinel, !c.listedToTheEnd);
     // The totals come back in memory exactly when they were written.

@@ -76,7 +76,7 @@ Outcome drive(double selector, std::uint32_t seed, std::size_t keyCount) {
   KeyDice dice(seed);
   for (const std::string& k : dice.keys(keyCount, selector == 22 ? EntryKeys : ReviewKeys)) con.press(k);
   Outcome out;
-  mw::WorkerState state{"diet", selector};
+  mw::WorkerState state{mw::DataSet("diet"), selector};
   while (con.keysLeft() > 0) {
     ++out.runs;
     const std::string where =

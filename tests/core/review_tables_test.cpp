@@ -3,6 +3,7 @@
 #include "core/review_screen.h"
 #include "core/vitamin_table.h"
 #include "meal_fixture.h"
+#include "store/data_set.h"
 #include "store/files.h"
 #include "terminal/keys.h"
 
@@ -19,10 +20,11 @@ const std::string Above = " \x18 for more. ";
 // is read as it stood when the review waited for that Esc.
 struct Review {
   HeadlessConsole con;
+  mw::DataSet dataSet{DataSet};
   std::vector<std::string> rowsBeforeEsc;
   void run(std::vector<std::string> keys) {
     for (const auto& k : keys) con.press(k);
-    mw::ReviewScreen(con, DataSet);
+    mw::ReviewScreen(con, dataSet);
   }
   std::string row(int r) { return con.rowText(r); }
   std::string date(int r) { return con.text(r, 2, 8); }
@@ -260,31 +262,34 @@ TEST(SecondTable, LeftArrowOrKShowsTheSamePageAgainWithItsMarkers) {
 }
 
 TEST(SecondTable, EscLeavesTheReview) {
+  mw::DataSet dataSet(DataSet);
   TempFolder tmp;
   writeMeals(days(1, 3));
   HeadlessConsole con;
   con.press(key::Right).press(key::Esc);
-  mw::ReviewScreen(con, DataSet);
+  mw::ReviewScreen(con, dataSet);
   EXPECT_EQ(con.keysLeft(), 0u);
   EXPECT_EQ(con.text(5, 13, 10), " Carbohyd ");
 }
 
 TEST(SecondTable, AFifteenthDateAtRecordOneGoesOnRowTwentyOne) {
+  mw::DataSet dataSet(DataSet);
   TempFolder tmp;
   writeMeals(days(1, 15));
   HeadlessConsole con;
   con.press(key::Esc);
-  EXPECT_EQ(mw::VitaminTable(con, DataSet, 15), mw::VitaminTableEnd::LeaveReview);
+  EXPECT_EQ(mw::VitaminTable(con, dataSet, 15), mw::VitaminTableEnd::LeaveReview);
   EXPECT_EQ(con.text(21, 2, 8), dayDate(1));
 }
 
 TEST(ReviewDatePrompt, F1OrSemicolonAsksForADateAndOpensTheEditorForIt) {
+  mw::DataSet dataSet(DataSet);
   TempFolder tmp;
   writeMeals(days(1, 30));
   for (const std::string& f1 : {key::F1, std::string(";")}) {
     HeadlessConsole prompt;
     prompt.press(key::Down).press(f1);
-    EXPECT_THROW(mw::ReviewScreen(prompt, DataSet), mw::ScriptExhausted);
+    EXPECT_THROW(mw::ReviewScreen(prompt, dataSet), mw::ScriptExhausted);
     EXPECT_EQ(prompt.text(12, 29, 21), "Enter Date to View : ") << f1;
     EXPECT_EQ(prompt.text(18, 53, 13), " ESC to exit ");
     EXPECT_EQ(prompt.text(14, 34, 8), "  /  /  ") << "the date field";
@@ -292,7 +297,7 @@ TEST(ReviewDatePrompt, F1OrSemicolonAsksForADateAndOpensTheEditorForIt) {
     // A date without a meal line still opens the editor, with an empty list.
     HeadlessConsole editor;
     editor.press(key::Down).press(f1).type("120194");
-    EXPECT_THROW(mw::ReviewScreen(editor, DataSet), mw::ScriptExhausted);
+    EXPECT_THROW(mw::ReviewScreen(editor, dataSet), mw::ScriptExhausted);
     EXPECT_EQ(editor.text(3, 72, 8), "12/01/94");
     EXPECT_EQ(editor.text(2, 2, 13), " INS to Edit ");
     for (int row = 6; row <= 23; ++row) EXPECT_EQ(editor.rowText(row), std::string(80, ' ')) << row;

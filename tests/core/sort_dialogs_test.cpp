@@ -113,7 +113,7 @@ TEST(Window, OpensFramedWithShadowAndClosesToTheOldScreen) {
   HeadlessConsole con;
   fillScreen(con);
   const auto before = con.screen().page(0);
-  mw::OpenWindow(con, 18, 26, 5, 28, 112, 3, 4, 1);
+  mw::PopUpWindow window(con, 18, 26, 5, 28, 112, 3, 4, 1);
   mw::WriteAt(con, 20, 28, "Sorting file on Ramdisk", 112);
   const mw::Screen& s = con.screen();
   EXPECT_EQ(s.cell(18, 26).ch, 213);
@@ -133,7 +133,7 @@ TEST(Window, OpensFramedWithShadowAndClosesToTheOldScreen) {
   EXPECT_EQ(s.row(), 3);
   EXPECT_EQ(s.col(), 7);
   EXPECT_EQ(s.fg(), 7);
-  mw::CloseWindow(con, 1);
+  window.close();
   EXPECT_TRUE(con.screen().page(0) == before);
   EXPECT_EQ(con.pauses().size(), 6u);  // three growing steps, three shrinking
 }

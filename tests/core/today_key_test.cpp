@@ -6,6 +6,7 @@
 #include "core/enter_meal_date.h"
 #include "meal_fixture.h"
 #include "platform/clock.h"
+#include "store/data_set.h"
 #include "store/today_date.h"
 #include "terminal/keys.h"
 
@@ -77,9 +78,10 @@ TEST(TodayKey, TheCopyOfADatesMealsTakesTodayAtBothDates) {
   mw::UseClock use(fixed);
   const std::string line = mwtest::caloriesLine("05/14/93", 80, "APPLE").bytes();
   mwtest::writeMeals({mw::MealRecord(line)});
+  mw::DataSet dataSet(mwtest::DataSet);
   HeadlessConsole con;
   con.type("051493").type("t").type("Y").press(key::Enter).type("N");
-  mw::CopyMealDate(con, mwtest::DataSet);
+  mw::CopyMealDate(con, dataSet);
   EXPECT_EQ(con.keysLeft(), 0u);
   mw::MealRecord copied(line);
   copied.set(mw::MealRecord::MealDate, "03/07/26");
@@ -87,10 +89,10 @@ TEST(TodayKey, TheCopyOfADatesMealsTakesTodayAtBothDates) {
 
   HeadlessConsole from;
   from.type("T").type("051493");
-  EXPECT_THROW(mw::CopyMealDate(from, mwtest::DataSet), mw::ScriptExhausted);
+  EXPECT_THROW(mw::CopyMealDate(from, dataSet), mw::ScriptExhausted);
   EXPECT_EQ(from.text(3, 72, 8), "03/07/26") << "today's lines are listed to be copied";
   HeadlessConsole prompt;
-  EXPECT_THROW(mw::CopyMealDate(prompt, mwtest::DataSet), mw::ScriptExhausted);
+  EXPECT_THROW(mw::CopyMealDate(prompt, dataSet), mw::ScriptExhausted);
   EXPECT_EQ(prompt.text(17, 30, 21), "T for today, 03/07/26");
 }
 

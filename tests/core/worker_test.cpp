@@ -61,7 +61,7 @@ TEST(Worker, StartUpReadsTheDataSetAndSelector) {
   TempFolder::write("master.dat", "\"diet\"\r\n");
   TempFolder::write("chk.s", "1\r\n23\r\n");
   const mw::WorkerState s = mw::StartUp();
-  EXPECT_EQ(s.dataSet, "diet");
+  EXPECT_EQ(s.dataSet.name(), "diet");
   EXPECT_EQ(s.selector, 23);
 }
 

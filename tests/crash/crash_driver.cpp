@@ -30,6 +30,7 @@
 #include "start/current_data_set.h"
 #include "start/data_set_list.h"
 #include "start/launcher.h"
+#include "store/data_set.h"
 #include "store/day_notes.h"
 #include "store/files.h"
 #include "store/food_bank.h"
@@ -171,32 +172,36 @@ void sortWith(const mw::SortPlatform& platform, bool answerYes) {
 }
 
 void editor(const std::vector<std::string>& keys) {
+  mw::DataSet dataSet("diet");
   mw::HeadlessConsole con;
   for (const auto& k : keys) con.press(k);
   con.press(key::Esc);
-  runScreen([&] { mw::MealDayEditor(con, "diet", "03/02/94"); });
+  runScreen([&] { mw::MealDayEditor(con, dataSet, "03/02/94"); });
 }
 
 // The note key on the meal-day screen of 03/02/94, then these keys.
 void noteKeys(const std::string& typed, const std::vector<std::string>& keys) {
+  mw::DataSet dataSet("diet");
   mw::HeadlessConsole con;
   con.type(typed);
   for (const auto& k : keys) con.press(k);
   con.press(key::Esc);
-  runScreen([&] { mw::MealEntry(con, "diet", "03/02/94"); });
+  runScreen([&] { mw::MealEntry(con, dataSet, "03/02/94"); });
 }
 
 void weightScreen(const std::vector<std::string>& keys) {
   mw::HeadlessConsole con;
   for (const auto& k : keys) con.press(k);
   con.press(key::Esc);
-  runScreen([&] { mw::WeightScreen(con, "diet"); });
+  mw::DataSet dataSet("diet");
+  runScreen([&] { mw::WeightScreen(con, dataSet); });
 }
 
 void foodScreen(const std::vector<std::string>& keys) {
+  mw::DataSet dataSet("diet");
   mw::HeadlessConsole con;
   for (const auto& k : keys) con.press(k);
-  runScreen([&] { mw::FoodBankScreen(con, "diet"); });
+  runScreen([&] { mw::FoodBankScreen(con, dataSet); });
 }
 
 void launcher(const std::vector<std::string>& keys) {
@@ -240,10 +245,11 @@ const std::map<std::string, Operation>& operations() {
       {"add-line",
        {setupUsual,
         [] {
+          mw::DataSet dataSet("diet");
           mw::HeadlessConsole con;
           con.press(key::Ins).type("MI").press(key::Enter).press(key::Enter).press(key::Enter);
           con.type("2").press(key::Enter).press(key::Esc);
-          runScreen([&] { mw::MealEntry(con, "diet", mw::readDateTmp()); });
+          runScreen([&] { mw::MealEntry(con, dataSet, mw::readDateTmp()); });
         }}},
       {"sort-memory", {setupUsual, [] { sortWith(noRam(), false); }}},
       {"sort-disk", {setupUsual, [] { sortWith(diskWay(noRam()), true); }}},
@@ -251,9 +257,10 @@ const std::map<std::string, Operation>& operations() {
       {"delete-date",
        {setupUsual,
         [] {
+          mw::DataSet dataSet("diet");
           mw::HeadlessConsole con;
           con.type("03/02/94");
-          runScreen([&] { mw::DeleteDate(con, "diet"); });
+          runScreen([&] { mw::DeleteDate(con, dataSet); });
         }}},
       // Line 1 of 03/02/94 is CHEESE, CHEDDAR SHARP.
       {"delete-line",
@@ -305,7 +312,11 @@ const std::map<std::string, Operation>& operations() {
       // The note of 03/02/94 changed, removed (F1 blanks the field), and one
       // written after the damaged line was dropped.
       {"note-change", {setupUsual, [] { noteKeys("Nate out", {key::Enter}); }}},
-      {"note-remove", {setupUsual, [] { noteKeys("N", {key::F1, key::Enter}); }}},
+      {"note-remove",
+       {setupUsual,
+        [] {
+          noteKeys("N", {key::F1, key::Enter});
+        }}},
       {"note-drop-damaged", {setupDamagedNotes, [] { noteKeys("NYfine", {key::Enter}); }}},
       // 03/03/94 weighs 71.5; the first weight of a new log (in lb); the
       // newest weight removed; the damaged line dropped.
@@ -445,6 +456,7 @@ std::set<std::string> namesIn(const fs::path& folder) {
 // repairs it: MILK, found by its letters, is picked with Enter; the line
 // stored must be MILK, whatever the food-bank files hold.
 void checkMealEntryStoresThePickedFood(const fs::path& here, std::vector<std::string>& faults) {
+  mw::DataSet dataSet("diet");
   if (!fs::exists(here / "diet.hfl") || !fs::exists(here / "date.tmp")) return;
   const fs::path probe = here.string() + ".probe";
   fs::remove_all(probe);
@@ -455,7 +467,7 @@ void checkMealEntryStoresThePickedFood(const fs::path& here, std::vector<std::st
   con.press(key::Ins).type("MILK").press(key::Enter).press(key::Enter).press(key::Enter);
   con.type("1").press(key::Enter).press(key::Esc);
   try {
-    runScreen([&] { mw::MealEntry(con, "diet", mw::readDateTmp()); });
+    runScreen([&] { mw::MealEntry(con, dataSet, mw::readDateTmp()); });
     mw::RecordFile meals("diet.mfl", mw::MealRecord::Length);
     if (meals.count() == before + 1) {
       const std::string name = mw::stripBlanks(mw::MealRecord(meals.read(meals.count())).get(mw::MealRecord::ItemName));

@@ -4,6 +4,7 @@
 
 #include "menu/food_form.h"
 #include "menu/food_form_screen.h"
+#include "store/data_set.h"
 #include "store/food_bank.h"
 #include "support/temp_folder.h"
 #include "terminal/headless_console.h"
@@ -48,8 +49,9 @@ int barRow(const HeadlessConsole& con) {
 
 // Runs the screen until the script ends (or Esc leaves it).
 void run(HeadlessConsole& con) {
+  mw::DataSet dataSet("diet");
   try {
-    mw::FoodBankScreen(con, "diet");
+    mw::FoodBankScreen(con, dataSet);
   } catch (const mw::ScriptExhausted&) {
   }
 }
@@ -226,6 +228,7 @@ TEST(FoodBankScreen, AWrongFieldIsNamedAndTheCursorGoesBackToIt) {
 }
 
 TEST(FoodBankScreen, EnterChangesTheFoodUnderTheBar) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   fill({"Apple", "Bagel", "Cheese"});
   HeadlessConsole con;
@@ -242,7 +245,7 @@ TEST(FoodBankScreen, EnterChangesTheFoodUnderTheBar) {
   const std::string before = TempFolder::read("diet.hfl");
   HeadlessConsole cancel;
   cancel.press(key::Enter).type("X").press(key::Esc).type("y").press(key::Esc);
-  mw::FoodBankScreen(cancel, "diet");
+  mw::FoodBankScreen(cancel, dataSet);
   EXPECT_EQ(TempFolder::read("diet.hfl"), before);
   HeadlessConsole rename;
   rename.press(key::Enter)
@@ -263,6 +266,7 @@ TEST(FoodBankScreen, EnterChangesTheFoodUnderTheBar) {
 // Esc on a form: at once when nothing was typed; after typing only on a Y
 // to the question, and N goes back to the form with what was typed.
 TEST(FoodBankScreen, EscOnATypedFormAsksBeforeDroppingIt) {
+  mw::DataSet dataSet("diet");
   struct Case {
     const char* what;
     std::vector<std::string> typed;  // in the calories field of Bagel, before Esc
@@ -302,13 +306,14 @@ TEST(FoodBankScreen, EscOnATypedFormAsksBeforeDroppingIt) {
     HeadlessConsole con;
     for (const auto& k : keys) con.press(k);
     for (const auto& k : c.after) con.press(k);
-    mw::FoodBankScreen(con, "diet");  // ends by the last Esc, with no key left over
+    mw::FoodBankScreen(con, dataSet);  // ends by the last Esc, with no key left over
     EXPECT_EQ(con.keysLeft(), 0u) << c.what;
     EXPECT_EQ(mw::FoodBank("diet").item(2).get(mw::FoodItemRecord::Calories), c.calories) << c.what;
   }
 }
 
 TEST(FoodBankScreen, DelRemovesAfterYesAndKeepsOnNo) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   fill({"Apple", "Bagel", "Cheese"});
   HeadlessConsole no;
@@ -319,7 +324,7 @@ TEST(FoodBankScreen, DelRemovesAfterYesAndKeepsOnNo) {
   HeadlessConsole yes;
   yes.press(key::Down).press(key::Del);
   try {
-    mw::FoodBankScreen(yes, "diet");
+    mw::FoodBankScreen(yes, dataSet);
   } catch (const mw::ScriptExhausted&) {
   }
   EXPECT_NE(yes.rowText(11).find("Remove this food from the food bank?"), std::string::npos);
@@ -342,12 +347,13 @@ TEST(FoodBankScreen, DelRemovesAfterYesAndKeepsOnNo) {
 }
 
 TEST(FoodBankScreen, ARepairIsToldBeforeTheList) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   fill({"Apple", "Bagel"});
   TempFolder::write("diet.dsc", TempFolder::read("diet.dsc").substr(0, 26));  // as after a cut-short write
   HeadlessConsole con;
   try {
-    mw::FoodBankScreen(con, "diet");
+    mw::FoodBankScreen(con, dataSet);
   } catch (const mw::ScriptExhausted&) {
   }
   EXPECT_NE(con.rowText(10).find("The two files of the food bank did not agree."), std::string::npos);
@@ -362,6 +368,7 @@ TEST(FoodBankScreen, ARepairIsToldBeforeTheList) {
 }
 
 TEST(FoodFormField, FirstKeyReplacesEditingKeysKeepTheText) {
+  mw::DataSet dataSet("diet");
   struct Case {
     std::vector<std::string> keys;
     std::string name;
@@ -384,18 +391,19 @@ TEST(FoodFormField, FirstKeyReplacesEditingKeysKeepTheText) {
     con.press(key::Enter);
     for (const auto& k : c.keys) con.press(k);
     con.press(key::F10).press(key::Esc);
-    mw::FoodBankScreen(con, "diet");
+    mw::FoodBankScreen(con, dataSet);
     EXPECT_EQ(mw::FoodBank("diet").name(1), c.name);
   }
 }
 
 TEST(FoodFormField, ALongNameScrollsAndIsShortenedToFit) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   HeadlessConsole con;
   const std::string longName = "Cheese, cheddar, sharp, sliced, from the delicatessen counter";  // 61
   con.press(key::Ins).type(longName).press(key::F10);
   try {
-    mw::FoodBankScreen(con, "diet");
+    mw::FoodBankScreen(con, dataSet);
   } catch (const mw::ScriptExhausted&) {
   }
   const mw::EditField f = mw::foodFormField(FoodForm::Name);
@@ -408,7 +416,7 @@ TEST(FoodFormField, ALongNameScrollsAndIsShortenedToFit) {
   shorten.press(key::Ins).type(longName).press(key::F10);
   for (int i = 0; i < 61 - 23; ++i) shorten.press(key::Backspace);
   shorten.press(key::Down).type("oz").press(key::F10).press(key::Esc);
-  mw::FoodBankScreen(shorten, "diet");
+  mw::FoodBankScreen(shorten, dataSet);
   EXPECT_EQ(mw::FoodBank("diet").name(1), "Cheese, cheddar, sharp,");
 }
 

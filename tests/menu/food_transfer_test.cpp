@@ -6,6 +6,7 @@
 #include "menu/food_form.h"
 #include "menu/food_usda_screen.h"
 #include "store/csv.h"
+#include "store/data_set.h"
 #include "store/diary_csv.h"
 #include "store/files.h"
 #include "store/food_bank.h"
@@ -30,6 +31,7 @@ bool screenHas(const HeadlessConsole& con, const std::string& text) {
 }
 
 TEST(UsdaFoodScreen, AFoodWithAHouseholdMeasureFillsTheForm) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   HeadlessConsole con;
   // "butter salted" finds "Butter, salted" first; its measures are cup, tbsp, pat, stick.
@@ -37,7 +39,7 @@ TEST(UsdaFoodScreen, AFoodWithAHouseholdMeasureFillsTheForm) {
   con.press(key::Down).press(key::Enter);  // 1 tbsp = 14.2 g
   con.type("2").press(key::Enter);         // two tablespoons make one serving
   try {
-    mw::AddFromUsdaScreen(con, "diet");
+    mw::AddFromUsdaScreen(con, dataSet);
   } catch (const mw::ScriptExhausted&) {
   }
   // The form, filled in: 717 kcal per 100 g, 28.4 g.
@@ -51,7 +53,7 @@ TEST(UsdaFoodScreen, AFoodWithAHouseholdMeasureFillsTheForm) {
   HeadlessConsole save;
   save.type("butter salted").press(key::Enter).press(key::Enter).press(key::Down).press(key::Enter);
   save.type("2").press(key::Enter).press(key::F10).press(key::Enter);
-  mw::AddFromUsdaScreen(save, "diet");
+  mw::AddFromUsdaScreen(save, dataSet);
   mw::FoodBank bank("diet");
   ASSERT_EQ(bank.count(), 1);
   const mw::FoodForm f = mw::formFromRecord(bank.item(1));
@@ -77,6 +79,7 @@ TEST(UsdaFoodScreen, AFoodWithAHouseholdMeasureFillsTheForm) {
 }
 
 TEST(UsdaFoodScreen, GramsAndANameShortenedToFit) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   HeadlessConsole con;
   // "Butter, whipped, with salt" (26 characters) in grams: the last choice.
@@ -85,7 +88,7 @@ TEST(UsdaFoodScreen, GramsAndANameShortenedToFit) {
   con.press(key::Enter).press(key::Enter);  // 100 g, the default
   con.press(key::F10);                      // refused: too long
   con.press(key::Backspace).press(key::F10).press(key::Enter);
-  mw::AddFromUsdaScreen(con, "diet");
+  mw::AddFromUsdaScreen(con, dataSet);
   mw::FoodBank bank("diet");
   ASSERT_EQ(bank.count(), 1);
   EXPECT_EQ(bank.name(1), "Butter, whipped, with sal");
@@ -97,17 +100,18 @@ TEST(UsdaFoodScreen, GramsAndANameShortenedToFit) {
 }
 
 TEST(UsdaFoodScreen, NothingFoundSaysSoAndEscGoesBack) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   HeadlessConsole con;
   con.type("zzqx").press(key::Enter);
   try {
-    mw::AddFromUsdaScreen(con, "diet");
+    mw::AddFromUsdaScreen(con, dataSet);
   } catch (const mw::ScriptExhausted&) {
   }
   EXPECT_TRUE(screenHas(con, "No food of the table holds all these words."));
   HeadlessConsole back;
   back.type("apple").press(key::Enter).press(key::Enter).press(key::Esc).press(key::Esc).press(key::Esc);
-  mw::AddFromUsdaScreen(back, "diet");
+  mw::AddFromUsdaScreen(back, dataSet);
   EXPECT_FALSE(mw::fileExists("diet.hfl"));
 }
 
@@ -149,6 +153,7 @@ TEST(FoodImport, NewFoodsAddedKnownOnesSkippedBadRowsRefused) {
 }
 
 TEST(FoodImport, TheScreenAsksForTheFileAndReports) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   TempFolder::write("mine.csv", Header +
                                     "Bagel,each,1,245,0.1,0,430,48,2,6,10,0,0,8,16,30,20\r\n"
@@ -158,7 +163,7 @@ TEST(FoodImport, TheScreenAsksForTheFileAndReports) {
   con.type("../mine.csv").press(key::Enter);
   con.type("mine.csv").press(key::Enter);
   try {
-    mw::ImportFoodsScreen(con, "diet");
+    mw::ImportFoodsScreen(con, dataSet);
   } catch (const mw::ScriptExhausted&) {
   }
   EXPECT_TRUE(screenHas(con, "Foods added:                   1"));
@@ -171,7 +176,7 @@ TEST(FoodImport, TheScreenAsksForTheFileAndReports) {
   HeadlessConsole wrong;
   wrong.type("nothere.csv").press(key::Enter);
   try {
-    mw::ImportFoodsScreen(wrong, "diet");
+    mw::ImportFoodsScreen(wrong, dataSet);
   } catch (const mw::ScriptExhausted&) {
   }
   EXPECT_TRUE(screenHas(wrong, "There is no file nothere.csv here."));
@@ -181,7 +186,7 @@ TEST(FoodImport, TheScreenAsksForTheFileAndReports) {
   HeadlessConsole unsafe;
   unsafe.type("../mine.csv").press(key::Enter);
   try {
-    mw::ImportFoodsScreen(unsafe, "diet");
+    mw::ImportFoodsScreen(unsafe, dataSet);
   } catch (const mw::ScriptExhausted&) {
   }
   EXPECT_TRUE(screenHas(unsafe, "Type the name of a file of this folder."));
@@ -200,19 +205,21 @@ std::string mealLine(const std::string& date, const std::string& item, const std
 }
 
 TEST(DiaryExport, TheScreenWritesTheFileAndSaysWhere) {
+  mw::DataSet dataSet("diet");
+  mw::DataSet otherSet("other");
   TempFolder tmp;
   const std::string meals = mealLine("03/04/93", "Apple", "medium", "1", std::vector<std::string>(14, " 1"));
   TempFolder::write("diet.mfl", meals);
   HeadlessConsole con;
   con.press(key::Enter);
-  mw::ExportDiaryScreen(con, "diet");
+  mw::ExportDiaryScreen(con, dataSet);
   EXPECT_EQ(TempFolder::read("diet-diary.csv"), mw::diaryCsv(meals));
   EXPECT_EQ(TempFolder::read("diet.mfl"), meals);
   EXPECT_TRUE(screenHas(con, "1 meal line written to diet-diary.csv"));
 
   HeadlessConsole none;
   none.press(key::Enter);
-  mw::ExportDiaryScreen(none, "other");  // no meal file: a header only
+  mw::ExportDiaryScreen(none, otherSet);  // no meal file: a header only
   EXPECT_EQ(mw::readCsv(TempFolder::read("other-diary.csv")).size(), 1u);
   EXPECT_FALSE(mw::fileExists("other.mfl"));
   EXPECT_TRUE(screenHas(none, "0 meal lines written to other-diary.csv"));

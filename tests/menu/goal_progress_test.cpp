@@ -4,6 +4,7 @@
 #include "menu/goal_bar.h"
 #include "menu/goal_progress_screen.h"
 #include "platform/clock.h"
+#include "store/data_set.h"
 #include "store/day_notes.h"
 #include "store/files.h"
 #include "terminal/keys.h"
@@ -67,15 +68,17 @@ TEST(GoalBar, KindsAndLengthsOverAndUnder) {
 }
 
 mw::GoalData fixtureData() {
+  mw::DataSet dataSet("diet");
   TempFolder::write("diet.gol", "");  // not read here
-  return mw::GoalData{mw::defaultGoals(), mw::readDiary("diet")};
+  return mw::GoalData{mw::defaultGoals(), mw::readDiary(dataSet.meals())};
 }
 
 TEST(GoalProgress, ADateShowsGoalEatenLeftOrOverAndColouredBars) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   writeFixtureDiary();
   mw::HeadlessConsole con;
-  mw::DrawGoalProgress(con.screen(), "diet", fixtureData(), "11/05/26");
+  mw::DrawGoalProgress(con.screen(), dataSet, fixtureData(), "11/05/26");
   EXPECT_NE(con.rowText(4).find("Thursday 11/05/26: 2 meal lines"), std::string::npos) << con.rowText(4);
   struct Case {
     int nutrient;
@@ -111,6 +114,7 @@ TEST(GoalProgress, ADateShowsGoalEatenLeftOrOverAndColouredBars) {
 // Without colour the state of each bar is a mark before it, and the legend
 // names the marks; either way the legend ends inside the screen.
 TEST(GoalProgress, WithoutColourMarksTellPassedAndReachedAndTheLegendFits) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   writeFixtureDiary();
   const mw::GoalData data = fixtureData();
@@ -121,7 +125,7 @@ TEST(GoalProgress, WithoutColourMarksTellPassedAndReachedAndTheLegendFits) {
   const Case cases[] = {{mw::Calories, " "}, {mw::Sodium, "!"}, {mw::Fiber, "\xFB"}, {mw::Protein, " "}};
   for (bool colour : {true, false}) {
     mw::HeadlessConsole con;
-    mw::DrawGoalProgress(con.screen(), "diet", data, "11/05/26", colour);
+    mw::DrawGoalProgress(con.screen(), dataSet, data, "11/05/26", colour);
     for (const Case& c : cases)
       EXPECT_EQ(con.text(mw::ProgressFirstRow + c.nutrient, mw::ProgressMarkColumn, 1), colour ? " " : c.mark)
           << c.nutrient << (colour ? " in colour" : " without colour");
@@ -135,6 +139,7 @@ TEST(GoalProgress, WithoutColourMarksTellPassedAndReachedAndTheLegendFits) {
 }
 
 TEST(GoalProgress, EnterTakesTheLatestDateAndTheArrowsStepOverDatesWithoutLines) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   writeFixtureDiary();
   RecordingConsole con;
@@ -143,7 +148,7 @@ TEST(GoalProgress, EnterTakesTheLatestDateAndTheArrowsStepOverDatesWithoutLines)
   con.press(key::Down).press(key::PgDn).press(key::PgDn).press(key::Down);  // 11/15, 11/16, 11/22, 11/22
   con.press(key::F1).type("110426");                                        // a date without lines
   con.press(key::Up).press(key::Esc);
-  mw::GoalProgressScreen(con, "diet");
+  mw::GoalProgressScreen(con, dataSet);
   EXPECT_EQ(con.keysLeft(), 0u);
   std::vector<std::string> dates;  // the screens waited on, prompts left out
   for (const auto& p : con.pictures)
@@ -164,34 +169,36 @@ TEST(GoalProgress, EnterTakesTheLatestDateAndTheArrowsStepOverDatesWithoutLines)
 }
 
 TEST(GoalProgress, EscAtTheDateGoesBackAndAnEmptyDiaryIsSaid) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   writeFixtureDiary();
   RecordingConsole con;
   con.press(key::Esc);
-  mw::GoalProgressScreen(con, "diet");
+  mw::GoalProgressScreen(con, dataSet);
   EXPECT_EQ(con.keysLeft(), 0u);
 
   TempFolder::write("diet.mfl", "");
   RecordingConsole empty;
   empty.type("x");
-  mw::GoalProgressScreen(empty, "diet");
+  mw::GoalProgressScreen(empty, dataSet);
   EXPECT_GE(empty.find(10, "No Meal Data has been entered."), 0);
 }
 
 TEST(GoalProgress, ADamagedGoalsFileIsNamedAndTheDefaultsOffered) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   writeFixtureDiary();
   TempFolder::write("diet.gol", "calories target lots\r\n");
   RecordingConsole no;
   no.type("xN");
-  mw::GoalProgressScreen(no, "diet");
+  mw::GoalProgressScreen(no, dataSet);
   EXPECT_EQ(no.keysLeft(), 0u) << "N goes back to the menu";
   EXPECT_GE(no.find(10, "The goals file diet.gol is damaged:"), 0);
   EXPECT_GE(no.find(11, "line 1: the amount of calories must be a"), 0);
 
   RecordingConsole yes;
   yes.type("y").press(key::Enter).press(key::Esc);
-  mw::GoalProgressScreen(yes, "diet");
+  mw::GoalProgressScreen(yes, dataSet);
   EXPECT_EQ(yes.keysLeft(), 0u);
   const int shown = yes.find(4, "Sunday 11/22/26");
   ASSERT_GE(shown, 0);
@@ -204,19 +211,21 @@ TEST(GoalProgress, ADamagedGoalsFileIsNamedAndTheDefaultsOffered) {
 namespace {
 
 TEST(GoalProgress, LinesWithoutACalendarDateAreLeftOutAndSaidSo) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   writeFixtureDiary();
   std::string bytes = TempFolder::read("diet.mfl");
   bytes += goaltest::goalLine("13/01/26", 500).bytes() + goaltest::goalLine("  /  /  ", 500).bytes();
   TempFolder::write("diet.mfl", bytes);
-  const mw::GoalData data{mw::defaultGoals(), mw::readDiary("diet")};
+  const mw::GoalData data{mw::defaultGoals(), mw::readDiary(dataSet.meals())};
   mw::HeadlessConsole con;
-  mw::DrawGoalProgress(con.screen(), "diet", data, "11/22/26");
+  mw::DrawGoalProgress(con.screen(), dataSet, data, "11/22/26");
   EXPECT_EQ(con.text(23, 1, 60), " 2 meal lines have no calendar date and are left out.       ");
   EXPECT_EQ(con.text(mw::ProgressFirstRow, mw::ProgressEatenColumn, 6), " 2,600");
 
   TempFolder::write("diet.mfl", goaltest::goalLine("11/22/26", 5).bytes());
-  mw::DrawGoalProgress(con.screen(), "diet", mw::GoalData{mw::defaultGoals(), mw::readDiary("diet")}, "11/22/26");
+  mw::DrawGoalProgress(con.screen(), dataSet, mw::GoalData{mw::defaultGoals(), mw::readDiary(dataSet.meals())},
+                       "11/22/26");
   EXPECT_EQ(con.rowText(23), std::string(80, ' '));
 }
 
@@ -225,13 +234,14 @@ TEST(GoalProgress, LinesWithoutACalendarDateAreLeftOutAndSaidSo) {
 namespace {
 
 TEST(GoalProgress, TheTodayKeyOpensTheClocksDay) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   writeFixtureDiary();
   mw::FixedClock fixed({2026, 11, 15});
   mw::UseClock use(fixed);
   RecordingConsole con;
   con.type("t").press(key::Esc);
-  mw::GoalProgressScreen(con, "diet");
+  mw::GoalProgressScreen(con, dataSet);
   EXPECT_EQ(con.keysLeft(), 0u);
   const int prompt = con.find(12, "Enter date as MM/DD/YY");
   ASSERT_GE(prompt, 0);
@@ -240,13 +250,14 @@ TEST(GoalProgress, TheTodayKeyOpensTheClocksDay) {
 }
 
 TEST(GoalProgress, TheDatesNoteStandsOnRow24) {
+  mw::DataSet dataSet("diet");
   TempFolder tf;
   writeFixtureDiary();
   mw::writeNotes("diet", {{"11/05/26", "ate out"}});
   mw::HeadlessConsole con;
-  mw::DrawGoalProgress(con.screen(), "diet", fixtureData(), "11/05/26");
+  mw::DrawGoalProgress(con.screen(), dataSet, fixtureData(), "11/05/26");
   EXPECT_EQ(con.rowText(24).substr(0, 14), " Note: ate out");
-  mw::DrawGoalProgress(con.screen(), "diet", fixtureData(), "11/06/26");
+  mw::DrawGoalProgress(con.screen(), dataSet, fixtureData(), "11/06/26");
   EXPECT_EQ(con.rowText(24), std::string(80, ' '));
 }
 

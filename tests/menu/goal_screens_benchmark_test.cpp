@@ -11,6 +11,7 @@
 #include "goal_fixture.h"
 #include "menu/goal_progress_screen.h"
 #include "menu/trend_screen.h"
+#include "store/data_set.h"
 #include "store/files.h"
 #include "terminal/keys.h"
 
@@ -37,16 +38,17 @@ void writeLargeDiary(int perDate) {
 }
 
 TEST(GoalScreensBenchmark, DISABLED_CpuPerKey) {
+  mw::DataSet dataSet("diet");
   for (int perDate : {1, 8}) {
     TempFolder tmp;
     writeLargeDiary(perDate);
     mw::GoalData data;
-    const double load = cpuSeconds([&] { data = mw::GoalData{mw::defaultGoals(), mw::readDiary("diet")}; });
+    const double load = cpuSeconds([&] { data = mw::GoalData{mw::defaultGoals(), mw::readDiary(dataSet.meals())}; });
     mw::HeadlessConsole con;
     const int keys = 200;
     const std::string& latest = data.diary.days.back().date;
     const double progress = cpuSeconds([&] {
-      for (int i = 0; i < keys; ++i) mw::DrawGoalProgress(con.screen(), "diet", data, latest);
+      for (int i = 0; i < keys; ++i) mw::DrawGoalProgress(con.screen(), dataSet, data, latest);
     });
     struct Run {
       const char* name;
@@ -65,7 +67,7 @@ TEST(GoalScreensBenchmark, DISABLED_CpuPerKey) {
         c.press(key::Enter);
         for (int i = 0; i < steps; ++i) c.press(i % 2 ? key::Down : key::Up);
         c.press(key::Esc);
-        mw::GoalProgressScreen(c, "diet");
+        mw::GoalProgressScreen(c, dataSet);
       });
     };
     const double stepped = stepping(keys) - stepping(0);
@@ -75,7 +77,7 @@ TEST(GoalScreensBenchmark, DISABLED_CpuPerKey) {
       const double t = cpuSeconds([&] {
         for (int i = 0; i < keys; ++i) {
           place = mw::trendKey(data, place, r.key);
-          mw::DrawTrend(con.screen(), "diet", data, place);
+          mw::DrawTrend(con.screen(), dataSet, data, place);
         }
       });
       std::printf("  trend %-20s %.6f s a key (ratio to the read %.4f)\n", r.name, t / keys, t / keys / load);

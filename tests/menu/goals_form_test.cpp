@@ -4,6 +4,7 @@
 
 #include "goal_fixture.h"
 #include "menu/goals_form_screen.h"
+#include "store/data_set.h"
 #include "store/files.h"
 #include "store/weight_log.h"
 #include "terminal/keys.h"
@@ -50,12 +51,13 @@ void typeInto(mw::HeadlessConsole& con, int n, const std::string& text) {
 }
 
 TEST(GoalsFormScreen, SavesTheGoalsTypedAndShowsKindsUnitsAndDefaults) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   goaltest::RecordingConsole con;
   typeInto(con, mw::Sodium, "1500");
   con.press(key::Down).press(key::Down).type("25");  // sugars get a goal
   con.press(key::F10);
-  EXPECT_TRUE(mw::GoalsFormScreen(con, "diet"));
+  EXPECT_TRUE(mw::GoalsFormScreen(con, dataSet));
   mw::Goals expected = mw::defaultGoals();
   expected.amount[mw::Sodium] = 1500;
   expected.amount[mw::Sugars] = 25;
@@ -75,12 +77,13 @@ TEST(GoalsFormScreen, SavesTheGoalsTypedAndShowsKindsUnitsAndDefaults) {
 
 // F1 or ";" blanks a field, as in every input: a blank field is no goal.
 TEST(GoalsFormScreen, F1OrSemicolonBlanksAField) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   goaltest::RecordingConsole con;
-  con.press(key::End).press(key::F1);  // calories: 2000 blanked after the cursor moved
+  con.press(key::End).press(key::F1);                                // calories: 2000 blanked after the cursor moved
   con.press(key::Down).press(key::Down).press(key::Down).type(";");  // sodium
   con.press(key::F10);
-  EXPECT_TRUE(mw::GoalsFormScreen(con, "diet"));
+  EXPECT_TRUE(mw::GoalsFormScreen(con, dataSet));
   mw::Goals expected = mw::defaultGoals();
   expected.amount[mw::Calories] = std::nullopt;
   expected.amount[mw::Sodium] = std::nullopt;
@@ -88,6 +91,7 @@ TEST(GoalsFormScreen, F1OrSemicolonBlanksAField) {
 }
 
 TEST(GoalsFormScreen, AWrongFieldIsNamedAndNothingIsWritten) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   TempFolder::write("diet.gol", mw::goalsText(mw::defaultGoals()));
   const std::string before = TempFolder::read("diet.gol");
@@ -96,7 +100,7 @@ TEST(GoalsFormScreen, AWrongFieldIsNamedAndNothingIsWritten) {
   con.press(key::F10);
   con.type("Y");  // a key the cursor's field takes after the message: the protein field again
   con.press(key::Esc).type("Y");
-  EXPECT_FALSE(mw::GoalsFormScreen(con, "diet"));
+  EXPECT_FALSE(mw::GoalsFormScreen(con, dataSet));
   const std::string message = "Protein (g): a number above 0 and at most 99999, or empty for no goal.";
   std::size_t shown = 0;  // the first screen with the message
   while (shown < con.pictures.size() && con.pictures[shown][23].find(message) == std::string::npos) ++shown;
@@ -109,39 +113,41 @@ TEST(GoalsFormScreen, AWrongFieldIsNamedAndNothingIsWritten) {
 }
 
 TEST(GoalsFormScreen, F2PutsTheDefaultsBackAndEscWithoutChangesAsksNothing) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   mw::Goals mine = mw::defaultGoals();
   mine.amount[mw::Calories] = 1500;
   mw::writeGoals("diet", mine);
   goaltest::RecordingConsole con;
   con.press(key::F2).press(key::F10);
-  EXPECT_TRUE(mw::GoalsFormScreen(con, "diet"));
+  EXPECT_TRUE(mw::GoalsFormScreen(con, dataSet));
   EXPECT_EQ(mw::readGoals("diet").goals, mw::defaultGoals());
 
   goaltest::RecordingConsole leave;
   leave.press(key::Esc);
-  EXPECT_FALSE(mw::GoalsFormScreen(leave, "diet"));
+  EXPECT_FALSE(mw::GoalsFormScreen(leave, dataSet));
   EXPECT_EQ(leave.keysLeft(), 0u);
 }
 
 TEST(GoalsFormScreen, ADamagedFileIsNamedAndTheDefaultsOfferedInTheForm) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   TempFolder::write("diet.gol", "calories target 2000\r\nsalt most 6 g\r\n");
   goaltest::RecordingConsole no;
   no.type("n");
-  EXPECT_FALSE(mw::GoalsFormScreen(no, "diet"));
+  EXPECT_FALSE(mw::GoalsFormScreen(no, dataSet));
   EXPECT_GE(no.find(10, "The goals file diet.gol is damaged:"), 0);
   EXPECT_GE(no.find(11, "line 2: \"salt\" is not a nutrient of the goals."), 0);
   EXPECT_GE(no.find(15, "Put the default goals in the form?"), 0);
 
   goaltest::RecordingConsole yes;
   yes.type("Y").press(key::Esc);
-  EXPECT_FALSE(mw::GoalsFormScreen(yes, "diet"));
+  EXPECT_FALSE(mw::GoalsFormScreen(yes, dataSet));
   EXPECT_EQ(TempFolder::read("diet.gol"), "calories target 2000\r\nsalt most 6 g\r\n") << "Esc keeps the file";
 
   goaltest::RecordingConsole save;
   save.type("Y").press(key::F10);
-  EXPECT_TRUE(mw::GoalsFormScreen(save, "diet"));
+  EXPECT_TRUE(mw::GoalsFormScreen(save, dataSet));
   EXPECT_EQ(mw::readGoals("diet").goals, mw::defaultGoals());
   EXPECT_FALSE(mw::readGoals("diet").damaged());
 }
@@ -158,7 +164,8 @@ TEST(GoalsFormScreen, TheWeightRowTakesATargetWeight) {
   typeInto(con, mw::WeightGoalField, "150.25");
   con.press(key::F10);
   con.press(key::Backspace).press(key::F10);
-  EXPECT_TRUE(mw::GoalsFormScreen(con, "diet"));
+  mw::DataSet dataSet("diet");
+  EXPECT_TRUE(mw::GoalsFormScreen(con, dataSet));
   const int row = 7 + mw::WeightGoalField;
   EXPECT_GE(con.find(row, "Weight              target"), 0);
   EXPECT_GE(con.find(row, "lb"), 0);

@@ -5,6 +5,7 @@
 #include "menu/food_bank_open.h"
 #include "menu/food_bank_screen.h"
 #include "menu/food_form.h"
+#include "store/data_set.h"
 #include "store/files.h"
 #include "store/recipe_book.h"
 #include "support/temp_folder.h"
@@ -33,8 +34,9 @@ void givenBank() {
 }
 
 void run(HeadlessConsole& con) {
+  mw::DataSet dataSet("diet");
   try {
-    mw::FoodBankScreen(con, "diet");
+    mw::FoodBankScreen(con, dataSet);
   } catch (const mw::ScriptExhausted&) {
   }
 }
@@ -117,8 +119,8 @@ TEST(RecipeScreen, ReopenedRecipeIsWorkedOutAgain) {
   const std::string none(20, ' ');
   for (const Case& c : {
            Case{"bread changed", "225", " 1 ingredient has changed: F10 saves the new values.", "new values", ""},
-           Case{"milk removed", "187.5",
-                " 1 ingredient removed: values kept: it is no longer in the food bank.", "", "removed: values kept"},
+           Case{"milk removed", "187.5", " 1 ingredient removed: values kept: it is no longer in the food bank.", "",
+                "removed: values kept"},
            Case{"both", "225", " 1 ingredient changed (F10 saves the new values), 1 removed: values kept.",
                 "new values", "removed: values kept"},
            Case{"nothing", "187.5", "", "", ""},
@@ -233,6 +235,7 @@ namespace {
 // finishes a recipe save that was cut short before the screen can change
 // the food bank; an unreadable recipe file does not stop those screens.
 TEST(RecipeScreen, OpeningTheFoodBankFinishesACutSave) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   givenBank();
   {
@@ -252,12 +255,12 @@ TEST(RecipeScreen, OpeningTheFoodBankFinishesACutSave) {
   }
   EXPECT_EQ(mw::FoodBank("diet").findName("Rice bowl"), 0) << "cut before the food bank was written";
   HeadlessConsole con;
-  const mw::FoodBank bank = mw::OpenFoodBank(con, "diet");
+  const mw::FoodBank bank = mw::OpenFoodBank(con, dataSet);
   EXPECT_EQ(field(bank, "Rice bowl", FoodItemRecord::Calories), "200");
   EXPECT_EQ(TempFolder::read("diet.rcp").find("pending"), std::string::npos);
 
   TempFolder::write("diet.rcp", "not a recipe\r\n");
-  EXPECT_EQ(mw::OpenFoodBank(con, "diet").count(), bank.count());
+  EXPECT_EQ(mw::OpenFoodBank(con, dataSet).count(), bank.count());
   HeadlessConsole list;
   list.press(key::F3);
   run(list);

@@ -3,6 +3,7 @@
 #include "goal_fixture.h"
 #include "menu/trend_chart.h"
 #include "menu/trend_screen.h"
+#include "store/data_set.h"
 #include "terminal/keys.h"
 
 namespace {
@@ -11,7 +12,10 @@ using mwtest::TempFolder;
 using namespace goaltest;
 namespace key = mw::key;
 
-mw::GoalData fixtureData() { return mw::GoalData{mw::defaultGoals(), mw::readDiary("diet")}; }
+mw::GoalData fixtureData() {
+  mw::MealFile meals("diet.mfl");
+  return mw::GoalData{mw::defaultGoals(), mw::readDiary(meals)};
+}
 
 // The colours of the two halves of a chart cell, read back from what was drawn.
 struct Halves {
@@ -71,11 +75,12 @@ TEST(TrendChart, OneColumnADateWithGapsAndTheSevenDateMean) {
 }
 
 TEST(TrendChart, ColumnsGoalLineAndMeanAsDrawn) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   writeFixtureDiary();
   const mw::GoalData data = fixtureData();
   mw::HeadlessConsole con;
-  mw::DrawTrend(con.screen(), "diet", data, mw::firstTrendPlace(data));
+  mw::DrawTrend(con.screen(), dataSet, data, mw::firstTrendPlace(data));
   const mw::Screen& s = con.screen();
   // 11/06: 2,500 reaches half row 23; its mean (1,750) marks half row 16; the goal crosses at 19.
   for (int half = 1; half <= mw::ChartHalves; ++half) {
@@ -110,11 +115,12 @@ TEST(TrendChart, ColumnsGoalLineAndMeanAsDrawn) {
 // for the goal, a star for the mean; a mark a bar covers is cut into it in
 // reverse video, so that the bar has no hole. The legend names the shapes.
 TEST(TrendChart, WithoutColourGoalMeanAndBarsDifferByShape) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   writeFixtureDiary();
   const mw::GoalData data = fixtureData();
   mw::HeadlessConsole con;
-  mw::DrawTrend(con.screen(), "diet", data, mw::firstTrendPlace(data), false);
+  mw::DrawTrend(con.screen(), dataSet, data, mw::firstTrendPlace(data), false);
   const mw::Screen& s = con.screen();
   // The cell of half rows 2k-1 and 2k.
   const auto cellOf = [&](int c, int half) -> const mw::Cell& {
@@ -142,7 +148,8 @@ TEST(TrendChart, WithoutColourGoalMeanAndBarsDifferByShape) {
   EXPECT_EQ(cellOf(69, 19).ch, static_cast<unsigned char>(mw::ChartGoalMark)) << "the goal runs on";
   // No half block whose other half is a colour, anywhere in the chart.
   for (int r = 0; r < mw::ChartRows; ++r)
-    for (int c = 0; c < mw::ChartColumns; ++c) EXPECT_NE(s.cell(mw::TrendChartTop + r, 9 + c).ch, 0xDF) << r << "," << c;
+    for (int c = 0; c < mw::ChartColumns; ++c)
+      EXPECT_NE(s.cell(mw::TrendChartTop + r, 9 + c).ch, 0xDF) << r << "," << c;
   const std::string legend = con.rowText(23);
   EXPECT_NE(legend.find("\xDB the date's total"), std::string::npos) << legend;
   EXPECT_NE(legend.find("\xC4 goal"), std::string::npos) << legend;
@@ -150,6 +157,7 @@ TEST(TrendChart, WithoutColourGoalMeanAndBarsDifferByShape) {
 }
 
 TEST(TrendChart, TheWeekViewShowsWeekMeans) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   writeFixtureDiary();
   const mw::GoalData data = fixtureData();
@@ -163,7 +171,7 @@ TEST(TrendChart, TheWeekViewShowsWeekMeans) {
   mw::HeadlessConsole con;
   const mw::TrendPlace place = mw::trendKey(data, mw::firstTrendPlace(data), "w");
   ASSERT_TRUE(place.weeks);
-  mw::DrawTrend(con.screen(), "diet", data, place);
+  mw::DrawTrend(con.screen(), dataSet, data, place);
   EXPECT_NE(con.rowText(21).find("Weeks of 11/02/26 to 11/16/26: 3 weeks, 3 with meals"), std::string::npos)
       << con.rowText(21);
   EXPECT_NE(con.rowText(22).find("Mean 2,067   least 1,800, week of 11/09/26   most 2,400, week of 11/16/26"),
@@ -245,11 +253,12 @@ TEST(TrendKeys, ArrowsChangeTheNutrientAndScrollTheDates) {
 }
 
 TEST(TrendKeys, TheScreenRunsUntilEscAndShowsTheNutrientChosen) {
+  mw::DataSet dataSet("diet");
   TempFolder tmp;
   writeFixtureDiary();
   RecordingConsole con;
   con.press(key::Down).press(key::Down).press(key::Down).press(key::Esc);
-  mw::TrendScreen(con, "diet");
+  mw::TrendScreen(con, dataSet);
   EXPECT_EQ(con.keysLeft(), 0u);
   ASSERT_EQ(con.pictures.size(), 4u);
   EXPECT_NE(con.pictures[3][4].find("Sodium (mg), by date   goal: at most 2,300"), std::string::npos)
@@ -296,7 +305,7 @@ TEST(TrendChart, TheWeightChartAfterTheNutrientsWithItsMeanAndGoal) {
   EXPECT_DOUBLE_EQ(*v.mean, 73.7);
 
   mw::HeadlessConsole con;
-  mw::DrawTrend(con.screen(), "diet", data, p);
+  mw::DrawTrend(con.screen(), mw::DataSet("diet"), data, p);
   EXPECT_NE(con.rowText(4).find("Weight (kg), by date   goal: target 70"), std::string::npos) << con.rowText(4);
   EXPECT_EQ(con.text(mw::TrendChartTop, 1, 8), "     75\xB4");
   EXPECT_EQ(con.text(mw::TrendChartTop + mw::ChartRows, 1, 8), "     60\xC0");
@@ -319,7 +328,7 @@ TEST(TrendChart, TheWeightChartAfterTheNutrientsWithItsMeanAndGoal) {
   EXPECT_DOUBLE_EQ(*weeks.values[0], 74.5);
   EXPECT_DOUBLE_EQ(*weeks.values[1], 73.0);
   EXPECT_DOUBLE_EQ(*weeks.values[2], 72.0);
-  mw::DrawTrend(con.screen(), "diet", data, p);
+  mw::DrawTrend(con.screen(), mw::DataSet("diet"), data, p);
   EXPECT_NE(con.rowText(4).find("Weight (kg), week means"), std::string::npos) << con.rowText(4);
   EXPECT_NE(con.rowText(23).find("mean of the week's weights"), std::string::npos);
 }
@@ -332,7 +341,7 @@ TEST(TrendChart, WeightsAfterTheLastMealAddColumnsToEveryChart) {
   mw::GoalData data = weightData();
   data.weights.weights["11/25/26"] = 715;
   mw::HeadlessConsole con;
-  mw::DrawTrend(con.screen(), "diet", data, mw::firstTrendPlace(data));
+  mw::DrawTrend(con.screen(), mw::DataSet("diet"), data, mw::firstTrendPlace(data));
   EXPECT_NE(con.rowText(21).find("Dates 11/02/26 to 11/25/26: 24 dates, 14 with meals"), std::string::npos)
       << con.rowText(21);
 }

@@ -4,6 +4,7 @@
 
 #include "core/meal_fixture.h"
 #include "store/csv.h"
+#include "store/data_set.h"
 #include "store/records.h"
 #include "support/temp_folder.h"
 
@@ -48,13 +49,15 @@ TEST(DiaryCsv, HeaderThenOneRowPerMealLineWithPlainDecimals) {
 }
 
 TEST(DiaryCsv, WrittenWholeBesideTheMealFileWhichStaysAsItWas) {
+  mw::DataSet dataSet("diet");
+  mw::DataSet noneSet("none");
   TempFolder tmp;
   const std::string meals = meal("03/04/93", "Apple", "medium", "1", std::vector<std::string>(14, " 1"));
   TempFolder::write("diet.mfl", meals);
-  EXPECT_EQ(mw::writeDiary("diet"), 1u);
+  EXPECT_EQ(mw::writeDiary(dataSet), 1u);
   EXPECT_EQ(TempFolder::read("diet-diary.csv"), mw::diaryCsv(meals));
   EXPECT_EQ(TempFolder::read("diet.mfl"), meals);
-  EXPECT_EQ(mw::writeDiary("none"), 0u) << "no meal file: the header alone";
+  EXPECT_EQ(mw::writeDiary(noneSet), 0u) << "no meal file: the header alone";
   EXPECT_EQ(mw::readCsv(TempFolder::read("none-diary.csv")).size(), 1u);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "store/data_set.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -70,12 +71,13 @@ TEST(DiaryDays, LinesOfADateAddUpWhereverTheyStandAndDatesComeInCalendarOrder) {
 }
 
 TEST(DiaryDays, AMissingOrEmptyMealFileIsAnEmptyDiary) {
+  mw::DataSet dataSet("diet");
   mwtest::TempFolder tmp;
-  EXPECT_TRUE(mw::readDiary("diet").days.empty());
+  EXPECT_TRUE(mw::readDiary(dataSet.meals()).days.empty());
   mwtest::TempFolder::write("diet.mfl", "");
-  EXPECT_TRUE(mw::readDiary("diet").days.empty());
+  EXPECT_TRUE(mw::readDiary(dataSet.meals()).days.empty());
   mwtest::TempFolder::write("diet.mfl", line("03/01/26", " 5").bytes());
-  EXPECT_EQ(mw::readDiary("diet").days.size(), 1u);
+  EXPECT_EQ(mw::readDiary(dataSet.meals()).days.size(), 1u);
 }
 
 }  // namespace

@@ -122,7 +122,9 @@ TEST(FoodBankElsewhere, EveryChangeOfAReplacedFoodBankIsRefusedWholeAndItsOwnSav
 
   const std::function<void(mw::FoodBank&)> changes[] = {
       [](mw::FoodBank& b) { b.add(food("Dates")); },
-      [](mw::FoodBank& b) { b.addAll({food("Dates"), food("Eggs")}); },
+      [](mw::FoodBank& b) {
+        b.addAll({food("Dates"), food("Eggs")});
+      },
       [](mw::FoodBank& b) { b.replace(1, food("Apricot")); },
       [](mw::FoodBank& b) { b.remove(1); },
       [](mw::FoodBank& b) { b.save(); },

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "base/error.h"
+#include "store/data_set.h"
 #include "store/files.h"
 #include "support/error_of.h"
 #include "support/temp_folder.h"
@@ -167,10 +168,12 @@ TEST(MealFile, HoldsTellsWhetherAListedRecordIsStillAtItsPlace) {
   EXPECT_FALSE(meals.holds(second));
 }
 
-TEST(MealFile, OneOwnerForEachFileName) {
+TEST(MealFile, EachDataSetHoldsTheOwnerOfItsOwnMealFile) {
   TempFolder tmp;
-  EXPECT_EQ(&mw::mealFileOwner("a.mfl"), &mw::mealFileOwner("a.mfl"));
-  EXPECT_NE(&mw::mealFileOwner("a.mfl"), &mw::mealFileOwner("b.mfl"));
+  mw::DataSet diet("diet"), other("other");
+  EXPECT_EQ(diet.meals().fileName(), "diet.mfl");
+  EXPECT_EQ(&diet.meals(), &diet.meals());
+  EXPECT_NE(&diet.meals(), &other.meals());
 }
 
 }  // namespace

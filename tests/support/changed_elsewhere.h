@@ -21,8 +21,7 @@ inline void replaceElsewhere(const std::string& name, const std::string& bytes) 
 // `keysLeft` keys after it in the script.
 class ChangeAtKeyConsole : public mw::HeadlessConsole {
  public:
-  ChangeAtKeyConsole(std::size_t keysLeft, std::function<void()> action)
-      : at_(keysLeft), action_(std::move(action)) {}
+  ChangeAtKeyConsole(std::size_t keysLeft, std::function<void()> action) : at_(keysLeft), action_(std::move(action)) {}
 
  protected:
   std::string waitKeyBlocking() override {
