@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/date_input.h"
 #include "menu/food_screen_frame.h"
 #include "store/diary_days.h"
 #include "store/today_date.h"
@@ -12,6 +11,7 @@
 #include "ui/changed_elsewhere.h"
 #include "ui/choice.h"
 #include "ui/damaged_lines_box.h"
+#include "ui/date_input.h"
 #include "ui/edit_field.h"
 #include "ui/list_frame.h"
 #include "ui/list_widget.h"

@@ -6,9 +6,11 @@
 
 #include "base/error.h"
 #include "store/data_set_list.h"
+#include "store/day_notes.h"
 #include "store/files.h"
 #include "store/goals.h"
 #include "store/handoff.h"
+#include "store/weight_log.h"
 
 namespace mw {
 
@@ -31,7 +33,9 @@ bool mergedKind(const std::string& name) {
   if (name == ListFile || name == MasterFile) return true;
   for (const char* ext : {".mfl", ".hfl", ".dsc", ".rcp"})
     if (name.size() > 4 && name.ends_with(ext)) return true;
-  return name.size() > GoalsExtension.size() && name.ends_with(GoalsExtension);
+  for (const std::string& ext : {GoalsExtension, NotesExtension, WeightExtension})
+    if (name.size() > ext.size() && name.ends_with(ext)) return true;
+  return false;
 }
 
 }  // namespace

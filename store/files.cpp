@@ -191,15 +191,26 @@ bool isSafeFileName(std::string_view name) {
   return true;
 }
 
+namespace {
+// Counted in unsigned so that far-apart bounds cannot overflow.
+unsigned long elementCount(long lower, long upper) {
+  return static_cast<unsigned long>(upper) - static_cast<unsigned long>(lower) + 1UL;
+}
+bool withinArrayBytes(unsigned long count, long elementSize) {
+  return elementSize <= MaxArrayBytes && count <= static_cast<unsigned long>(MaxArrayBytes) &&
+         count * static_cast<unsigned long>(elementSize) <= static_cast<unsigned long>(MaxArrayBytes);
+}
+}  // namespace
+
+bool arrayFits(long lower, long upper, long elementSize) {
+  return elementSize >= 1 && upper >= lower && withinArrayBytes(elementCount(lower, upper), elementSize);
+}
+
 void checkArray(long lower, long upper, long elementSize) {
   if (elementSize < 1) raise(err::IllegalCall, "array element size below 1");
   if (upper < lower) raise(err::IndexOutOfRange, "array upper index below lower");
-  if (elementSize > MaxArrayBytes) raise(err::IndexOutOfRange, "array over 65,536 bytes");
-  // Counted in unsigned so that far-apart bounds cannot overflow.
-  unsigned long count = static_cast<unsigned long>(upper) - static_cast<unsigned long>(lower) + 1UL;
-  if (count > static_cast<unsigned long>(MaxArrayBytes) ||
-      count * static_cast<unsigned long>(elementSize) > static_cast<unsigned long>(MaxArrayBytes))
-    raise(err::IndexOutOfRange, "array over 65,536 bytes");
+  const unsigned long count = elementCount(lower, upper);
+  if (!withinArrayBytes(count, elementSize)) raise(err::IndexOutOfRange, "array over 65,536 bytes");
   std::unique_ptr<char[]> probe(new (std::nothrow) char[count * static_cast<unsigned long>(elementSize)]);
   if (!probe) raise(err::OutOfMemory, "array does not fit the free memory");
 }

@@ -109,5 +109,7 @@ bool isSafeFileName(std::string_view name);
 // from `lower` to `upper`: error 9 when it would exceed 65,536 bytes or upper
 // is below lower.
 void checkArray(long lower, long upper, long elementSize);
+// Whether such an array is within the limit (the same rule, as an answer).
+bool arrayFits(long lower, long upper, long elementSize);
 
 }  // namespace mw

@@ -29,6 +29,9 @@ struct ListedRecord {
 
 class MealFile {
  public:
+  // Record numbers and counts are 16-bit: a meal file holds at most this many.
+  static constexpr long MaxRecords = 32767;
+
   explicit MealFile(std::string fileName);
   const std::string& fileName() const { return name_; }
 

@@ -39,6 +39,7 @@ void run(HeadlessConsole& con) {
     mw::FoodBankScreen(con, dataSet);
   } catch (const mw::ScriptExhausted&) {
   }
+  EXPECT_EQ(con.keysLeft(), 0u) << "every key was read";
 }
 
 bool shown(const HeadlessConsole& con, const std::string& text) {
