@@ -47,12 +47,8 @@ void askAmount(Screen& s, const FoodItemRecord& item) {
 
 }  // namespace
 
-float ServingFactor(const std::string& amount, const std::string& servingSize) {
-  return servingFactor(amount, servingSize);
-}
-
 MealRecord AddMealLine(Console& console, DataSet& dataSet, const std::string& date, int& listRow, float factor,
-                       FoodItemRecord& item, const std::string& amount, DayTotals& totals) {
+                       FoodItemRecord& item, const std::string& amount, ShownValues& totals) {
   for (Nutrient p : PercentFields) {
     const Field f = FoodNutrientFields[p];
     if (item.get(f) == ".1% " || item.get(f) == " %  ") item.set(f, "0");
@@ -71,13 +67,11 @@ MealRecord AddMealLine(Console& console, DataSet& dataSet, const std::string& da
   return line;
 }
 
-void AppendDayLine(Console& console, DataSet& dataSet, int& listRow, const MealRecord& line, DayTotals& dayTotals) {
-  DayTotals totals = dayTotals;
+void AppendDayLine(Console& console, DataSet& dataSet, int& listRow, const MealRecord& line, ShownValues& dayTotals) {
+  ShownValues totals = dayTotals;
   ShownValues shown{};
-  for (std::size_t i = 0; i < shown.size(); ++i) {
-    shown[i] = toInt16(line.number(MealNutrientFields[i]));
-    totals[i] = addInt16(totals[i], shown[i]);
-  }
+  for (std::size_t i = 0; i < shown.size(); ++i) shown[i] = toInt16(line.number(MealNutrientFields[i]));
+  addShownValues(totals, shown);
 
   MealFile& meals = dataSet.meals().refresh();
   if (meals.count() >= MealFile::MaxRecords) raise(err::Overflow, "the meal file holds 32,767 records");
@@ -119,7 +113,7 @@ DayKey waitDayKey(Console& console, bool paged) {
 
 // One item: the picker, the amount, the new line. The meal-day screen is
 // back afterwards, with the line when one was added.
-void addItem(Console& console, DataSet& dataSet, const std::string& date, int& listRow, DayTotals& totals,
+void addItem(Console& console, DataSet& dataSet, const std::string& date, int& listRow, ShownValues& totals,
              SavedScreen& mealDay) {
   Screen& s = console.screen();
   PickerStart start = PickerStart::AskLetters;
@@ -150,7 +144,7 @@ void addItem(Console& console, DataSet& dataSet, const std::string& date, int& l
       start = picked->recent ? PickerStart::Recent : PickerStart::AtFirstRecord;
       continue;
     }
-    const float factor = ServingFactor(amount, item.get(FoodItemRecord::ServingSize));
+    const float factor = servingFactor(amount, item.get(FoodItemRecord::ServingSize));
     s.setColours(7, 1);
     mealDay.putBack(s);
     AddMealLine(console, dataSet, date, listRow, factor, item, amount, totals);
@@ -163,7 +157,7 @@ void addItem(Console& console, DataSet& dataSet, const std::string& date, int& l
 
 void MealEntry(Console& console, DataSet& dataSet, const std::string& date) {
   Screen& s = console.screen();
-  DayTotals totals{};
+  ShownValues totals{};
   writeTotalTmp(totals);
   int listRow = 6;
   for (;;) {

@@ -7,6 +7,7 @@
 #include "store/data_set.h"
 #include "store/handoff.h"
 #include "store/records.h"
+#include "store/shown_values.h"
 #include "terminal/console.h"
 
 namespace mw {
@@ -17,10 +18,6 @@ namespace mw {
 // and C a quick add (core/quick_add.h).
 void MealEntry(Console& console, DataSet& dataSet, const std::string& date);
 
-// The factor of an amount: its number divided by the serving size, both as
-// 4-byte reals. A serving size that reads as 0 is error 11.
-float ServingFactor(const std::string& amount, const std::string& servingSize);
-
 // Scales the food item's values by `factor` (rounded to whole numbers,
 // halves to even; ".1% " and " %  " in a percent field count as 0), adds the
 // seven shown values to `totals` and writes them to total.tmp, writes the line on the
@@ -29,13 +26,13 @@ float ServingFactor(const std::string& amount, const std::string& servingSize);
 // or total outside 16 bits, a value too wide for its field, or a meal file
 // already holding 32,767 records is error 6 before anything is written.
 MealRecord AddMealLine(Console& console, DataSet& dataSet, const std::string& date, int& listRow, float factor,
-                       FoodItemRecord& item, const std::string& amount, DayTotals& totals);
+                       FoodItemRecord& item, const std::string& amount, ShownValues& totals);
 
 // Appends `line`, a whole meal record of the date shown, as AddMealLine
 // appends the line it made: its seven values as the screen rounds them added
 // to `totals` and written to total.tmp, the line on the next list row and
 // the totals on row 23. A total outside 16 bits or a meal file already
 // holding 32,767 records is error 6 before anything is written.
-void AppendDayLine(Console& console, DataSet& dataSet, int& listRow, const MealRecord& line, DayTotals& totals);
+void AppendDayLine(Console& console, DataSet& dataSet, int& listRow, const MealRecord& line, ShownValues& totals);
 
 }  // namespace mw

@@ -7,7 +7,7 @@
 
 namespace mw {
 
-void SameAgain(Console& console, DataSet& dataSet, const std::string& date, int& listRow, DayTotals& totals,
+void SameAgain(Console& console, DataSet& dataSet, const std::string& date, int& listRow, ShownValues& totals,
                SavedScreen& mealDay) {
   Screen& s = console.screen();
   const MealFile& meals = dataSet.meals().refresh();

@@ -5,6 +5,7 @@
 
 #include "store/data_set.h"
 #include "store/handoff.h"
+#include "store/shown_values.h"
 #include "terminal/console.h"
 #include "ui/saved_screen.h"
 
@@ -15,7 +16,7 @@ namespace mw {
 // AppendDayLine does, and keeps the meal-day screen with it in `mealDay`.
 // A date without lines says so and changes nothing. The day totals are
 // checked first: beyond 16 bits it is error 6, nothing written.
-void SameAgain(Console& console, DataSet& dataSet, const std::string& date, int& listRow, DayTotals& totals,
+void SameAgain(Console& console, DataSet& dataSet, const std::string& date, int& listRow, ShownValues& totals,
                SavedScreen& mealDay);
 
 }  // namespace mw

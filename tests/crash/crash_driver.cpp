@@ -21,11 +21,13 @@
 #include <vector>
 
 #include "base/error.h"
+#include "core/copy_meal_date.h"
 #include "core/meal_day_editor.h"
 #include "core/meal_deletion.h"
 #include "core/meal_entry.h"
 #include "core/sortfile.h"
 #include "menu/food_bank_screen.h"
+#include "menu/weight_screen.h"
 #include "start/current_data_set.h"
 #include "start/data_set_list.h"
 #include "start/launcher.h"
@@ -34,7 +36,10 @@
 #include "store/files.h"
 #include "store/food_bank.h"
 #include "store/handoff.h"
+#include "store/meal_date_key.h"
+#include "store/recipe_book.h"
 #include "store/records.h"
+#include "store/weight_log.h"
 #include "terminal/headless_console.h"
 #include "terminal/keys.h"
 
@@ -105,12 +110,41 @@ void setupUsual() {
   mw::writeDateTmp("03/02/94");
   mw::writeNotes("diet", {{"01/15/94", "ate out"}, {"03/02/94", "headache after lunch"}});
   mw::writeNotes("other", {{"02/02/94", "fine"}});
+  mw::writeWeights("diet", mw::WeightLog{mw::WeightUnit::Kg, {{"01/15/94", 720}, {"03/02/94", 715}}});
+  mw::writeWeights("other", mw::WeightLog{mw::WeightUnit::Lb, {{"02/02/94", 1600}}});
+}
+
+// The weights of diet with a damaged line among them.
+void setupDamagedWeights() {
+  setupUsual();
+  mw::writeFileAtomic("diet.wgt", "unit kg\r\n01/15/94  72\r\n03/02/94  heavy\r\n");
+}
+
+// A data set without a weight log: the unit is asked before the first weight.
+void setupNoWeights() {
+  setupUsual();
+  mw::deleteFile("diet.wgt");
 }
 
 // The notes of diet with a damaged line among them.
 void setupDamagedNotes() {
   setupUsual();
   mw::writeFileAtomic("diet.nts", "01/15/94  ate out\r\nno date here\r\n03/02/94  headache after lunch\r\n");
+}
+
+// The usual folder, and a recipe SOUP of diet (two cups of MILK, two
+// servings): the last food of its bank.
+void setupWithRecipe() {
+  setupUsual();
+  mw::FoodBank bank("diet");
+  mw::RecipeBook book(bank);
+  mw::Recipe soup;
+  soup.name = "SOUP";
+  soup.unit = "bowl";
+  soup.servings = "2";
+  soup.food = food("SOUP", "bowl", " 1", " 150", " 120");
+  soup.ingredients.push_back({"2", bank.item(bank.findName("MILK"))});
+  book.save(soup, "");
 }
 
 // ---- The operations ----
@@ -171,6 +205,14 @@ void noteKeys(const std::string& typed, const std::vector<std::string>& keys) {
   for (const auto& k : keys) con.press(k);
   con.press(key::Esc);
   runScreen([&] { mw::MealEntry(con, dataSet, "03/02/94"); });
+}
+
+void weightScreen(const std::vector<std::string>& keys) {
+  mw::HeadlessConsole con;
+  for (const auto& k : keys) con.press(k);
+  con.press(key::Esc);
+  mw::DataSet dataSet("diet");
+  runScreen([&] { mw::WeightScreen(con, dataSet); });
 }
 
 void foodScreen(const std::vector<std::string>& keys) {
@@ -271,6 +313,17 @@ const std::map<std::string, Operation>& operations() {
         [] {
           foodScreen({key::Down, key::Del, "Y"});
         }}},
+      // The lines of 03/02/94 copied to 04/01/94 (Y), then no sort.
+      {"copy-date",
+       {setupUsual,
+        [] {
+          mw::HeadlessConsole con;
+          con.type("030294").type("040194").type("Y").press(key::Enter).type("N");
+          mw::DataSet dataSet("diet");
+          runScreen([&] { mw::CopyMealDate(con, dataSet, noRam()); });
+        }}},
+      // The recipe SOUP, last in the food bank, removed with its food.
+      {"recipe-remove", {setupWithRecipe, [] { foodScreen({key::End, key::Del, "Y"}); }}},
       // "new" is added and made current, with the food bank of list number 1 (diet).
       {"new-data-set", {setupUsual, [] { launcher(std::vector<std::string>{key::Ins} + keysOf("new\rY1")); }}},
       // List number 2 (other) is deleted, then the menu is launched.
@@ -294,6 +347,13 @@ const std::map<std::string, Operation>& operations() {
           noteKeys("N", {key::F1, key::Enter});
         }}},
       {"note-drop-damaged", {setupDamagedNotes, [] { noteKeys("NYfine", {key::Enter}); }}},
+      // 03/03/94 weighs 71.5; the first weight of a new log (in lb); the
+      // newest weight removed; the damaged line dropped.
+      {"weight-add", {setupUsual, [] { weightScreen(std::vector<std::string>{key::Ins} + keysOf("03039471.5\r")); }}},
+      {"weight-first",
+       {setupNoWeights, [] { weightScreen(std::vector<std::string>{key::Ins} + keysOf("L030394160\r")); }}},
+      {"weight-remove", {setupUsual, [] { weightScreen({key::Del, "Y"}); }}},
+      {"weight-drop-damaged", {setupDamagedWeights, [] { weightScreen({"Y"}); }}},
       {"torn-rewrite", {setupUsual, tornRewrite, true}},
   };
   return ops;
@@ -339,7 +399,9 @@ std::string outcomeFault(const std::string& op) {
     return meals.size() == 8 && meals.back() == "03/02/94 MILK" ? "" : "no MILK line added for 03/02/94";
   if (op.starts_with("sort-")) {
     for (std::size_t i = 1; i < meals.size(); ++i)
-      if (meals[i].compare(0, 8, meals[i - 1], 0, 8) < 0) return "the meal file is not in date order";
+      if (mw::mealDateKey(std::string_view(meals[i]).substr(0, 8)) <
+          mw::mealDateKey(std::string_view(meals[i - 1]).substr(0, 8)))
+        return "the meal file is not in date order";
     return meals.size() == 7 ? "" : "the sort lost lines";
   }
   if (op == "delete-date") {
@@ -364,6 +426,19 @@ std::string outcomeFault(const std::string& op) {
     return notes == mw::DayNotes{{"01/15/94", "ate out"}, {"03/02/94", "fine"}} && mw::fileExists("diet.nts.bad")
                ? ""
                : "the damaged line was not dropped with a copy kept";
+  const mw::WeightLog weights = mw::readWeights("diet").log;
+  if (op == "weight-add")
+    return weights == mw::WeightLog{mw::WeightUnit::Kg, {{"01/15/94", 720}, {"03/02/94", 715}, {"03/03/94", 715}}}
+               ? ""
+               : "03/03/94 has no weight";
+  if (op == "weight-first")
+    return weights == mw::WeightLog{mw::WeightUnit::Lb, {{"03/03/94", 1600}}} ? "" : "no first weight in lb";
+  if (op == "weight-remove")
+    return weights == mw::WeightLog{mw::WeightUnit::Kg, {{"01/15/94", 720}}} ? "" : "the newest weight is not removed";
+  if (op == "weight-drop-damaged")
+    return weights == mw::WeightLog{mw::WeightUnit::Kg, {{"01/15/94", 720}}} && mw::fileExists("diet.wgt.bad")
+               ? ""
+               : "the damaged line was not dropped with a copy kept";
   if (op == "food-add") return holds(foodNames("diet"), "BAGEL") ? "" : "BAGEL not added";
   if (op == "food-change") {
     mw::FoodBank bank("diet");
@@ -371,6 +446,15 @@ std::string outcomeFault(const std::string& op) {
     return n > 0 && mw::stripBlanks(bank.item(n).get(mw::FoodItemRecord::Calories)) == "275" ? "" : "BREAD not changed";
   }
   if (op == "food-remove") return !holds(foodNames("diet"), "BREAD") ? "" : "BREAD not removed";
+  if (op == "copy-date") {
+    int copied = 0;
+    for (const auto& m : meals) copied += m.starts_with("04/01/94");
+    return meals.size() == 10 && copied == 3 ? "" : "the three lines of 03/02/94 not copied to 04/01/94";
+  }
+  if (op == "recipe-remove") {
+    mw::FoodBank bank("diet");
+    return !holds(foodNames("diet"), "SOUP") && mw::RecipeBook(bank).recipes().empty() ? "" : "SOUP not removed";
+  }
   if (op == "new-data-set")
     return holds(list, "new") && current == "new" && foodNames("new") == foodNames("diet") ? ""
                                                                                            : "new not made from diet";
@@ -397,7 +481,7 @@ struct Folder {
 // (a sort's copy, a rewrite's temporary file, a lock): it is not compared,
 // and one that the finished operation does not leave is a leftover.
 bool isDataFile(const std::string& name) {
-  for (const char* ext : {".mfl", ".hfl", ".dsc", ".nts", ".nts.bad"})
+  for (const char* ext : {".mfl", ".hfl", ".dsc", ".rcp", ".nts", ".nts.bad", ".wgt", ".wgt.bad"})
     if (name.ends_with(ext) && name.size() > 4 && name[0] != '.') return true;
   return name == mw::ListFile || name == mw::MasterFile || name == mw::ChkFile || name == mw::DateFile;
 }
@@ -462,14 +546,16 @@ int check(const fs::path& before, const fs::path& after) {
   checkMealEntryStoresThePickedFood(here, faults);
 
   // The next start reads the list, master.dat and every listed food bank,
-  // which repairs a .dsc left behind its .hfl. (Without a list the launcher
-  // makes the first run, checked once it has started.)
+  // which repairs a .dsc left behind its .hfl, and the food bank's next open
+  // finishes a recipe change cut short. (Without a list the launcher makes
+  // the first run, checked once it has started.)
   std::vector<std::string> listed;
   if (mw::fileExists(mw::ListFile)) listed = readListAndCurrent("", faults);
   for (const std::string& ds : listed) {
     try {
       mw::FoodBank bank(ds);
-      (void)bank;
+      mw::RecipeBook book(bank);
+      if (!book.droppedChange().empty()) faults.push_back("a recipe change of " + ds + " was dropped, not finished");
     } catch (const mw::Error& e) {
       faults.push_back("food bank " + ds + " does not open: error " + std::to_string(e.number()));
     }

@@ -95,6 +95,11 @@ TEST(Goals, ADamagedFileIsNamedByItsLineAndGivesTheDefaults) {
        "line 4: the amount of calories must be a number above 0 and at most 99999, or none."},
       {withLine(4, "calories target 100000"),
        "line 4: the amount of calories must be a number above 0 and at most 99999, or none."},
+      // Too many digits even to convert (found by the fuzzer): named, not error 6.
+      {withLine(4, "calories target " + std::string(400, '8')),
+       "line 4: the amount of calories must be a number above 0 and at most 99999, or none."},
+      {withLine(4, "calories target 00000000000000000000000000000000000000000000000000099999.5"),
+       "line 4: the amount of calories must be a number above 0 and at most 99999, or none."},
       {withLine(4, "calories target 2,000"),
        "line 4: the amount of calories must be a number above 0 and at most 99999, or none."},
       {withLine(4, "calories target -5"),
@@ -156,6 +161,40 @@ TEST(Goals, AmountsTakeOnlyPlainNumbersAboveZeroUpToTheMost) {
   for (const Case& c : cases) EXPECT_EQ(mw::goalAmountFrom(c.text), c.amount) << c.text;
   EXPECT_EQ(mw::goalAmountText(0.5), "0.5");
   EXPECT_EQ(mw::goalAmountText(2300), "2300");
+}
+
+}  // namespace
+
+namespace {
+
+// The weight goal: its own line, a target as the weight log's weights are;
+// a file written before it had one reads as no weight goal.
+TEST(Goals, TheWeightGoalIsAnOptionalLineOfItsOwn) {
+  mw::Goals g = mw::defaultGoals();
+  g.weight = 72.5;
+  const std::string text = mw::goalsText(g);
+  EXPECT_NE(text.find("weight         target      72.5\r\n"), std::string::npos) << text;
+  EXPECT_EQ(mw::parseGoals(text).goals, g);
+  EXPECT_FALSE(mw::parseGoals(text).damaged());
+  std::string old = mw::goalsText(mw::defaultGoals());
+  old = old.substr(0, old.find("; The weight goal"));
+  const mw::GoalsRead before = mw::parseGoals(old);
+  EXPECT_FALSE(before.damaged()) << before.problem;
+  EXPECT_FALSE(before.goals.weight);
+  struct Case {
+    std::string line, problem;
+  };
+  for (const Case& c : {Case{"weight most 70", "weight takes a target."},
+                        Case{"weight target 72.25",
+                             "the weight must be a number above 0 and at most 1500, with up to one decimal, or none."},
+                        Case{"weight target 1500.1",
+                             "the weight must be a number above 0 and at most 1500, with up to one decimal, or none."},
+                        Case{"weight target 70 kg", "more words than name, kind and amount for the weight."},
+                        Case{"weight target none\r\nweight target 70", "weight is given twice."}}) {
+    const mw::GoalsRead r = mw::parseGoals(old + c.line + "\r\n");
+    EXPECT_NE(r.problem.find(c.problem), std::string::npos) << c.line << ": " << r.problem;
+    EXPECT_FALSE(r.goals.weight);
+  }
 }
 
 }  // namespace
