@@ -15,7 +15,11 @@ std::string readMasterDat() {
   return name;
 }
 
-void writeMasterDat(const std::string& dataSet) { writeItemLine(MasterFile, {Item::of(dataSet)}); }
+void writeMasterDat(const std::string& dataSet) {
+  // Every reader refuses such a name (64): it is never written either.
+  if (!dataSet.empty() && !isSafeFileName(dataSet)) raise(err::BadFileName, "data-set name for master.dat");
+  writeItemLine(MasterFile, {Item::of(dataSet)});
+}
 
 ChkNumbers readChk() {
   ItemReader in(ChkFile);
@@ -31,14 +35,14 @@ std::string readDateTmp() { return ItemReader(DateFile).text(); }
 
 void writeDateTmp(const std::string& date) { writeScratchFile(DateFile, itemFileText({{Item::of(date)}})); }
 
-DayTotals readTotalTmp() {
+ShownValues readTotalTmp() {
   ItemReader in(TotalFile);
-  DayTotals t{};
+  ShownValues t{};
   for (auto& v : t) v = toInt16(in.number());
   return t;
 }
 
-void writeTotalTmp(const DayTotals& totals) {
+void writeTotalTmp(const ShownValues& totals) {
   std::vector<Item> items;
   for (std::int16_t v : totals) items.push_back(Item::of(static_cast<double>(v)));
   writeScratchFile(TotalFile, itemFileText({items}));
