@@ -5,6 +5,7 @@
 #include "app/error_screen.h"
 #include "app/folder_guard.h"
 #include "base/error.h"
+#include "platform/folder_lock.h"
 #include "platform/standard_streams.h"
 #include "platform/terminal.h"
 
@@ -20,6 +21,12 @@ int runOnTerminal(int argc, char** argv, const ProgramUsage& usage, const std::f
     std::cerr << needsTerminalText(usage.name) << "\n";
     return 1;
   }
+  // The lock is had before the screen opens, or the suite does not start.
+  const FolderHold hold = holdDataFolder();
+  if (!hold.failure.empty()) {
+    std::cerr << folderLockFailureText(hold) << "\n";
+    return 1;
+  }
   std::unique_ptr<Console> console;
   try {
     console = openTerminal();
@@ -28,7 +35,7 @@ int runOnTerminal(int argc, char** argv, const ProgramUsage& usage, const std::f
     return 1;
   }
   // Another suite at work in this folder: leave without touching a file.
-  if (!HoldDataFolder(*console)) return 2;
+  if (!HoldDataFolder(*console, hold)) return 2;
   if (atSuiteStart && SuiteStartsHere()) {
     try {
       atSuiteStart(*console);

@@ -2,6 +2,7 @@
 
 #include "core/enter_meal_date.h"
 #include "core/meal_entry.h"
+#include "store/meal_file.h"
 #include "store/records.h"
 #include "ui/choice.h"
 #include "ui/message_box.h"

@@ -1,6 +1,7 @@
 #include "core/sort_advice.h"
 
 #include "core/sortfile.h"
+#include "store/meal_file.h"
 #include "store/records.h"
 #include "terminal/keys.h"
 #include "ui/choice.h"

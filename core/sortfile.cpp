@@ -177,6 +177,7 @@ bool SortMealFile(Console& console, MealFile& meals, const SortPlatform& platfor
 
 void SortMealFileHoldingOn(Console& console, MealFile& meals, int column, const std::string& holdOn,
                            const std::string& sorting, const SortPlatform& platform) {
+  meals.requireWholeOnDisk();  // the sort would keep a part of a record last
   MessageBox(console);
   console.screen().writeAt(12, column, holdOn);
   console.screen().writeAt(14, column, sorting);

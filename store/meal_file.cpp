@@ -108,29 +108,77 @@ void MealFile::adopt(std::string content) {
   stampNow();
 }
 
-void MealFile::append(std::string_view record) {
+std::string strayBytesNote(const std::string& fileName, long stray) {
+  return "The meal file " + fileName + " is damaged:\nit ends in " + std::to_string(stray) +
+         (stray == 1 ? " stray byte" : " stray bytes") +
+         ", part of a record.\nNothing is written to it until they are set\naside, as meal entry, review and copy offer.\n" +
+         "It has not been changed.";
+}
+
+void MealFile::requireWhole() const {
+  if (strayBytes() != 0) raiseNoted(StrayBytesError, strayBytesNote(name_, strayBytes()));
+}
+
+void MealFile::requireWholeOnDisk() {
+  if (fileExists(name_)) refresh().requireWhole();
+}
+
+std::string strayBytesAsideName(const std::string& fileName) {
+  std::string aside = fileName + ".partial";
+  for (int n = 2; fileExists(aside); ++n) aside = fileName + ".partial" + std::to_string(n);
+  return aside;
+}
+
+std::string MealFile::setStrayBytesAside() {
   refresh();
-  if (record.size() != Length) raise(err::IllegalCall, "a meal record is 127 bytes");
-  long n = count() + 1;
-  {
-    RecordFile file(name_, MealRecord::Length);
-    // The file opened is the one in memory: one brought in since the
-    // refresh is read, and the record goes after its last one.
-    for (int attempt = 0; file.sizeBytes() != bytes_.size() && attempt < 3; ++attempt) {
-      load();
-      n = count() + 1;
-    }
-    if (file.sizeBytes() != bytes_.size()) raiseChangedElsewhere(name_);
-    file.write(n, record);
-  }
-  std::string content = std::move(bytes_);
-  content.resize(static_cast<std::size_t>(n - 1) * Length);
-  content.append(record);
+  const auto whole = static_cast<std::size_t>(count()) * Length;
+  if (whole == bytes_.size()) return {};
+  const std::string aside = strayBytesAsideName(name_);
+  // Kept first: a crash before the cut leaves them in both, never in neither.
+  writeFileAtomic(aside, std::string_view(bytes_).substr(whole));
+  std::string content = bytes_.substr(0, whole);
+  writeFileAtomic(name_, content);
   adopt(std::move(content));
+  return aside;
+}
+
+void MealFile::append(std::string_view record) {
+  if (record.size() != Length) raise(err::IllegalCall, "a meal record is 127 bytes");
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    refresh();
+    const FileStamp named = fileStamp(name_);
+    const long n = count() + 1;
+    {
+      RecordFile file(name_, MealRecord::Length);
+      // The file opened is the one in memory: one brought in since the
+      // refresh is read, and the record goes after its last one.
+      if (file.sizeBytes() != bytes_.size()) {
+        load();
+        continue;
+      }
+      requireWhole();
+      file.write(n, record);
+    }
+    const FileStamp now = fileStamp(name_);
+    if (now.inode == named.inode && now.device == named.device) {
+      std::string content = std::move(bytes_);
+      content.resize(static_cast<std::size_t>(n - 1) * Length);
+      content.append(record);
+      adopt(std::move(content));
+      return;
+    }
+    // Another version took the file's place while the record was written:
+    // it went into that version, or into the one replaced, and then goes
+    // again into this one.
+    load();
+    if (n <= count() && bytes(n) == record) return;
+  }
+  raiseChangedElsewhere(name_);
 }
 
 void MealFile::replace(long n, std::string_view record) {
   refresh();
+  requireWhole();
   bytes(n);  // errors 63 and 62 before anything is written
   if (record.size() != Length) raise(err::IllegalCall, "a meal record is 127 bytes");
   std::string content = bytes_;
@@ -142,6 +190,9 @@ void MealFile::rewrite(std::string content, const std::string& scratch) {
   // What is written was worked out from the bytes in memory: a file that is
   // no longer those is not overwritten.
   if (changedOnDisk()) raiseChangedElsewhere(name_);
+  // The content was made from the records in memory: a part of one there
+  // would be lost without a word.
+  requireWhole();
   if (scratch.empty()) {
     writeFileAtomic(name_, content);
   } else {
