@@ -5,7 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
-mw_need_packages cmake g++ make libncurses-dev python3
+mw_need_packages cmake g++ make libncurses-dev python3 libgtest-dev
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-bench -j4 --target mwcore mwmenu mwstart >/dev/null
-exec python3 bench/bench.py --bin build-bench/bin "$@"
+cmake --build build-bench -j4 --target mwcore mwmenu mwstart bench_screens >/dev/null
+python3 bench/bench.py --bin build-bench/bin "$@"
+# The screens in-process on the largest files, each figure beside a plain or
+# flushed copy of the same file made in the same run.
+echo
+echo "screens in-process (bench_screens):"
+build-bench/bin/bench_screens --gtest_brief=1 | grep -v '^\[\|^$'

@@ -31,12 +31,8 @@ void MealEntryLoop(Console& console, DataSet& dataSet, const SortPlatform& platf
 
 void OfferMealSort(Console& console, DataSet& dataSet, const SortPlatform& platform) {
   if (!ask(console, "Would you like to SORT Files ?")) return;
-  dataSet.meals().requireWholeOnDisk();  // the sort would keep a part of a record last
-  MessageBox(console);
-  console.screen().writeAt(12, 25, "Please hold on...........     ");
-  console.screen().writeAt(14, 25, "  ....Meal Entry is being sorted.");
-  console.flush();
-  SortMealFile(console, dataSet.meals(), platform);  // the sort shows its own dialogs
+  SortMealFileHoldingOn(console, dataSet.meals(), 25, "Please hold on...........     ",
+                        "  ....Meal Entry is being sorted.", platform);
 }
 
 }  // namespace mw

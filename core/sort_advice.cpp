@@ -17,12 +17,8 @@ void SortAdvice(Console& console, DataSet& dataSet) {
   s.writeAt(16, 19, "Do this from the Main Menu or press <S> now.");
   s.writeAt(18, 48, " ESC to return ");
   if (WaitForChoice(console, {key::Esc, "S", "s"}) == key::Esc) return;
-  dataSet.meals().requireWholeOnDisk();  // the sort would keep a part of a record last
-  MessageBox(console);
-  s.writeAt(12, 19, "Please Hold On...........");
-  s.writeAt(14, 19, "        Files are now being sorted.");
-  console.flush();
-  SortMealFile(console, dataSet.meals());  // the sort shows its own dialogs
+  SortMealFileHoldingOn(console, dataSet.meals(), 19, "Please Hold On...........",
+                        "        Files are now being sorted.");
 }
 
 }  // namespace mw

@@ -14,6 +14,7 @@
 #include "store/files.h"
 #include "store/record_sort.h"
 #include "ui/error_box.h"
+#include "ui/message_box.h"
 #include "ui/pop_up_window.h"
 #include "ui/verify_box.h"
 
@@ -172,6 +173,16 @@ bool SortMealFile(Console& console, MealFile& meals, const SortPlatform& platfor
   sortFile(console, file, MealRecord::MealDate.offset + 1, MealRecord::MealDate.width, MealRecord::Length, sorted,
            platform);
   return sorted;
+}
+
+void SortMealFileHoldingOn(Console& console, MealFile& meals, int column, const std::string& holdOn,
+                           const std::string& sorting, const SortPlatform& platform) {
+  meals.requireWholeOnDisk();  // the sort would keep a part of a record last
+  MessageBox(console);
+  console.screen().writeAt(12, column, holdOn);
+  console.screen().writeAt(14, column, sorting);
+  console.flush();
+  SortMealFile(console, meals, platform);
 }
 
 }  // namespace mw

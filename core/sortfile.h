@@ -45,4 +45,11 @@ void SORTFILE(Console& console, const std::string& fileName, int keyStart, int k
 // from its owner and handed back to it; true when the sort ran to its end.
 bool SortMealFile(Console& console, MealFile& meals, const SortPlatform& platform = SortPlatform::system());
 
+// A sort the user asked for: a meal file that ends in a part of a record is
+// refused first (requireWholeOnDisk); then the message box with its two
+// lines (rows 12 and 14 from `column`) stands while the meal file is
+// sorted; the sort shows its own dialogs.
+void SortMealFileHoldingOn(Console& console, MealFile& meals, int column, const std::string& holdOn,
+                           const std::string& sorting, const SortPlatform& platform = SortPlatform::system());
+
 }  // namespace mw

@@ -1,7 +1,9 @@
 #pragma once
-// Everything the suite does with files goes through one DiskInterface: the
-// real disk in production, an in-memory twin where a test is clearer or
+// Reading, writing, renaming and removing files goes through DiskInterface:
+// the real disk in production, an in-memory twin where a test is clearer or
 // faster without a temporary folder. Every failure is a numbered error.
+// File stamps (file_stamp.h), pattern sizes (disk.h) and folder listings
+// still go to the system directly.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -22,7 +22,8 @@ class DataSet {
 
   const std::string& name() const { return name_; }
 
-  // The one owner of <name>.mfl for the run.
+  // The owner of <name>.mfl for the run: every reader and writer of the
+  // meal file goes through it.
   MealFile& meals() { return meals_; }
 
   // The food bank read from its files now, with the pair check of every

@@ -1,6 +1,7 @@
 #pragma once
-// The one routine through which the user types a short text into a field:
-// food name letters, amounts, a date. The field is drawn in 1 on 7.
+// A short text typed into a field at a prompt: food name letters, amounts,
+// a file name. The field is drawn in 1 on 7. (Dates have their masked field,
+// date_input.h; the forms their edit field, edit_field.h.)
 #include <string>
 
 #include "terminal/console.h"

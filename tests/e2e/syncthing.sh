@@ -12,7 +12,7 @@
 #  3. The food bank changed on both sides ends with every food of both.
 . "$(dirname "$0")/lib/suite.bash" "$1"
 . "$(dirname "$0")/lib/meal_entry.bash"
-command -v syncthing >/dev/null || fail "syncthing is not installed"
+need syncthing:syncthing curl:curl
 export HOME=$tmp/home STNODEFAULTFOLDER=1 STNOUPGRADE=1
 mkdir -p "$HOME"
 

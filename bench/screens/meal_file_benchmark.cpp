@@ -1,6 +1,6 @@
 // Timings of the screens served by the meal file's owner on the largest meal
-// file (32,767 records); run by hand with
-//   test_core --gtest_also_run_disabled_tests --gtest_filter='MealFileBenchmark*'
+// file (32,767 records); bench/run.sh runs them (bench_screens) after the
+// programs' measurements.
 // Keys are timed as processor time per key (the wall time also waits for the
 // disk); the rewrites as a ratio to a flushed copy of the same file measured
 // in the same run. Nothing is asserted about time.
@@ -77,7 +77,7 @@ double flushedCopy() {
   return took([] { mw::copyFile(MealFileName, "copy.bin"); }).wall;
 }
 
-TEST(MealFileBenchmark, DISABLED_KeysAndRewrites) {
+TEST(MealFileBenchmark, KeysAndRewrites) {
   mw::DataSet dataSet(DataSet);
   TempFolder tf;
   TempFolder::write(MealFileName, largestMealFile());

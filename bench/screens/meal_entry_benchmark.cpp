@@ -1,5 +1,5 @@
-// Timings for the largest files the formats allow; run by hand with
-//   test_core --gtest_also_run_disabled_tests --gtest_filter='*Benchmark*'
+// Timings for the largest files the formats allow; bench/run.sh runs them
+// (bench_screens) after the programs' measurements.
 // Each figure is printed next to a plain copy of the same file, measured in
 // the same run. Nothing is asserted about time.
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ double plainCopy(const std::string& name) {
   return seconds([&] { mw::copyFile(name, "copy.bin"); });
 }
 
-TEST(MealEntryBenchmark, DISABLED_SortBothWays) {
+TEST(MealEntryBenchmark, SortBothWays) {
   TempFolder tf;
   auto noRam = mw::SortPlatform::system();
   noRam.findRamDisk = [] { return std::string(); };
@@ -68,7 +68,7 @@ TEST(MealEntryBenchmark, DISABLED_SortBothWays) {
   }
 }
 
-TEST(MealEntryBenchmark, DISABLED_PickerAndListing) {
+TEST(MealEntryBenchmark, PickerAndListing) {
   mw::DataSet dataSet("diet");
   TempFolder tf;
   std::vector<Food> foods;

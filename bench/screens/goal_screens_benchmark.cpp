@@ -1,6 +1,6 @@
 // CPU time a key costs on the goal and trend screens over the largest meal
-// file (32,767 lines); run by hand with
-//   test_menu --gtest_also_run_disabled_tests --gtest_filter='*Benchmark*'
+// file (32,767 lines); bench/run.sh runs it (bench_screens) after the
+// programs' measurements.
 // Each figure is printed next to the one read of the meal file the screens
 // start with, measured in the same run. Nothing is asserted about time.
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ void writeLargeDiary(int perDate) {
   TempFolder::write("diet.mfl", bytes);
 }
 
-TEST(GoalScreensBenchmark, DISABLED_CpuPerKey) {
+TEST(GoalScreensBenchmark, CpuPerKey) {
   mw::DataSet dataSet("diet");
   for (int perDate : {1, 8}) {
     TempFolder tmp;
