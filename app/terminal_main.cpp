@@ -6,6 +6,7 @@
 #include "app/folder_guard.h"
 #include "base/error.h"
 #include "platform/folder_lock.h"
+#include "platform/memory_reuse.h"
 #include "platform/standard_streams.h"
 #include "platform/terminal.h"
 #include "platform/terminfo.h"
@@ -47,6 +48,7 @@ int runOnTerminal(int argc, char** argv, const ProgramUsage& usage, const std::f
   }
   // Another suite at work in this folder: leave without touching a file.
   if (!HoldDataFolder(*console, hold)) return 2;
+  KeepFreedMemory();
   if (atSuiteStart && SuiteStartsHere()) {
     try {
       atSuiteStart(*console);

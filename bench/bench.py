@@ -35,6 +35,7 @@ KEYS = {
     "Esc": b"\x1b",
     "Enter": b"\r",
     "F1": b"\x1bOP",
+    "F2": b"\x1bOQ",
     "F8": b"\x1b[19~",
     "F10": b"\x1b[21~",
     "Ins": b"\x1b[2~",
@@ -103,6 +104,15 @@ def meal_lines(n, rng, ordered):
         lines.sort(key=lambda r: calendar_key(r[:8]))  # as the sort leaves it
     else:
         rng.shuffle(lines)
+    return b"".join(lines)
+
+
+def bank_meal_lines(n):
+    """Lines of the food bank's foods, sorted as the sort leaves them."""
+    ds = dates()
+    names = sorted(food_name(i) for i in range(FOODS))
+    lines = [meal_record(ds[i % len(ds)], names[(i * 7919) % FOODS], 100 + i % 400) for i in range(n)]
+    lines.sort(key=lambda r: r[:8])
     return b"".join(lines)
 
 
@@ -361,6 +371,19 @@ def to_meal_day(p, date6):
     p.wait_for(" Meal Entry for ", m)
 
 
+def recent_at_letters(p, repeat, expect, back):
+    """From the meal-day screen: Ins, then F2 at the letters, timed; `back`
+    returns to the letters and Esc to the meal-day screen. The median CPU."""
+    cpu = []
+    for _ in range(repeat):
+        p.step("Ins", "Enter first few letters of ITEM")
+        c, _ = p.key_cpu("F2", expect)
+        cpu.append(c)
+        p.step(back, "Enter first few letters of ITEM")
+        p.step("Esc", " Meal Entry for ")
+    return statistics.median(cpu)
+
+
 def bench_sort(args, rep, work_folder, rng, lines, label, goal, base_name):
     """Meal entry, Esc, N, Y to the sort (and Yes to the disk way): the time
     from the last answer to the message the worker writes after the sort.
@@ -414,7 +437,7 @@ def main():
     ap.add_argument("--repeat-sort", type=int, default=5)
     ap.add_argument("--repeat-handover", type=int, default=9)
     ap.add_argument("--only", default="",
-                    help="comma-separated groups: sort,review,entry,delete,food,transfer,goals,find,notes,weight")
+                    help="comma-separated groups: sort,review,entry,delete,food,transfer,goals,find,notes,weight,quick")
     args = ap.parse_args()
     only = set(filter(None, args.only.split(",")))
 
@@ -526,6 +549,88 @@ def main():
             m = p.mark()
             p.send("Esc")  # back to the letters
         rep.row("picker: Enter after the letters, %d names" % FOODS, statistics.median(cpu), food_copy, "food copy",
+                "<= 1 ms", "CPU")
+        p.close()
+
+    if want("quick"):
+        # The keys of a day logged quickly, on a diary of the food bank's
+        # foods as large as leaves room for the lines the keys add.
+        lines = MEAL_LINES - 6 * args.repeat - 1
+        quick = os.path.join(work, "quickday")
+        make_folder(quick, bank_meal_lines(lines))
+        quick_copy = flushed_copy(os.path.join(quick, "diet.mfl"), args.repeat)
+        p = start(os.path.join(args.bin, "mwcore"), quick, 22)
+        p.wait_for("Enter date as MM/DD/YY", 0)
+        cpu = []
+        for i in range(args.repeat):
+            c, _ = p.key_cpu("T", " Meal Entry for ")
+            cpu.append(c)
+            p.step("Esc", "Would you like to enter another date?")
+            p.step("Y", "Enter date as MM/DD/YY")
+        rep.row("T: today's date at meal entry's date, %d lines" % lines, statistics.median(cpu), quick_copy,
+                "meal copy", "<= 1 ms", "CPU")
+        p.step("T", " Meal Entry for ")
+        rep.row("F2 at the picker's letters: recent foods, %d lines, %d foods" % (lines, FOODS),
+                recent_at_letters(p, args.repeat, "R E C E N T", "Esc"), quick_copy, "meal copy", "<= 1 ms", "CPU")
+        p.step("Ins", "Enter first few letters of ITEM")
+        p.step("Enter", "Place Cursor Bar over ITEM")
+        cpu = []
+        for i in range(args.repeat):
+            c, _ = p.key_cpu("F2", "R E C E N T")
+            cpu.append(c)
+            p.step("F2", "Enter first few letters of ITEM")
+            p.step("Enter", "Place Cursor Bar over ITEM")
+        rep.row("F2 on the picker's list: recent foods", statistics.median(cpu), quick_copy, "meal copy", "<= 1 ms",
+                "CPU")
+        p.step("F2", "R E C E N T")
+        p.step("Enter", "did you eat?")
+        p.step("Enter", " A the same again")
+        # The meal file's owner reads a file written within the file system's
+        # clock step again at its next use, to see a change made in the same
+        # step: the key after a line pays that read. Measured so, and on a
+        # settled file (F2 in the picker and Esc twice read it first).
+        def settle():
+            p.step("Ins", "Enter first few letters of ITEM")
+            p.step("F2", "R E C E N T")
+            p.step("Esc", "Enter first few letters of ITEM")
+            p.step("Esc", " Meal Entry for ")
+
+        after, settled = [], []
+        for i in range(args.repeat):
+            c, _ = p.key_cpu("A")
+            after.append(c)
+            settle()
+            c, _ = p.key_cpu("A")
+            settled.append(c)
+        rep.row("A: the same again, right after a line", statistics.median(after), quick_copy, "meal copy",
+                "<= 1 ms", "CPU")
+        rep.row("A: the same again, on a settled file", statistics.median(settled), quick_copy, "meal copy",
+                "<= 1 ms", "CPU")
+        opened, after, settled = [], [], []
+        for i in range(args.repeat):
+            for into in (after, settled):
+                if into is settled:
+                    settle()
+                c, _ = p.key_cpu("C", "QUICK ADD: one line")
+                opened.append(c)
+                p.send("Enter", "1", "5", "0")
+                c, _ = p.key_cpu("F10")
+                into.append(c)
+        rep.row("C: the quick add form", statistics.median(opened), quick_copy, "meal copy", "<= 1 ms", "CPU")
+        rep.row("  F10 in it, right after a line", statistics.median(after), quick_copy, "meal copy", "<= 1 ms",
+                "CPU")
+        rep.row("  F10 in it, on a settled file", statistics.median(settled), quick_copy, "meal copy", "<= 1 ms",
+                "CPU")
+        p.close()
+        with open(os.path.join(quick, "diet.mfl"), "rb") as f:
+            if len(f.read()) != (lines + 1 + 4 * args.repeat) * 127:
+                raise RuntimeError("the quick keys did not add their lines")
+        # No line's food in the food bank: every line is looked at.
+        p = start(os.path.join(args.bin, "mwcore"), folder, 22)
+        p.wait_for("Enter date as MM/DD/YY", 0)
+        p.step("T", " Meal Entry for ")
+        rep.row("F2 where no line's food is in the food bank, %d lines" % MEAL_LINES,
+                recent_at_letters(p, args.repeat, "there are no recent foods yet", "x"), meal_copy, "meal copy",
                 "<= 1 ms", "CPU")
         p.close()
 

@@ -68,4 +68,11 @@ void WriteDayTotals(Console& console, const ShownValues& totals) {
     s.writeAt(TotalsRow, ValueColumns[i], formatNumber("#,###", totals[i]));
 }
 
+void DrawDayKeys(Screen& s) {
+  std::string line = " A the same again   C quick add   N the note   in the food list: F2 recent foods";
+  line.resize(80, ' ');
+  s.writeAt(25, 1, line, 7, 5);
+  s.setColours(7, 1);
+}
+
 }  // namespace mw

@@ -33,4 +33,8 @@ void WriteMealLine(Console& console, int row, const std::string& itemName, const
 // The day totals on row 23 at the value columns.
 void WriteDayTotals(Console& console, const ShownValues& totals);
 
+// Row 25 of meal entry's meal-day screen, in 7 on 5: the keys besides Ins
+// and Esc (the same again, quick add, the note, the recent foods).
+void DrawDayKeys(Screen& screen);
+
 }  // namespace mw

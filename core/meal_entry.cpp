@@ -6,6 +6,8 @@
 #include "core/food_picker.h"
 #include "core/meal_day.h"
 #include "core/past_entries.h"
+#include "core/quick_add.h"
+#include "core/same_again.h"
 #include "store/files.h"
 #include "store/food_bank.h"
 #include "store/handoff.h"
@@ -20,6 +22,7 @@
 namespace mw {
 
 namespace {
+
 
 constexpr std::array<Nutrient, 6> PercentFields{VitaminA, VitaminC, Calcium, Iron, Thiamin, Niacin};
 
@@ -44,18 +47,13 @@ void askAmount(Screen& s, const FoodItemRecord& item) {
 
 }  // namespace
 
-void AddMealLine(Console& console, DataSet& dataSet, const std::string& date, int& listRow, float factor,
-                 FoodItemRecord& item, const std::string& amount, ShownValues& dayTotals) {
-  ShownValues totals = dayTotals;
-
+MealRecord AddMealLine(Console& console, DataSet& dataSet, const std::string& date, int& listRow, float factor,
+                       FoodItemRecord& item, const std::string& amount, ShownValues& totals) {
   for (Nutrient p : PercentFields) {
     const Field f = FoodNutrientFields[p];
     if (item.get(f) == ".1% " || item.get(f) == " %  ") item.set(f, "0");
   }
   const std::array<std::int16_t, NutrientCount> values = mealValues(item, factor);
-  ShownValues shown{};
-  for (std::size_t i = 0; i < shown.size(); ++i) shown[i] = values[i];
-  addShownValues(totals, shown);
 
   MealRecord line;
   line.set(MealRecord::MealDate, date);
@@ -65,6 +63,15 @@ void AddMealLine(Console& console, DataSet& dataSet, const std::string& date, in
   line.set(MealRecord::Amount, amount.substr(0, 5));
   for (std::size_t i = 0; i < values.size(); ++i)
     line.set(MealNutrientFields[i], wholeNumberField(values[i], MealNutrientFields[i].width));
+  AppendDayLine(console, dataSet, listRow, line, totals);
+  return line;
+}
+
+void AppendDayLine(Console& console, DataSet& dataSet, int& listRow, const MealRecord& line, ShownValues& dayTotals) {
+  ShownValues totals = dayTotals;
+  ShownValues shown{};
+  for (std::size_t i = 0; i < shown.size(); ++i) shown[i] = toInt16(line.number(MealNutrientFields[i]));
+  addShownValues(totals, shown);
 
   MealFile& meals = dataSet.meals().refresh();
   if (meals.count() >= MealFile::MaxRecords) raise(err::Overflow, "the meal file holds 32,767 records");
@@ -81,6 +88,73 @@ void AddMealLine(Console& console, DataSet& dataSet, const std::string& date, in
   meals.append(line.bytes());
 }
 
+namespace {
+
+// What the user asked for at the meal-day screen.
+enum class DayKey { Leave, Add, Relist, SameAgain, QuickAdd, Note };
+
+// The keys of the meal-day screen; PgUp only after a paged listing. Esc,
+// Ins, PgUp and the note key are told apart by the code of their last
+// character, so R and I act as Ins and PgUp; A and C are taken as they are.
+DayKey waitDayKey(Console& console, bool paged) {
+  Screen& s = console.screen();
+  for (;;) {
+    if (paged) s.writeAt(4, 41, " PAGE UP to review ", 7, 5);
+    const std::string k = console.waitKey();
+    if (k == "A" || k == "a") return DayKey::SameAgain;
+    if (k == "C" || k == "c") return DayKey::QuickAdd;
+    if (isNoteKey(k)) return DayKey::Note;
+    const int x = key::code(k);
+    if (x == keycode::Esc) return DayKey::Leave;
+    if (x == keycode::Ins) return DayKey::Add;
+    if (x == keycode::PgUp && paged) return DayKey::Relist;
+  }
+}
+
+// One item: the picker, the amount, the new line. The meal-day screen is
+// back afterwards, with the line when one was added.
+void addItem(Console& console, DataSet& dataSet, const std::string& date, int& listRow, ShownValues& totals,
+             SavedScreen& mealDay) {
+  Screen& s = console.screen();
+  PickerStart start = PickerStart::AskLetters;
+  for (;;) {
+    const std::optional<PickedFood> picked = PickFood(console, dataSet, start);
+    if (!picked) {
+      mealDay.putBack(s);
+      return;
+    }
+    // Only the food whose name was on the screen: if the pair no longer
+    // agrees, the names are listed again.
+    std::optional<FoodItemRecord> checked = dataSet.checkedFoodItem(picked->record);
+    if (!checked) {
+      TellFoodBankRebuilt(console, dataSet.name());
+      start = PickerStart::AskLetters;
+      continue;
+    }
+    FoodItemRecord item = *checked;
+    askAmount(s, item);
+    // A recent food offers the amount it was last eaten: Enter takes it.
+    std::string amount;
+    InputEnd end;
+    do {
+      amount = picked->lastAmount;
+      end = LineInput(console, 14, 35, 6, amount);
+    } while (end != InputEnd::Escaped && textToNumber(amount) == 0);
+    if (end == InputEnd::Escaped) {
+      start = picked->recent ? PickerStart::Recent : PickerStart::AtFirstRecord;
+      continue;
+    }
+    const float factor = servingFactor(amount, item.get(FoodItemRecord::ServingSize));
+    s.setColours(7, 1);
+    mealDay.putBack(s);
+    AddMealLine(console, dataSet, date, listRow, factor, item, amount, totals);
+    mealDay = SavedScreen(s);
+    return;
+  }
+}
+
+}  // namespace
+
 void MealEntry(Console& console, DataSet& dataSet, const std::string& date) {
   Screen& s = console.screen();
   ShownValues totals{};
@@ -90,75 +164,34 @@ void MealEntry(Console& console, DataSet& dataSet, const std::string& date) {
     // The date's stored lines; PgUp after a paged listing comes back here.
     MealDayHeader(console, dataSet, date);
     const PastEntriesEnd answer = CheckPastEntries(console, dataSet, date, listRow, totals);
-    SavedScreen mealDay(s);
     if (answer == PastEntriesEnd::Done) return;
-    if (answer == PastEntriesEnd::Listed) {
-      for (;;) {
-        // Keys are told apart by the code of their last character, so R and I act
-        // as Ins and PgUp.
-        const std::string k = console.waitKey();
-        const int x = key::code(k);
-        if (x == keycode::Esc) return;
-        if (x == keycode::Ins) break;
-        if (isNoteKey(k)) {
+    DrawDayKeys(s);
+    SavedScreen mealDay(s);
+    const bool paged = answer == PastEntriesEnd::AddPaged;
+    // Ins at the end of a paged listing has asked for an item already.
+    DayKey next = paged ? DayKey::Add : waitDayKey(console, false);
+    for (;;) {
+      switch (next) {
+        case DayKey::Leave: return;
+        case DayKey::Relist: break;
+        case DayKey::Add: addItem(console, dataSet, date, listRow, totals, mealDay); break;
+        case DayKey::SameAgain: SameAgain(console, dataSet, date, listRow, totals, mealDay); break;
+        case DayKey::Note:
           EditDayNote(console, dataSet.name(), date);
           mealDay = SavedScreen(s);  // the picker's Esc puts the new note back
-        }
-      }
-    }
-    bool relist = false;
-    while (!relist) {
-      // One item: the picker, the amount, the new line.
-      PickerStart start = PickerStart::AskLetters;
-      for (;;) {
-        const std::optional<long> record = FoodPicker(console, dataSet, start);
-        if (!record) {
+          break;
+        case DayKey::QuickAdd: {
+          std::optional<FoodItemRecord> item = QuickAddForm(console);
           mealDay.putBack(s);
-          break;
-        }
-        // Only the food whose name was on the screen: if the pair no longer
-        // agrees, the names are listed again.
-        std::optional<FoodItemRecord> checked = dataSet.checkedFoodItem(*record);
-        if (!checked) {
-          TellFoodBankRebuilt(console, dataSet.name());
-          start = PickerStart::AskLetters;
-          continue;
-        }
-        FoodItemRecord item = *checked;
-        askAmount(s, item);
-        std::string amount;
-        InputEnd end;
-        do {
-          amount.clear();
-          end = LineInput(console, 14, 35, 6, amount);
-        } while (end != InputEnd::Escaped && textToNumber(amount) == 0);
-        if (end == InputEnd::Escaped) {
-          start = PickerStart::AtFirstRecord;
-          continue;
-        }
-        const float factor = servingFactor(amount, item.get(FoodItemRecord::ServingSize));
-        s.setColours(7, 1);
-        mealDay.putBack(s);
-        AddMealLine(console, dataSet, date, listRow, factor, item, amount, totals);
-        mealDay = SavedScreen(s);
-        break;
-      }
-      // Esc leaves the date, Ins adds another item, PgUp lists again.
-      for (;;) {
-        if (answer == PastEntriesEnd::AddPaged) s.writeAt(4, 41, " PAGE UP to review ", 7, 5);
-        const std::string k = console.waitKey();
-        const int x = key::code(k);
-        if (x == keycode::Esc) return;
-        if (x == keycode::Ins) break;
-        if (isNoteKey(k)) {
-          EditDayNote(console, dataSet.name(), date);
-          mealDay = SavedScreen(s);  // the picker's Esc puts the new note back
-        }
-        if (x == keycode::PgUp && answer == PastEntriesEnd::AddPaged) {
-          relist = true;
+          if (item) {
+            AddMealLine(console, dataSet, date, listRow, 1.0f, *item, "1", totals);
+            mealDay = SavedScreen(s);
+          }
           break;
         }
       }
+      if (next == DayKey::Relist) break;
+      next = waitDayKey(console, paged);
     }
   }
 }

@@ -7,13 +7,15 @@
 #include "store/data_set.h"
 #include "store/handoff.h"
 #include "store/records.h"
+#include "store/shown_values.h"
 #include "terminal/console.h"
 
 namespace mw {
 
 // Runs the meal-entry screen for the date (as stored, 8 characters) on the
 // data set's files until the user presses Esc. Also the meal-day editor's
-// way to add an item.
+// way to add an item. Besides Ins, A adds the same again (core/same_again.h)
+// and C a quick add (core/quick_add.h).
 void MealEntry(Console& console, DataSet& dataSet, const std::string& date);
 
 // Scales the food item's values by `factor` (rounded to whole numbers,
@@ -23,7 +25,14 @@ void MealEntry(Console& console, DataSet& dataSet, const std::string& date);
 // 23, and appends the MealRecord with `amount` cut to 5 characters. A value
 // or total outside 16 bits, a value too wide for its field, or a meal file
 // already holding 32,767 records is error 6 before anything is written.
-void AddMealLine(Console& console, DataSet& dataSet, const std::string& date, int& listRow, float factor,
-                 FoodItemRecord& item, const std::string& amount, ShownValues& totals);
+MealRecord AddMealLine(Console& console, DataSet& dataSet, const std::string& date, int& listRow, float factor,
+                       FoodItemRecord& item, const std::string& amount, ShownValues& totals);
+
+// Appends `line`, a whole meal record of the date shown, as AddMealLine
+// appends the line it made: its seven values as the screen rounds them added
+// to `totals` and written to total.tmp, the line on the next list row and
+// the totals on row 23. A total outside 16 bits or a meal file already
+// holding 32,767 records is error 6 before anything is written.
+void AppendDayLine(Console& console, DataSet& dataSet, int& listRow, const MealRecord& line, ShownValues& totals);
 
 }  // namespace mw

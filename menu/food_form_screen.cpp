@@ -36,12 +36,6 @@ void drawForm(Screen& s, const FoodBank& bank, const FoodForm& form, long editin
 
 }  // namespace
 
-int formStep(const std::string& k, int field, int last) {
-  if (k == key::Up) return field == 0 ? last : field - 1;
-  if (k == key::F10 || (k == key::Enter && field == last)) return -1;
-  return field == last ? 0 : field + 1;
-}
-
 EditField foodFormField(int field) {
   switch (field) {
     case FoodForm::Name: return {NameRow, FieldColumn, 54, 200};

@@ -2,8 +2,8 @@
 // The food form on the screen: a food's name, serving and fourteen values of
 // one serving, edited field by field and written to the food bank only when
 // every field is right.
-#include "menu/food_form.h"
 #include "store/food_bank.h"
+#include "store/food_form.h"
 #include "terminal/console.h"
 #include "ui/edit_field.h"
 
@@ -16,11 +16,6 @@ namespace mw {
 // afterwards, or 0 when the user left with Esc (nothing written; once
 // something was typed, only after a Y to "Leave this form without saving?").
 long FoodFormScreen(Console& console, FoodBank& bank, FoodForm form, long editing);
-
-// Where a key that ended field `field` of a form of fields 0 to `last`
-// leads: Up to the field before, Enter, Down or Tab to the next (both
-// round the ends); -1 for F10, or Enter on the last field: save.
-int formStep(const std::string& key, int field, int last);
 
 // Where each field stands on the form (tests type into them by number).
 EditField foodFormField(int field);

@@ -1,12 +1,12 @@
 #include "menu/goal_progress_screen.h"
 
 #include "base/numbers.h"
-#include "menu/food_form.h"
 #include "menu/food_screen_frame.h"
 #include "menu/goal_bar.h"
 #include "menu/goals_form_screen.h"
 #include "platform/standard_streams.h"
 #include "store/day_notes.h"
+#include "store/food_form.h"
 #include "store/today_date.h"
 #include "terminal/keys.h"
 #include "ui/date_input.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "menu/food_form.h"
+#include "store/food_form.h"
 #include "store/goals.h"
 
 namespace mw {

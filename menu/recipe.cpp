@@ -4,7 +4,7 @@
 
 #include "base/error.h"
 #include "base/numbers.h"
-#include "menu/food_form.h"
+#include "store/food_form.h"
 #include "store/serving_values.h"
 
 namespace mw {

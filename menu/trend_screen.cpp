@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "base/numbers.h"
-#include "menu/food_form.h"
 #include "menu/food_screen_frame.h"
 #include "menu/goals_form_screen.h"
 #include "menu/trend_chart.h"
 #include "platform/standard_streams.h"
+#include "store/food_form.h"
 #include "terminal/keys.h"
 #include "ui/list_frame.h"
 

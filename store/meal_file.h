@@ -52,6 +52,9 @@ class MealFile {
   long findDate(std::string_view date, long from = 1) const;
   // The file's bytes as last read or written.
   const std::string& content() const { return bytes_; }
+  // The MealDate of every record, record 1 first, each as its 8 bytes in one
+  // number: a pass over the dates reads 256 KB, not the whole file.
+  const std::vector<std::uint64_t>& dateIndex() const { return dates_; }
   // Goes up whenever the bytes in memory change, so what is worked out from
   // them can be kept until then.
   std::uint64_t generation() const { return generation_; }

@@ -66,4 +66,10 @@ std::string EditFieldText(Console& console, const EditField& field, std::string&
   }
 }
 
+int formStep(const std::string& k, int field, int last) {
+  if (k == key::Up) return field == 0 ? last : field - 1;
+  if (k == key::F10 || (k == key::Enter && field == last)) return -1;
+  return field == last ? 0 : field + 1;
+}
+
 }  // namespace mw

@@ -27,4 +27,9 @@ void DrawEditField(Screen& screen, const EditField& field, const std::string& te
 std::string EditFieldText(Console& console, const EditField& field, std::string& text,
                           const std::vector<std::string>& endKeys);
 
+// Where a key that ended field `field` of a form of fields 0 to `last`
+// leads: Up to the field before, Enter, Down or Tab to the next (both
+// round the ends); -1 for F10, or Enter on the last field: save.
+int formStep(const std::string& key, int field, int last);
+
 }  // namespace mw

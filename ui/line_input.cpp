@@ -28,7 +28,8 @@ bool actsOn(const std::string& k) {
 
 }  // namespace
 
-InputEnd LineInput(Console& console, int row, int column, int width, std::string& text, InputLimit limit) {
+InputEnd LineInput(Console& console, int row, int column, int width, std::string& text, InputLimit limit,
+                   const std::string& ownKey) {
   Screen& s = console.screen();
   InputEnd end = InputEnd::Accepted;
   const std::string fallback = text;
@@ -42,6 +43,11 @@ InputEnd LineInput(Console& console, int row, int column, int width, std::string
     show(s, row, column, fallback);
     for (;;) {
       const std::string k = console.waitKey();
+      if (!ownKey.empty() && k == ownKey) {
+        typed.clear();
+        end = InputEnd::OwnKey;
+        break;
+      }
       if (key::isExtended(k) && !actsOn(k)) continue;
       if (k == key::Esc) {
         typed.clear();

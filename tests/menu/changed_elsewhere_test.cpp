@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "menu/food_bank_screen.h"
-#include "menu/food_form.h"
 #include "menu/goals_form_screen.h"
 #include "store/data_set.h"
 #include "store/food_bank.h"
+#include "store/food_form.h"
 #include "store/goals.h"
 #include "terminal/keys.h"
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "menu/food_form.h"
 #include "menu/food_form_screen.h"
 #include "store/data_set.h"
 #include "store/food_bank.h"
+#include "store/food_form.h"
 #include "support/temp_folder.h"
 #include "terminal/headless_console.h"
 #include "terminal/keys.h"

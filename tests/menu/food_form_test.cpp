@@ -1,4 +1,4 @@
-#include "menu/food_form.h"
+#include "store/food_form.h"
 
 #include <gtest/gtest.h>
 

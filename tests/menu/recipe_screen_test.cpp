@@ -4,9 +4,9 @@
 
 #include "menu/food_bank_open.h"
 #include "menu/food_bank_screen.h"
-#include "menu/food_form.h"
 #include "store/data_set.h"
 #include "store/files.h"
+#include "store/food_form.h"
 #include "store/recipe_book.h"
 #include "support/temp_folder.h"
 #include "terminal/headless_console.h"

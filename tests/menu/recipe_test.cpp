@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "menu/food_form.h"
+#include "store/food_form.h"
 #include "support/temp_folder.h"
 
 namespace {

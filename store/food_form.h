@@ -1,5 +1,6 @@
 #pragma once
-// The food form: what the user types for one food (a name, the serving and
+// The food form: what the user types for one food (or for a quick add of a
+// meal line) (a name, the serving and
 // the fourteen values of one serving), checked field by field against the
 // record layout before anything is written.
 #include <array>
@@ -33,10 +34,13 @@ struct FormProblem {
 };
 
 // Name 1 to 25 characters (code page 437 bytes that store/name_text.h
-// takes; another is named), no leading blank, not the name of
-// another food of `bank` (letter case ignored; `editing` is the record being
-// changed, 0 for a new food); unit 1 to 7; serving size a number above 0;
-// each value a number of 0 or more. Every number must fit its field.
+// takes; another is named), no leading blank; unit 1 to 7; serving size a
+// number above 0; each value a number of 0 or more. Every number must fit
+// its field.
+FormProblem checkFoodFields(const FoodForm& form);
+// The fields checked, and the name not that of another food of `bank`
+// (letter case ignored; `editing` is the record being changed, 0 for a new
+// food).
 FormProblem checkFoodForm(const FoodForm& form, const FoodBank& bank, long editing);
 
 // The record the checked form stands for: texts left-aligned, numbers as

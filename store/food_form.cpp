@@ -1,4 +1,4 @@
-#include "menu/food_form.h"
+#include "store/food_form.h"
 
 #include "base/numbers.h"
 #include "store/name_text.h"
@@ -74,15 +74,21 @@ int FoodForm::width(int field) { return recordField(field).width; }
 
 bool FoodForm::isPercent(int field) { return field >= FirstValue + VitaminA && field < FieldCount; }
 
-FormProblem checkFoodForm(const FoodForm& form, const FoodBank& bank, long editing) {
+FormProblem checkFoodFields(const FoodForm& form) {
   for (int field = 0; field < FoodForm::FieldCount; ++field) {
-    std::string why = field <= FoodForm::Unit ? textProblem(form.text[field], FoodForm::width(field))
-                                              : numberProblem(field, form.text[field]);
-    if (why.empty() && field == FoodForm::Name && bank.findName(form.text[field], editing) != 0)
-      why = "the food bank already holds this name.";
+    const std::string why = field <= FoodForm::Unit ? textProblem(form.text[field], FoodForm::width(field))
+                                                    : numberProblem(field, form.text[field]);
     if (!why.empty()) return {field, FoodForm::label(field) + ": " + why};
   }
   return {};
+}
+
+FormProblem checkFoodForm(const FoodForm& form, const FoodBank& bank, long editing) {
+  const FormProblem problem = checkFoodFields(form);
+  if (problem.field == FoodForm::Name) return problem;
+  if (bank.findName(form.text[FoodForm::Name], editing) != 0)
+    return {FoodForm::Name, FoodForm::label(FoodForm::Name) + ": the food bank already holds this name."};
+  return problem;
 }
 
 FoodItemRecord recordFromForm(const FoodForm& form) {
