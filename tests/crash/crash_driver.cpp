@@ -324,6 +324,8 @@ const std::map<std::string, Operation>& operations() {
         }}},
       // The recipe SOUP, last in the food bank, removed with its food.
       {"recipe-remove", {setupWithRecipe, [] { foodScreen({key::End, key::Del, "Y"}); }}},
+      // SOUP opened again (Enter on it) and saved for 4 servings: 75 calories each.
+      {"recipe-save", {setupWithRecipe, [] { foodScreen({key::End, key::Enter, key::Down, key::Down, "4", key::F10}); }}},
       // "new" is added and made current, with the food bank of list number 1 (diet).
       {"new-data-set", {setupUsual, [] { launcher(std::vector<std::string>{key::Ins} + keysOf("new\rY1")); }}},
       // List number 2 (other) is deleted, then the menu is launched.
@@ -451,6 +453,15 @@ std::string outcomeFault(const std::string& op) {
     for (const auto& m : meals) copied += m.starts_with("04/01/94");
     return meals.size() == 10 && copied == 3 ? "" : "the three lines of 03/02/94 not copied to 04/01/94";
   }
+  if (op == "recipe-save") {
+    mw::FoodBank bank("diet");
+    const long n = bank.findName("SOUP");
+    const mw::RecipeBook book(bank);
+    return n > 0 && mw::stripBlanks(bank.item(n).get(mw::FoodItemRecord::Calories)) == "75" &&
+                   book.recipes().size() == 1 && book.recipes()[0].servings == "4"
+               ? ""
+               : "SOUP not saved for 4 servings";
+  }
   if (op == "recipe-remove") {
     mw::FoodBank bank("diet");
     return !holds(foodNames("diet"), "SOUP") && mw::RecipeBook(bank).recipes().empty() ? "" : "SOUP not removed";
@@ -556,6 +567,13 @@ int check(const fs::path& before, const fs::path& after) {
       mw::FoodBank bank(ds);
       mw::RecipeBook book(bank);
       if (!book.droppedChange().empty()) faults.push_back("a recipe change of " + ds + " was dropped, not finished");
+      // Each recipe's food is in the food bank with the recipe's values.
+      for (const mw::Recipe& r : book.recipes()) {
+        const long n = bank.findName(r.name);
+        bool same = n != 0;
+        for (mw::Field f : mw::FoodNutrientFields) same = same && bank.item(n).get(f) == r.food.get(f);
+        if (!same) faults.push_back("the recipe " + r.name + " of " + ds + " disagrees with its food");
+      }
     } catch (const mw::Error& e) {
       faults.push_back("food bank " + ds + " does not open: error " + std::to_string(e.number()));
     }
