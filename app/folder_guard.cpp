@@ -21,14 +21,17 @@ void ShowFolderInUse(Console& console, long holder) {
   console.waitKey();
 }
 
+std::string folderLockFailureText(const FolderHold& hold) {
+  return "Mealwise cannot lock this folder: " + FolderLockFile + " " + hold.failure;
+}
+
 namespace {
 bool startsHere = false;
 }  // namespace
 
 bool SuiteStartsHere() { return startsHere; }
 
-bool HoldDataFolder(Console& console) {
-  const FolderHold hold = holdDataFolder();
+bool HoldDataFolder(Console& console, const FolderHold& hold) {
   startsHere = hold.held && !hold.handedOver;
   if (!hold.held) {
     ShowFolderInUse(console, hold.holder);

@@ -5,6 +5,7 @@
 #include "app/error_screen.h"
 #include "app/folder_guard.h"
 #include "base/error.h"
+#include "platform/folder_lock.h"
 #include "platform/standard_streams.h"
 #include "platform/terminal.h"
 #include "platform/terminfo.h"
@@ -31,6 +32,12 @@ int runOnTerminal(int argc, char** argv, const ProgramUsage& usage, const std::f
     std::cerr << problem << "\n";
     return 1;
   }
+  // The lock is had before the screen opens, or the suite does not start.
+  const FolderHold hold = holdDataFolder();
+  if (!hold.failure.empty()) {
+    std::cerr << folderLockFailureText(hold) << "\n";
+    return 1;
+  }
   std::unique_ptr<Console> console;
   try {
     console = openTerminal(description);
@@ -39,7 +46,7 @@ int runOnTerminal(int argc, char** argv, const ProgramUsage& usage, const std::f
     return 1;
   }
   // Another suite at work in this folder: leave without touching a file.
-  if (!HoldDataFolder(*console)) return 2;
+  if (!HoldDataFolder(*console, hold)) return 2;
   if (atSuiteStart && SuiteStartsHere()) {
     try {
       atSuiteStart(*console);

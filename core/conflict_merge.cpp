@@ -26,7 +26,6 @@ namespace mw {
 
 namespace {
 
-constexpr long MaxRecords = 32767;
 constexpr std::size_t LinesPerPage = LastLineRow - FirstLineRow + 1;
 
 // One line of the offer: the text in the item column and the shown values.
@@ -97,7 +96,7 @@ void tellKept(Console& console, const ConflictCopy& copy, std::vector<std::strin
   TellInBox(console, lines);
 }
 
-// A goals or recipe file: the user chooses the version kept; the other is
+// A goals, recipe or notes file: the user chooses the version kept; the other is
 // kept aside.
 void chooseVersion(Console& console, const ConflictCopy& copy) {
   if (!fileExists(copy.original) || readWholeFile(copy.copy) == readWholeFile(copy.original)) {
@@ -160,7 +159,7 @@ void MergeMealFileCopy(Console& console, const ConflictCopy& copy, const SortPla
   }
   // The limits of meal entry first, as for a copy of a date: all or nothing.
   const std::string file = copy.original;
-  if (meals.count() + static_cast<long>(missing.size()) > MaxRecords)
+  if (meals.count() + static_cast<long>(missing.size()) > MealFile::MaxRecords)
     return tellKept(console, copy,
                     {"The lines of another machine's copy of", file + " would take it beyond 32,767 lines.",
                      "Nothing has been added."});

@@ -5,7 +5,6 @@
 
 #include "base/error.h"
 #include "base/numbers.h"
-#include "core/date_input.h"
 #include "core/meal_day.h"
 #include "core/meal_entry_loop.h"
 #include "store/files.h"
@@ -17,14 +16,13 @@
 #include "ui/changed_elsewhere.h"
 #include "ui/char_run.h"
 #include "ui/choice.h"
+#include "ui/date_input.h"
 #include "ui/message_box.h"
 
 namespace mw {
 
 namespace {
 
-// Record numbers and counts are 16-bit: a meal file holds at most this many.
-constexpr long MaxRecords = 32767;
 constexpr int LinesPerPage = LastLineRow - FirstLineRow + 1;
 
 // Meal entry's date prompt under another question; nothing when the user
@@ -107,7 +105,7 @@ bool confirmCopy(Console& console, DataSet& dataSet, const std::string& from, co
 // The limits of meal entry, before anything is written.
 void checkLimits(Console& console, const std::vector<MealRecord>& meals, const std::vector<MealRecord>& copied,
                  const std::string& to) {
-  if (static_cast<long>(meals.size() + copied.size()) > MaxRecords) {
+  if (static_cast<long>(meals.size() + copied.size()) > MealFile::MaxRecords) {
     tell(console, {"The meal file would hold more", "than 32,767 lines.", "Nothing has been copied."});
     raise(err::Overflow, "meal file beyond 32,767 records");
   }

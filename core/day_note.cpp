@@ -2,6 +2,7 @@
 
 #include "store/day_notes.h"
 #include "terminal/keys.h"
+#include "ui/changed_elsewhere.h"
 #include "ui/damaged_lines_box.h"
 #include "ui/edit_field.h"
 #include "ui/saved_screen.h"
@@ -49,20 +50,20 @@ void drawRow(Screen& s, const std::string& text) {
 // be dropped on the user's Y (the copy kept at once; the notes are then
 // written once, with the new note).
 struct WritableNotes {
-  DayNotes notes;
+  NotesRead read;
   bool mended = false;  // written even when the note is left as it was
 };
 
 std::optional<WritableNotes> writableNotes(Console& console, const std::string& dataSet) {
   NotesRead read = readNotes(dataSet);
-  if (!read.damaged()) return WritableNotes{std::move(read.notes), false};
+  if (!read.damaged()) return WritableNotes{std::move(read), false};
   SavedScreen under(console.screen());
   const bool drop = OfferDropDamagedLines(console, notesFileName(dataSet), read.damage.problem, read.damage.lines,
                                           damagedNotesName(dataSet));
   under.putBack(console.screen());
   if (!drop) return std::nullopt;
   keepDamagedCopy(notesFileName(dataSet), damagedNotesName(dataSet));
-  return WritableNotes{std::move(read.notes), true};
+  return WritableNotes{std::move(read), true};
 }
 
 }  // namespace
@@ -80,8 +81,9 @@ void EditDayNote(Console& console, const std::string& dataSet, const std::string
   const WholeScreen keep(s);
   if (std::optional<WritableNotes> w = writableNotes(console, dataSet)) {
     drawRow(s, Label);
-    const auto it = w->notes.find(date);
-    std::string text = it == w->notes.end() ? std::string() : it->second;
+    DayNotes& notes = w->read.notes;
+    const auto it = notes.find(date);
+    std::string text = it == notes.end() ? std::string() : it->second;
     // One cell more than the longest note, for the cursor after it.
     const EditField field{.row = DayNoteRow,
                           .column = 1 + static_cast<int>(Label.size()),
@@ -94,11 +96,19 @@ void EditDayNote(Console& console, const std::string& dataSet, const std::string
     const std::optional<std::string> note = end == key::Enter ? noteFrom(text) : std::nullopt;
     if (note) {
       if (note->empty())
-        w->notes.erase(date);
+        notes.erase(date);
       else
-        w->notes[date] = *note;
+        notes[date] = *note;
     }
-    if (note || w->mended) writeNotes(dataSet, w->notes);
+    if ((note || w->mended) && w->read.file.changed()) {
+      // Another machine's notes came in while the note was typed: the row
+      // shows the new file's note below, and nothing is written.
+      SavedScreen under(s);
+      TellChangedElsewhere(console, notesFileName(dataSet));
+      under.putBack(s);
+    } else if (note || w->mended) {
+      writeNotes(dataSet, notes, w->read);
+    }
   }
   drawRow(s, noteRowText(dataSet, readNotes(dataSet), date));
 }

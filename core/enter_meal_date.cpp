@@ -1,8 +1,8 @@
 #include "core/enter_meal_date.h"
 
-#include "core/date_input.h"
 #include "store/handoff.h"
 #include "store/today_date.h"
+#include "ui/date_input.h"
 #include "ui/message_box.h"
 
 namespace mw {

@@ -21,8 +21,6 @@ namespace mw {
 
 namespace {
 
-// Record numbers and counts are 16-bit: a meal file holds at most this many.
-constexpr long MaxRecords = 32767;
 
 constexpr std::array<Nutrient, 6> PercentFields{VitaminA, VitaminC, Calcium, Iron, Thiamin, Niacin};
 
@@ -76,7 +74,7 @@ void AddMealLine(Console& console, DataSet& dataSet, const std::string& date, in
     line.set(MealNutrientFields[i], wholeNumberField(values[i], MealNutrientFields[i].width));
 
   MealFile& meals = dataSet.meals().refresh();
-  if (meals.count() >= MaxRecords) raise(err::Overflow, "the meal file holds 32,767 records");
+  if (meals.count() >= MealFile::MaxRecords) raise(err::Overflow, "the meal file holds 32,767 records");
 
   writeTotalTmp(totals);
   dayTotals = totals;

@@ -2,6 +2,7 @@
 
 #include "core/enter_meal_date.h"
 #include "core/meal_entry.h"
+#include "store/meal_file.h"
 #include "store/records.h"
 #include "ui/choice.h"
 #include "ui/message_box.h"
@@ -30,6 +31,7 @@ void MealEntryLoop(Console& console, DataSet& dataSet, const SortPlatform& platf
 
 void OfferMealSort(Console& console, DataSet& dataSet, const SortPlatform& platform) {
   if (!ask(console, "Would you like to SORT Files ?")) return;
+  dataSet.meals().requireWholeOnDisk();  // the sort would keep a part of a record last
   MessageBox(console);
   console.screen().writeAt(12, 25, "Please hold on...........     ");
   console.screen().writeAt(14, 25, "  ....Meal Entry is being sorted.");

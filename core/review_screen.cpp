@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "core/date_input.h"
 #include "core/meal_day_editor.h"
 #include "core/meal_deletion.h"
 #include "core/overall_averages.h"
@@ -11,6 +10,7 @@
 #include "store/meal_file.h"
 #include "store/records.h"
 #include "terminal/keys.h"
+#include "ui/date_input.h"
 #include "ui/message_box.h"
 
 namespace mw {

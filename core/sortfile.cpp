@@ -8,29 +8,36 @@
 #include <vector>
 
 #include "base/error.h"
-#include "core/error_box.h"
-#include "core/mouse.h"
-#include "core/pop_up_window.h"
-#include "core/verify_box.h"
 #include "platform/disk.h"
 #include "platform/program.h"
 #include "platform/temp_folder.h"
 #include "platform/temp_names.h"
 #include "store/file_as_read.h"
 #include "store/files.h"
+#include "ui/error_box.h"
+#include "ui/pop_up_window.h"
+#include "ui/verify_box.h"
 
 namespace mw {
 
 SortPlatform SortPlatform::system() {
   return SortPlatform{[](const std::string& p) { return FileSize(p); },
-                      [](const std::string& f) { return FreeSpace(f); },
-                      [] { return FindRamDisk(); },
+                      [](const std::string& f) { return FreeSpace(f); }, [] { return FindRamDisk(); },
                       [](const std::string& a, const std::string& b) { return SameFileSystem(a, b); },
-                      [] { return MouseReset(); },
                       [](const std::string& name, std::string_view content) { writeFileAtomic(name, content); }};
 }
 
 namespace {
+
+// Black on light grey, double top and bottom lines, shaded.
+constexpr PopUpPlace RamDiskWindow{.top = 18,
+                                   .left = 26,
+                                   .height = 5,
+                                   .width = 28,
+                                   .colour = 7 * 16 + 0,
+                                   .frame = Frame::DoubleRules,
+                                   .shadow = true,
+                                   .speed = 1};
 
 // The file a sort works on: where its records come from and go back to.
 struct SortedFile {
@@ -154,8 +161,8 @@ void sortOnDisk(Console& console, const SortedFile& file, int keyStart, int keyL
   const bool ram = onRamDisk(platform.findRamDisk(), file.name, size, platform);
   std::optional<PopUpWindow> window;
   if (ram) {
-    window.emplace(console, 18, 26, 5, 28, 112, 3, 4, 1);
-    WriteAt(console, 20, 28, "Sorting file on Ramdisk", 112);
+    window.emplace(console, RamDiskWindow);
+    window->write(20, 28, "Sorting file on Ramdisk");
     console.flush();  // the whole window stands while the sort runs
   }
   sortRecords(file, keyStart, keyLength, recordLength);
@@ -168,30 +175,26 @@ void sortFile(Console& console, const SortedFile& file, int keyStart, int keyLen
   const std::string& fileName = file.name;
   sorted = false;
   const std::uint64_t size = sizeOf(platform, fileName);
-  const int mouse = platform.mouseReset();
   if (size == 0) {
-    ErrorBox(console, 9, "File not found!", 0, mouse);
+    ErrorBox(console, "File not found!");
     return;
   }
   // A key outside the record (also one that starts before it or has no
   // bytes) cannot be compared.
   if (recordLength < 1 || keyStart < 1 || keyLength < 1 || keyStart + keyLength - 1 > recordLength) {
-    ErrorBox(console, 9, "Bad record length!", 0, mouse);
+    ErrorBox(console, "Bad record length!");
     return;
   }
   const long n = static_cast<long>(size / static_cast<std::uint64_t>(recordLength));
-  bool inMemory = true;
-  try {
-    checkArray(1, n, 12);
-  } catch (const Error&) {
-    inMemory = false;
-  }
-  if (size > platform.freeSpace(folderOf(fileName))) inMemory = false;
+  // The memory way's index: 12 bytes a record within the array limit, and
+  // room for a copy of the file.
+  const bool indexFits = arrayFits(1, n, 12);
+  const bool inMemory = size <= platform.freeSpace(folderOf(fileName)) && indexFits;
   if (inMemory) {
     sortInMemory(file, keyStart, keyLength, recordLength, sorted);
     return;
   }
-  if (VerifyBox(console, 1, 9, "Unable to sort in Memory, use Disk", 0, mouse))
+  if (VerifyBox(console, "Unable to sort in Memory, use Disk"))
     sortOnDisk(console, file, keyStart, keyLength, recordLength, size, sorted, platform);
 }
 

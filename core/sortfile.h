@@ -19,7 +19,6 @@ struct SortPlatform {
   // A folder on a memory-backed file system, or "" when there is none.
   std::function<std::string()> findRamDisk;
   std::function<bool(const std::string& a, const std::string& b)> sameFileSystem;
-  std::function<int()> mouseReset;
   // Writes the sorted file as a complete new file that replaces the old one.
   std::function<void(const std::string& name, std::string_view content)> writeWhole;
   // The operations of this system.

@@ -3,6 +3,7 @@
 #include "core/copy_meal_date.h"
 #include "core/meal_entry_loop.h"
 #include "core/review_screen.h"
+#include "core/stray_bytes.h"
 #include "store/data_set_list.h"
 #include "store/files.h"
 #include "store/handoff.h"
@@ -18,6 +19,12 @@ WorkerState StartUp() {
 }
 
 void Dispatch(Console& console, WorkerState& state) {
+  // Each activity may write the meal file: a part of a record at its end is
+  // named first. Review goes on without the cut (its writes are refused);
+  // meal entry and the copy are nothing but writes.
+  const bool writes = state.selector == MealEntrySelector || state.selector == CopyMealDateSelector;
+  if ((writes || state.selector == MealReviewSelector) && !OfferStrayBytesAside(console, state.dataSet) && writes)
+    state.dataSet.meals().requireWholeOnDisk();
   if (state.selector == MealEntrySelector) {
     // Read while the program starts, so the key that ends a date lists its
     // lines from memory. A missing file is left to the first listing.

@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "menu/food_message.h"
 #include "store/recipe_book.h"
+#include "ui/tell_box.h"
 
 namespace mw {
 
@@ -12,7 +13,8 @@ FoodBank& OpenFoodBank(Console& console, DataSet& dataSet) {
   // can change the food bank underneath it. An unreadable recipe file is
   // told about by the food-bank list; the other screens do not need it.
   try {
-    dataSet.recipes();
+    RecipeBook& book = dataSet.recipes();
+    if (!book.droppedChange().empty()) TellInBox(console, book.droppedChange());
   } catch (const Error& e) {
     if (e.number() != err::InputPastEnd) throw;
   }

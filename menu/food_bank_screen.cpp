@@ -117,6 +117,11 @@ void drawScreen(Screen& s, const ListState& st) {
   drawPage(s, st);
 }
 
+void tellUnreadableRecipes(Console& console, const std::string& problem) {
+  TellInBox(console, {"The recipe file cannot be read:", problem.substr(0, 46), "It is left as it is. Until it is mended,",
+                      "recipes cannot be made or opened, and a", "recipe's food opens as a plain food."});
+}
+
 bool confirmRemove(Console& console, const std::string& name, bool recipe) {
   MessageBox(console);
   Screen& s = console.screen();
@@ -132,6 +137,9 @@ bool confirmRemove(Console& console, const std::string& name, bool recipe) {
 void FoodBankScreen(Console& console, DataSet& dataSet) {
   Screen& s = console.screen();
   ListState st(s, dataSet, OpenFoodBank(console, dataSet));
+  // Named at once, not only at F3: Enter on a recipe's food then opens it
+  // as a plain food, since no food can be told for a recipe's.
+  if (!st.recipes) tellUnreadableRecipes(console, st.recipeProblem);
   drawScreen(s, st);
   for (;;) {
     // Every screen of the list shows the food bank as it is now.
@@ -150,7 +158,7 @@ void FoodBankScreen(Console& console, DataSet& dataSet) {
     } else if (k == key::F3 || (k == key::Enter && st.recipeUnderBar())) {
       long at = 0;
       if (!st.recipes)
-        TellInBox(console, {"The recipe file cannot be read:", st.recipeProblem.substr(0, 46), "It is left as it is."});
+        tellUnreadableRecipes(console, st.recipeProblem);
       else
         at = RecipeScreen(console, st.bank, *st.recipes, k == key::F3 ? nullptr : st.recipeUnderBar());
       st.letters.clear();

@@ -10,6 +10,17 @@ std::optional<GoalData> OpenGoalData(Console& console, DataSet& dataSet) {
   if (goals.damaged() && !OfferDefaultGoals(console, dataSet, goals.problem, "Use the default goals for now?"))
     return std::nullopt;
   GoalData data{goals.goals, readDiary(dataSet.meals())};
+  if (data.diary.days.empty() && data.diary.undated > 0) {
+    // Lines there are, only none with a date a calendar has: saying that no
+    // meal data was entered would send the user looking for lost meals.
+    const long n = data.diary.undated;
+    const bool one = n == 1;
+    TellInBox(console, {"No meal line has a calendar date.",
+                        "The " + std::to_string(n) + (one ? " meal line has a date that is no" : " meal lines have dates that are no"),
+                        one ? "day of a calendar, and is left out." : "days of a calendar, and are left out.",
+                        "Correct them in Meal review."});
+    return std::nullopt;
+  }
   if (data.diary.days.empty()) {
     TellInBox(console, {"No Meal Data has been entered.", "Enter data in Meal Entry section first."});
     return std::nullopt;

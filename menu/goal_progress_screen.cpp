@@ -1,7 +1,6 @@
 #include "menu/goal_progress_screen.h"
 
 #include "base/numbers.h"
-#include "core/date_input.h"
 #include "menu/food_form.h"
 #include "menu/food_screen_frame.h"
 #include "menu/goal_bar.h"
@@ -10,6 +9,7 @@
 #include "store/day_notes.h"
 #include "store/today_date.h"
 #include "terminal/keys.h"
+#include "ui/date_input.h"
 #include "ui/list_frame.h"
 #include "ui/message_box.h"
 

@@ -19,11 +19,47 @@ namespace {
 constexpr const char* LockVar = "MW_FOLDER_LOCK";
 
 int gHeld = -1;
+LockCall gLockCall = nullptr;
+
+int lockNow(int fd) { return gLockCall ? gLockCall(fd) : ::flock(fd, LOCK_EX | LOCK_NB); }
+
+// Why the lock file could not be opened for reading and writing.
+std::string openFailure(int e) {
+  switch (e) {
+    case EISDIR:
+      return "is a directory";
+    case ELOOP:
+      return "is a symbolic link";
+    case EACCES:
+    case EPERM:
+      return "cannot be written (permission denied)";
+    case EROFS:
+      return "is on a read-only file system";
+    case ENOSPC:
+    case EDQUOT:
+      return "cannot be made: the disk is full";
+    default:
+      return "cannot be opened (system error " + std::to_string(e) + ")";
+  }
+}
+
+// Why a lock file that opened cannot be locked.
+std::string lockFailure(int e) {
+  switch (e) {
+    case ENOLCK:
+    case EOPNOTSUPP:
+    case EINVAL:
+      return "cannot be locked: the file system has no locks";
+    default:
+      return "cannot be locked (system error " + std::to_string(e) + ")";
+  }
+}
 
 bool sameFile(int fd, const std::string& name) {
   struct stat a {
   }, b{};
-  return ::fstat(fd, &a) == 0 && ::stat(name.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+  return ::fstat(fd, &a) == 0 && ::lstat(name.c_str(), &b) == 0 && S_ISREG(b.st_mode) && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
 }
 
 // The descriptor handed over by the program that started this one, when it
@@ -37,7 +73,7 @@ int inheritedLock() {
   const int f = static_cast<int>(fd);
   if (::fcntl(f, F_GETFD) < 0 || !sameFile(f, FolderLockFile)) return -1;
   // The same open file as the holder's: flock grants it again at once.
-  if (::flock(f, LOCK_EX | LOCK_NB) != 0) return -1;
+  if (lockNow(f) != 0) return -1;
   return f;
 }
 
@@ -56,6 +92,13 @@ long readHolder(int fd) {
   return 0;
 }
 
+FolderHold held(bool handedOver) {
+  FolderHold h;
+  h.held = true;
+  h.handedOver = handedOver;
+  return h;
+}
+
 void hand(int fd) {
   gHeld = fd;
   ::setenv(LockVar, std::to_string(fd).c_str(), 1);
@@ -67,29 +110,55 @@ FolderHold holdDataFolder() {
   if (const int fd = inheritedLock(); fd >= 0) {
     ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     hand(fd);
-    return {true, 0, true};
+    return held(true);
   }
-  const int fd = ::open(FolderLockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  // A folder where no lock file can be made (read-only) cannot be written
-  // by a second suite either.
-  if (fd < 0) return {true, 0};
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const int e = errno;
-    if (e != EWOULDBLOCK) {  // a file system without locks: nothing to go by
-      ::close(fd);
-      return {true, 0};
-    }
-    const long holder = readHolder(fd);
+  struct stat before {};
+  const bool existed = ::lstat(FolderLockFile.c_str(), &before) == 0;
+  // Never through a link (a link elsewhere would get that file emptied),
+  // and not waiting on a fifo: only a regular file of this folder will do.
+  const int fd = ::open(FolderLockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
+  if (fd < 0) {
+    FolderHold refused;
+    refused.failure = openFailure(errno);
+    return refused;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return {false, holder};
+    FolderHold refused;
+    refused.failure = "is not a regular file";
+    return refused;
+  }
+  if (st.st_nlink != 1) {  // another name of it elsewhere would get the id written into it
+    ::close(fd);
+    FolderHold refused;
+    refused.failure = "has another name (a hard link)";
+    return refused;
+  }
+  if (lockNow(fd) != 0) {
+    const int e = errno;
+    if (e == EWOULDBLOCK) {
+      const long holder = readHolder(fd);
+      ::close(fd);
+      FolderHold taken;
+      taken.holder = holder;
+      return taken;
+    }
+    ::close(fd);
+    if (!existed) ::unlink(FolderLockFile.c_str());  // made just now, for a lock not had
+    FolderHold refused;
+    refused.failure = lockFailure(e);
+    return refused;
   }
   const std::string pid = std::to_string(static_cast<long>(::getpid())) + "\n";
   if (::ftruncate(fd, 0) == 0 && ::pwrite(fd, pid.data(), pid.size(), 0) < 0) {
     // The id is only for the message of a refused suite.
   }
   hand(fd);
-  return {true, 0};
+  return held(false);
 }
+
+void useLockCall(LockCall call) { gLockCall = call; }
 
 void releaseDataFolder() {
   if (gHeld >= 0) ::close(gHeld);

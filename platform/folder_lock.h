@@ -5,6 +5,9 @@
 // the hold lasts from mwstart to the last mwmenu. A second suite finds the
 // lock taken and is refused; a lock whose process is gone is no lock at all
 // (the kernel drops it), so a stale lock file is simply taken over.
+// The hold never fails open: a lock file that is not a plain file of its
+// own (a directory, a link, a device), cannot be opened for writing, or
+// cannot be locked, is a refusal with its reason, and nothing is written.
 #include <string>
 
 namespace mw {
@@ -15,7 +18,15 @@ struct FolderHold {
   bool held = false;
   long holder = 0;          // when refused: the process that has the folder (0 when unknown)
   bool handedOver = false;  // held already by the program that started this one
+  // When the lock could not be had at all (neither held nor held by another
+  // suite): why, in the user's words ("is a directory"); else empty.
+  std::string failure;
 };
+
+// The lock call itself (flock, exclusive, not waiting), put in place of the
+// real one by a test of a file system without locks; the real one when null.
+using LockCall = int (*)(int fd);
+void useLockCall(LockCall call);
 
 // Takes the hold of the current folder for this process, or finds it
 // already held by the program that started this one.

@@ -24,6 +24,7 @@ class MemoryDisk : public DiskInterface {
   void rename(const std::string& from, const std::string& to) override;
   void replace(const std::string& from, const std::string& to) override;
   void copy(const std::string& from, const std::string& to) override;
+  void link(const std::string& from, const std::string& to) override;
   std::uint64_t freeSpace(const std::string& path) override;
 
   // Takes n bytes of the budget, or raises error 61 and takes none.

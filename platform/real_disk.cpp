@@ -176,6 +176,7 @@ class RealDisk : public DiskInterface {
   void rename(const std::string& from, const std::string& to) override;
   void replace(const std::string& from, const std::string& to) override;
   void copy(const std::string& from, const std::string& to) override;
+  void link(const std::string& from, const std::string& to) override;
   std::uint64_t freeSpace(const std::string& path) override;
 
  private:
@@ -287,6 +288,16 @@ void RealDisk::replace(const std::string& from, const std::string& given) {
   if (::rename(from.c_str(), to.c_str()) != 0) raiseErrno(errno, "replace " + to + " by " + from);
   syncFolder(to);
   if (folderOf(from) != folderOf(to)) syncFolder(from);
+}
+
+void RealDisk::link(const std::string& from, const std::string& to) {
+  checkName(from);
+  checkName(to);
+  if (::link(from.c_str(), to.c_str()) != 0) {
+    if (errno == EEXIST) raise(err::FileExists, "link to " + to);
+    raiseErrno(errno, "link " + from + " to " + to);
+  }
+  syncFolder(to);
 }
 
 void RealDisk::copy(const std::string& from, const std::string& given) {

@@ -77,6 +77,11 @@ LauncherEnd RunLauncher(Console& console, const std::string& starterFoods) {
       }
       if (isDigit(k) && list.count() > 0) {
         const int n = ChooserNumberEntry(console, k, list.count());
+        if (n >= 1 && n <= list.count() && !isSafeFileName(list.entry(n))) {
+          // A list made elsewhere may hold any text: no file is made of it.
+          TellUnsafeListedName(console, list.entry(n));
+          break;
+        }
         if (n >= 1 && n <= list.count()) {
           current = list.entry(n);
           LaunchMenu(console, current);

@@ -6,6 +6,7 @@
 
 #include "base/error.h"
 #include "store/data_set_list.h"
+#include "store/day_notes.h"
 #include "store/files.h"
 #include "store/goals.h"
 #include "store/handoff.h"
@@ -31,7 +32,9 @@ bool mergedKind(const std::string& name) {
   if (name == ListFile || name == MasterFile) return true;
   for (const char* ext : {".mfl", ".hfl", ".dsc", ".rcp"})
     if (name.size() > 4 && name.ends_with(ext)) return true;
-  return name.size() > GoalsExtension.size() && name.ends_with(GoalsExtension);
+  for (const std::string& ext : {GoalsExtension, NotesExtension})
+    if (name.size() > ext.size() && name.ends_with(ext)) return true;
+  return false;
 }
 
 }  // namespace

@@ -67,13 +67,13 @@ std::string dataSetListProblem() {
   return parseDataSetList(readWholeFile(ListFile)).problem;
 }
 
-DataSetList rebuildDataSetList() {
-  DataSetList list;
-  for (const std::string& name : dataSetsInFolder())
-    if (list.count() < MaxDataSets) list.names.push_back(name);
+ListRebuild rebuildDataSetList() {
+  ListRebuild found;
+  for (std::string& name : dataSetsInFolder())
+    (found.list.count() < MaxDataSets ? found.list.names : found.unlisted).push_back(std::move(name));
   if (fileExists(ListFile)) keepDamagedCopy(ListFile, DamagedListFile);
-  writeDataSetList(list);
-  return list;
+  writeDataSetList(found.list);
+  return found;
 }
 
 int FindDataSet(const DataSetList& list, const std::string& name) {

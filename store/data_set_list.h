@@ -46,8 +46,13 @@ std::string dataSetListProblem();
 
 // A new list of the data sets found in the folder (each .dsc beside its
 // .hfl, by name), with the damaged list kept as filedata.bad (or
-// filedata.bad2, ... when that name is taken).
-DataSetList rebuildDataSetList();
+// filedata.bad2, ... when that name is taken). The list holds the first 35
+// by name; the others found are `unlisted` (their files stay as they are).
+struct ListRebuild {
+  DataSetList list;
+  std::vector<std::string> unlisted;
+};
+ListRebuild rebuildDataSetList();
 
 // The first list number whose name equals `name` exactly, or 0.
 int FindDataSet(const DataSetList& list, const std::string& name);

@@ -60,12 +60,27 @@ std::string notesText(const DayNotes& notes) {
 
 NotesRead readNotes(const std::string& dataSet) {
   const std::string name = notesFileName(dataSet);
-  if (!fileExists(name)) return {};
-  return parseNotes(readWholeFile(name));
+  FileAsRead file(name);
+  if (!fileExists(name)) {
+    file.seenMissing();
+    NotesRead none;
+    none.file = file;
+    return none;
+  }
+  const std::string text = readWholeFile(name);
+  file.seen(text);
+  NotesRead read = parseNotes(text);
+  read.file = file;
+  return read;
 }
 
 void writeNotes(const std::string& dataSet, const DayNotes& notes) {
   writeFileAtomic(notesFileName(dataSet), notesText(notes));
+}
+
+void writeNotes(const std::string& dataSet, const DayNotes& notes, const NotesRead& read) {
+  read.file.check();
+  writeNotes(dataSet, notes);
 }
 
 std::string noteRowText(const std::string& dataSet, const NotesRead& read, const std::string& date) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "store/file_as_read.h"
 #include "store/line_file.h"
 
 namespace mw {
@@ -26,6 +27,7 @@ using DayNotes = std::map<std::string, std::string>;
 struct NotesRead {
   DayNotes notes;  // the lines that read (all of them when the file is whole)
   LineDamage damage;
+  FileAsRead file;  // the file as it was read (readNotes)
   bool damaged() const { return damage.any(); }
 };
 NotesRead parseNotes(std::string_view text);
@@ -36,6 +38,9 @@ std::string notesText(const DayNotes& notes);
 NotesRead readNotes(const std::string& dataSet);
 // Replaces the file whole (a complete, flushed new file renamed over it).
 void writeNotes(const std::string& dataSet, const DayNotes& notes);
+// The same after checking that the file is still the one `read` of it
+// (error 75 when another machine's version came in since).
+void writeNotes(const std::string& dataSet, const DayNotes& notes, const NotesRead& read);
 // A typed note as it is kept: blanks at both ends dropped. Nothing when it is
 // longer than MaxNoteLength or holds a control character.
 std::optional<std::string> noteFrom(std::string_view typed);

@@ -180,6 +180,7 @@ void deleteFile(const std::string& name) { disk().remove(name); }
 void renameFile(const std::string& from, const std::string& to) { disk().rename(from, to); }
 void replaceFile(const std::string& from, const std::string& to) { disk().replace(from, to); }
 void copyFile(const std::string& from, const std::string& to) { disk().copy(from, to); }
+void linkFile(const std::string& from, const std::string& to) { disk().link(from, to); }
 std::uint64_t freeSpace(const std::string& path) { return disk().freeSpace(path.empty() ? "." : path); }
 
 bool isSafeFileName(std::string_view name) {
@@ -191,15 +192,26 @@ bool isSafeFileName(std::string_view name) {
   return true;
 }
 
+namespace {
+// Counted in unsigned so that far-apart bounds cannot overflow.
+unsigned long elementCount(long lower, long upper) {
+  return static_cast<unsigned long>(upper) - static_cast<unsigned long>(lower) + 1UL;
+}
+bool withinArrayBytes(unsigned long count, long elementSize) {
+  return elementSize <= MaxArrayBytes && count <= static_cast<unsigned long>(MaxArrayBytes) &&
+         count * static_cast<unsigned long>(elementSize) <= static_cast<unsigned long>(MaxArrayBytes);
+}
+}  // namespace
+
+bool arrayFits(long lower, long upper, long elementSize) {
+  return elementSize >= 1 && upper >= lower && withinArrayBytes(elementCount(lower, upper), elementSize);
+}
+
 void checkArray(long lower, long upper, long elementSize) {
   if (elementSize < 1) raise(err::IllegalCall, "array element size below 1");
   if (upper < lower) raise(err::IndexOutOfRange, "array upper index below lower");
-  if (elementSize > MaxArrayBytes) raise(err::IndexOutOfRange, "array over 65,536 bytes");
-  // Counted in unsigned so that far-apart bounds cannot overflow.
-  unsigned long count = static_cast<unsigned long>(upper) - static_cast<unsigned long>(lower) + 1UL;
-  if (count > static_cast<unsigned long>(MaxArrayBytes) ||
-      count * static_cast<unsigned long>(elementSize) > static_cast<unsigned long>(MaxArrayBytes))
-    raise(err::IndexOutOfRange, "array over 65,536 bytes");
+  const unsigned long count = elementCount(lower, upper);
+  if (!withinArrayBytes(count, elementSize)) raise(err::IndexOutOfRange, "array over 65,536 bytes");
   std::unique_ptr<char[]> probe(new (std::nothrow) char[count * static_cast<unsigned long>(elementSize)]);
   if (!probe) raise(err::OutOfMemory, "array does not fit the free memory");
 }

@@ -97,6 +97,8 @@ void renameFile(const std::string& from, const std::string& to);  // 53, 58, 76,
 // Replaces `to` by `from` (rename over an existing file), flushing first.
 void replaceFile(const std::string& from, const std::string& to);
 void copyFile(const std::string& from, const std::string& to);
+// A second name for the same file, taking no room (see DiskInterface::link).
+void linkFile(const std::string& from, const std::string& to);
 // Free bytes on the file system holding `path` (the current folder by default).
 std::uint64_t freeSpace(const std::string& path = ".");
 // A data-set name or a file name typed by the user must stay in the current
@@ -109,5 +111,7 @@ bool isSafeFileName(std::string_view name);
 // from `lower` to `upper`: error 9 when it would exceed 65,536 bytes or upper
 // is below lower.
 void checkArray(long lower, long upper, long elementSize);
+// Whether such an array is within the limit (the same rule, as an answer).
+bool arrayFits(long lower, long upper, long elementSize);
 
 }  // namespace mw

@@ -104,6 +104,11 @@ std::optional<double> goalAmountFrom(std::string_view text) {
       return std::nullopt;
   }
   if (!digit) return std::nullopt;
+  // More whole digits than the largest goal has (leading zeros aside) is no
+  // goal either, however many: such a text is too large even to convert.
+  const std::string_view whole = text.substr(0, text.find('.'));
+  const std::size_t first = whole.find_first_not_of('0');
+  if (first != std::string_view::npos && whole.size() - first > 5) return std::nullopt;
   const double v = textToNumber(text);
   if (v <= 0 || v > MaxGoal) return std::nullopt;
   return v;

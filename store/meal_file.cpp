@@ -108,6 +108,40 @@ void MealFile::adopt(std::string content) {
   stampNow();
 }
 
+std::string strayBytesNote(const std::string& fileName, long stray) {
+  return "The meal file " + fileName + " is damaged:\nit ends in " + std::to_string(stray) +
+         (stray == 1 ? " stray byte" : " stray bytes") +
+         ", part of a record.\nNothing is written to it until they are set\naside, as meal entry, review and copy offer.\n" +
+         "It has not been changed.";
+}
+
+void MealFile::requireWhole() const {
+  if (strayBytes() != 0) raiseNoted(StrayBytesError, strayBytesNote(name_, strayBytes()));
+}
+
+void MealFile::requireWholeOnDisk() {
+  if (fileExists(name_)) refresh().requireWhole();
+}
+
+std::string strayBytesAsideName(const std::string& fileName) {
+  std::string aside = fileName + ".partial";
+  for (int n = 2; fileExists(aside); ++n) aside = fileName + ".partial" + std::to_string(n);
+  return aside;
+}
+
+std::string MealFile::setStrayBytesAside() {
+  refresh();
+  const auto whole = static_cast<std::size_t>(count()) * Length;
+  if (whole == bytes_.size()) return {};
+  const std::string aside = strayBytesAsideName(name_);
+  // Kept first: a crash before the cut leaves them in both, never in neither.
+  writeFileAtomic(aside, std::string_view(bytes_).substr(whole));
+  std::string content = bytes_.substr(0, whole);
+  writeFileAtomic(name_, content);
+  adopt(std::move(content));
+  return aside;
+}
+
 void MealFile::append(std::string_view record) {
   refresh();
   if (record.size() != Length) raise(err::IllegalCall, "a meal record is 127 bytes");
@@ -121,6 +155,7 @@ void MealFile::append(std::string_view record) {
       n = count() + 1;
     }
     if (file.sizeBytes() != bytes_.size()) raiseChangedElsewhere(name_);
+    requireWhole();
     file.write(n, record);
   }
   std::string content = std::move(bytes_);
@@ -131,6 +166,7 @@ void MealFile::append(std::string_view record) {
 
 void MealFile::replace(long n, std::string_view record) {
   refresh();
+  requireWhole();
   bytes(n);  // errors 63 and 62 before anything is written
   if (record.size() != Length) raise(err::IllegalCall, "a meal record is 127 bytes");
   std::string content = bytes_;
@@ -142,6 +178,9 @@ void MealFile::rewrite(std::string content, const std::string& scratch) {
   // What is written was worked out from the bytes in memory: a file that is
   // no longer those is not overwritten.
   if (changedOnDisk()) raiseChangedElsewhere(name_);
+  // The content was made from the records in memory: a part of one there
+  // would be lost without a word.
+  requireWhole();
   if (scratch.empty()) {
     writeFileAtomic(name_, content);
   } else {

@@ -29,6 +29,9 @@ struct ListedRecord {
 
 class MealFile {
  public:
+  // Record numbers and counts are 16-bit: a meal file holds at most this many.
+  static constexpr long MaxRecords = 32767;
+
   explicit MealFile(std::string fileName);
   const std::string& fileName() const { return name_; }
 
@@ -65,8 +68,21 @@ class MealFile {
   bool holds(long n, std::string_view record);
   bool holds(const ListedRecord& listed) { return holds(listed.position, listed.bytes); }
 
-  // One whole record after the last whole one (over a trailing part), in
-  // the file as it is then: one that changed is read again first.
+  // The bytes after the last whole record (part of one), 0 when the file
+  // ends on a whole record. Nothing is written to a file that has them
+  // until they are set aside: every write below raises `strayBytesNote`.
+  long strayBytes() const { return static_cast<long>(bytes_.size() % MealRecord::Length); }
+  void requireWhole() const;
+  // The same for the file as it is now, when it exists (a sort of a file
+  // that is not there is the sort's own error).
+  void requireWholeOnDisk();
+  // The stray bytes kept in <name>.partial (or .partial2, ... when that is
+  // taken), then the file cut to its whole records through a complete new
+  // file; the name they went to.
+  std::string setStrayBytesAside();
+
+  // One whole record after the last whole one, in the file as it is then:
+  // one that changed is read again first.
   void append(std::string_view record);
   // Record n replaced, through a complete new file.
   void replace(long n, std::string_view record);
@@ -101,5 +117,13 @@ class MealFile {
   // the next refresh reads the file again.
   bool recent_ = false;
 };
+
+// What the user is told of a meal file that ends in `stray` bytes of part
+// of a record (error 62 carries it): the file, the count, and that nothing
+// has been written. Its first two lines name the damage alone.
+std::string strayBytesNote(const std::string& fileName, long stray);
+inline constexpr int StrayBytesError = 62;
+// Where setStrayBytesAside would keep them now.
+std::string strayBytesAsideName(const std::string& fileName);
 
 }  // namespace mw

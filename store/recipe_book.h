@@ -9,10 +9,16 @@
 // The file is comma-separated text: a "recipe" row, then its "ingredient"
 // rows. A save writes three things one after another, each whole: the
 // recipe file with a "pending" row naming the change, the food bank, and
-// the recipe file without it. A reader that finds the pending row makes the
-// food bank agree with the recipe file and drops the row, so an
-// interruption anywhere leaves both old, both new, or brought to new by the
-// next reader.
+// the recipe file without it. The pending row names the recipe, the exact
+// food it writes (or removes) and the food it replaces; a reader that finds
+// it finishes the change only while that still holds (the recipe file as
+// the change left it, the food bank's food as it was before or already as
+// after), else names the row and drops it. So an interruption anywhere
+// leaves both old, both new, or brought to new by the next reader, and a
+// row can change nothing but the recipe's own food. A save that fails (a
+// full disk) puts the recipe file back as it was before the error goes up:
+// the old file is kept under a second name (no room needed) and renamed
+// back, so a change reported as failed is never made later.
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,6 +57,11 @@ class RecipeBook {
   // that cannot be read is error 62 naming the line.
   explicit RecipeBook(FoodBank& bank);
 
+  // When the reader found a pending change it could not finish (the files
+  // are not as that change left them): what it was, for the user, in lines
+  // of at most 46 characters; the row is dropped and nothing else changed.
+  const std::vector<std::string>& droppedChange() const { return dropped_; }
+
   const std::vector<Recipe>& recipes() const { return recipes_; }
   // The recipe stored as the food named `name` (letter case of a to z
   // ignored, as the food bank compares names), or nullptr.
@@ -71,14 +82,20 @@ class RecipeBook {
   struct Pending {
     std::string action;  // "save" or "remove"; "" when nothing is pending
     std::string oldName, newName;
+    FoodItemRecord food;      // the food the change writes (save) or removes
+    FoodItemRecord replaces;  // save: the recipe's food it replaces (blank name for none)
   };
   void write(const Pending& pending) const;
   long apply(const Pending& pending);
   long indexOf(const std::string& name) const;
+  // Runs `change` after the recipe file with `pending`; on an error puts
+  // the recipe file and the recipes back as they were, then raises it.
+  long change(const Pending& pending, std::vector<Recipe> before, const std::function<long()>& bankChange);
   void checkUnchanged() const;
 
   FoodBank& bank_;
   std::vector<Recipe> recipes_;
+  std::vector<std::string> dropped_;
   // Written by write(), which changes no recipe.
   mutable FileAsRead read_;
 };

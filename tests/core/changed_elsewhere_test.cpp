@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "core/copy_meal_date.h"
+#include "core/day_note.h"
 #include "core/line_amount.h"
 #include "core/meal_deletion.h"
 #include "meal_fixture.h"
 #include "store/data_set.h"
+#include "store/day_notes.h"
 #include "store/meal_file.h"
 #include "terminal/keys.h"
 
@@ -96,6 +98,22 @@ TEST_F(MealFileElsewhere, ACopyOfADateShowsTheLinesAgainFromTheNewFile) {
   EXPECT_TRUE(shown(seen, "Copy these 2 lines to 06/01/93"));
   EXPECT_EQ(seen.text(8, 2, 10), "BUTTER    ");
   EXPECT_EQ(TempFolder::read(MealFileName), mealBytes(theirs));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DayNoteElsewhere, ANoteTypedWhileAnotherVersionCameInWritesNothing) {
+  TempFolder tmp;
+  mw::writeNotes("diet", {{"05/14/93", "ate out"}});
+  const std::string theirs = mw::notesText({{"05/14/93", "ate out"}, {"05/15/93", "headache"}});
+  ChangeAtKeyConsole note(1, [&] { replaceElsewhere("diet.nts", theirs); });
+  note.type("x").press(key::Enter).press(key::Enter);
+  mw::EditDayNote(note, "diet", "05/14/93");
+  EXPECT_EQ(note.keysLeft(), 0u);
+  EXPECT_EQ(TempFolder::read("diet.nts"), theirs);
+  EXPECT_EQ(note.text(mw::DayNoteRow, 1, 14), " Note: ate out");
 }
 
 }  // namespace

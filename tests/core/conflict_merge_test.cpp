@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "meal_fixture.h"
+#include "store/data_set_list.h"
 #include "store/files.h"
 #include "store/food_bank.h"
 #include "support/error_of.h"
@@ -172,6 +173,62 @@ TEST(FoodBankMerge, FoodsMissingByNameAreOfferedAndYAddsThem) {
   EXPECT_EQ(merged.item(1).get(mw::FoodItemRecord::Calories).substr(0, 3), " 52") << "ours stays as it is";
   EXPECT_TRUE(mw::fileExists(copy + ".merged"));
   EXPECT_TRUE(mw::fileExists(copyNames + ".kept"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VersionChoice, AGoalsFileThatDiffersIsNamedWithBothTimesAndTheOtherKeptAside) {
+  TempFolder tmp;
+  const std::string copy = "diet.sync-conflict-20261226-022750-DITIBYP.gol";
+  const std::string ours = "calories target 2000 kcal\r\n", theirs = "calories target 1800 kcal\r\n";
+  TempFolder::write("diet.gol", ours);
+  TempFolder::write(copy, theirs);
+  HeadlessConsole look;
+  EXPECT_THROW(mw::MergeConflictCopies(look), mw::ScriptExhausted);
+  EXPECT_EQ(look.text(10, 19, 37), "diet.gol was changed on two machines.");
+  EXPECT_EQ(look.text(11, 19, 15), "Here:          ");
+  EXPECT_EQ(look.text(12, 19, 34), "The other one: 2026-12-26 02:27:50");
+
+  HeadlessConsole no;
+  no.type("N").press(key::Enter);
+  mw::MergeConflictCopies(no);
+  EXPECT_EQ(TempFolder::read("diet.gol"), ours);
+  EXPECT_EQ(TempFolder::read(copy + ".kept"), theirs);
+
+  std::filesystem::rename(copy + ".kept", copy);
+  HeadlessConsole yes;
+  yes.type("Y").press(key::Enter);
+  mw::MergeConflictCopies(yes);
+  EXPECT_EQ(yes.keysLeft(), 0u);
+  EXPECT_EQ(TempFolder::read("diet.gol"), theirs);
+  EXPECT_EQ(TempFolder::read(copy + ".kept"), ours) << "this machine's version aside";
+  EXPECT_FALSE(mw::fileExists(copy));
+
+  // The same bytes on both sides: nothing to choose.
+  TempFolder::write(copy, theirs);
+  HeadlessConsole same;
+  mw::MergeConflictCopies(same);
+  EXPECT_TRUE(mw::fileExists(copy + ".merged"));
+}
+
+TEST(ListMerge, TheDataSetsOfTheCopyWhoseFilesAreHereJoinTheList) {
+  TempFolder tmp;
+  for (const char* f : {"sample.dsc", "sample.hfl", "other.dsc", "other.hfl"}) TempFolder::write(f, "");
+  mw::writeDataSetList({{"sample", "gone", "other"}});
+  const std::string copy = "filedata.sync-conflict-20261226-022750-DITIBYP.lst";
+  std::filesystem::rename("filedata.lst", copy);
+  mw::writeDataSetList({{"sample"}});
+  TempFolder::write("master.dat", "\"sample\"\r\n");
+  const std::string master = "master.sync-conflict-20261226-022750-DITIBYP.dat";
+  TempFolder::write(master, "\"other\"\r\n");
+  HeadlessConsole con;
+  mw::MergeConflictCopies(con);
+  EXPECT_EQ(mw::readDataSetList().names, (std::vector<std::string>{"sample", "other"}));
+  EXPECT_EQ(TempFolder::read("master.dat"), "\"sample\"\r\n") << "the current name kept";
+  EXPECT_TRUE(mw::fileExists(copy + ".merged"));
+  EXPECT_TRUE(mw::fileExists(master + ".merged"));
 }
 
 }  // namespace

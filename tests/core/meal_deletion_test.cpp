@@ -6,6 +6,7 @@
 #include "meal_fixture.h"
 #include "store/data_set.h"
 #include "store/files.h"
+#include "support/error_of.h"
 #include "terminal/keys.h"
 
 namespace {
@@ -132,15 +133,18 @@ TEST(RewritingPass, ALeftoverScratchFileIsRemovedFirst) {
   EXPECT_FALSE(mw::fileExists(mw::MealTempFile));
 }
 
-TEST(RewritingPass, KeepsTheOrderAndDropsATrailingPartialRecord) {
+TEST(RewritingPass, KeepsTheOrderAndNeverDropsATrailingPartialRecord) {
   TempFolder tmp;
   const auto lines = numbered(4);
+  const auto keep = [](long, std::string_view r) {
+    return mw::MealRecord(std::string(r)).number(mw::MealRecord::Calories) != 3;
+  };
   TempFolder::write(MealFileName, mealBytes(lines) + "half a record");
   mw::MealFile meals(MealFileName);
-  mw::RewriteMealFile(
-      meals,
-      [](long, std::string_view r) { return mw::MealRecord(std::string(r)).number(mw::MealRecord::Calories) != 3; },
-      [](long, long) {});
+  EXPECT_EQ(mwtest::errorOf([&] { mw::RewriteMealFile(meals, keep, [](long, long) {}); }), 62);
+  EXPECT_EQ(TempFolder::read(MealFileName), mealBytes(lines) + "half a record") << "not trimmed";
+  TempFolder::write(MealFileName, mealBytes(lines));
+  mw::RewriteMealFile(meals, keep, [](long, long) {});
   EXPECT_EQ(TempFolder::read(MealFileName), mealBytes({lines[0], lines[1], lines[3]}));
 }
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/error_box.h"
-#include "core/pop_up_window.h"
-#include "core/verify_box.h"
 #include "terminal/headless_console.h"
 #include "terminal/keys.h"
+#include "ui/error_box.h"
+#include "ui/pop_up_window.h"
+#include "ui/verify_box.h"
 
 namespace {
 
@@ -25,19 +25,19 @@ void fillScreen(HeadlessConsole& con) {
 TEST(VerifyBox, KeysAnswerYesOrNo) {
   struct Case {
     const char* name;
-    int preselected;
+    bool yesSelected;
     std::vector<std::string> keys;
     bool yes;
   } cases[] = {
-      {"Enter takes the preselected Yes", 1, {key::Enter}, true},
-      {"Enter takes No when it is preselected", 0, {key::Enter}, false},
-      {"Tab moves to No", 1, {key::Tab, key::Enter}, false},
-      {"Tab twice comes back to Yes", 1, {key::Tab, key::Tab, key::Enter}, true},
-      {"y answers Yes at once", 0, {"y"}, true},
-      {"Y answers Yes at once", 0, {"Y"}, true},
-      {"n answers No at once", 1, {"n"}, false},
-      {"N answers No at once", 1, {"N"}, false},
-      {"other keys are ignored", 1, {key::Esc, "x", key::Down, " ", "N"}, false},
+      {"Enter takes the preselected Yes", true, {key::Enter}, true},
+      {"Enter takes No when it is preselected", false, {key::Enter}, false},
+      {"Tab moves to No", true, {key::Tab, key::Enter}, false},
+      {"Tab twice comes back to Yes", true, {key::Tab, key::Tab, key::Enter}, true},
+      {"y answers Yes at once", false, {"y"}, true},
+      {"Y answers Yes at once", false, {"Y"}, true},
+      {"n answers No at once", true, {"n"}, false},
+      {"N answers No at once", true, {"N"}, false},
+      {"other keys are ignored", true, {key::Esc, "x", key::Down, " ", "N"}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -45,7 +45,7 @@ TEST(VerifyBox, KeysAnswerYesOrNo) {
     fillScreen(con);
     const auto before = con.screen().page(0);
     for (const auto& k : c.keys) con.press(k);
-    EXPECT_EQ(mw::VerifyBox(con, c.preselected, 9, "Unable to sort in Memory, use Disk", 0, false), c.yes);
+    EXPECT_EQ(mw::VerifyBox(con, "Unable to sort in Memory, use Disk", c.yesSelected), c.yes);
     EXPECT_EQ(con.keysLeft(), 0u);
     EXPECT_TRUE(con.screen().page(0) == before);
     EXPECT_EQ(con.screen().row(), 3);
@@ -57,7 +57,7 @@ TEST(VerifyBox, ShowsTheMessageAndTheSelectedButtonRaised) {
   HeadlessConsole con;
   fillScreen(con);
   con.press(key::Tab);
-  EXPECT_THROW(mw::VerifyBox(con, 1, 9, "Unable to sort in Memory, use Disk", 0, false), mw::ScriptExhausted);
+  EXPECT_THROW(mw::VerifyBox(con, "Unable to sort in Memory, use Disk"), mw::ScriptExhausted);
   const mw::Screen& s = con.screen();
   EXPECT_EQ(s.cell(9, 15).ch, 201);
   EXPECT_EQ(s.cell(9, 64).ch, 187);
@@ -88,7 +88,7 @@ TEST(ErrorBox, OnlyEnterClosesItAndTheScreenComesBack) {
   fillScreen(con);
   const auto before = con.screen().page(0);
   con.type("yn ").press(key::Esc).press(key::Tab);
-  EXPECT_THROW(mw::ErrorBox(con, 9, "File not found!", 0, false), mw::ScriptExhausted);
+  EXPECT_THROW(mw::ErrorBox(con, "File not found!"), mw::ScriptExhausted);
   EXPECT_EQ(con.text(11, 20, 15), "File not found!");
   EXPECT_NE(con.rowText(10).find("Error"), std::string::npos);
   EXPECT_NE(con.rowText(14).find("Okay"), std::string::npos);
@@ -98,14 +98,14 @@ TEST(ErrorBox, OnlyEnterClosesItAndTheScreenComesBack) {
   HeadlessConsole again;
   fillScreen(again);
   again.type("yn ").press(key::Esc).press(key::Enter);
-  mw::ErrorBox(again, 9, "A message longer than forty characters is cut", 0, false);
+  mw::ErrorBox(again, "A message longer than forty characters is cut");
   EXPECT_EQ(again.keysLeft(), 0u);
   EXPECT_TRUE(again.screen().page(0) == before);
 }
 
 TEST(ErrorBox, LongMessageIsCutAtFortyCharacters) {
   HeadlessConsole con;
-  EXPECT_THROW(mw::ErrorBox(con, 9, std::string(45, 'x'), 0, false), mw::ScriptExhausted);
+  EXPECT_THROW(mw::ErrorBox(con, std::string(45, 'x')), mw::ScriptExhausted);
   EXPECT_EQ(con.text(11, 20, 41), std::string(40, 'x') + " ");
 }
 
@@ -113,8 +113,15 @@ TEST(Window, OpensFramedWithShadowAndClosesToTheOldScreen) {
   HeadlessConsole con;
   fillScreen(con);
   const auto before = con.screen().page(0);
-  mw::PopUpWindow window(con, 18, 26, 5, 28, 112, 3, 4, 1);
-  mw::WriteAt(con, 20, 28, "Sorting file on Ramdisk", 112);
+  mw::PopUpWindow window(con, {.top = 18,
+                               .left = 26,
+                               .height = 5,
+                               .width = 28,
+                               .colour = 112,
+                               .frame = mw::Frame::DoubleRules,
+                               .shadow = true,
+                               .speed = 1});
+  window.write(20, 28, "Sorting file on Ramdisk");
   const mw::Screen& s = con.screen();
   EXPECT_EQ(s.cell(18, 26).ch, 213);
   EXPECT_EQ(s.cell(18, 53).ch, 184);
@@ -129,7 +136,7 @@ TEST(Window, OpensFramedWithShadowAndClosesToTheOldScreen) {
   EXPECT_EQ(s.cell(23, 40).attr, 0x08);  // and below
   EXPECT_EQ(s.cell(23, 40).ch, 'A' + 23);
   EXPECT_EQ(s.cell(17, 30), before[16 * 80 + 29]);  // nothing above it changes
-  // WriteAt leaves the cursor and colours where they were.
+  // write() leaves the cursor and colours where they were.
   EXPECT_EQ(s.row(), 3);
   EXPECT_EQ(s.col(), 7);
   EXPECT_EQ(s.fg(), 7);

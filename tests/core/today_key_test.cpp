@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "core/copy_meal_date.h"
-#include "core/date_input.h"
 #include "core/enter_meal_date.h"
 #include "meal_fixture.h"
 #include "platform/clock.h"
 #include "store/data_set.h"
 #include "store/today_date.h"
 #include "terminal/keys.h"
+#include "ui/date_input.h"
 
 namespace {
 

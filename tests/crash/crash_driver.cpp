@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "core/copy_meal_date.h"
 #include "core/meal_day_editor.h"
 #include "core/meal_deletion.h"
 #include "core/meal_entry.h"
@@ -34,6 +35,7 @@
 #include "store/files.h"
 #include "store/food_bank.h"
 #include "store/handoff.h"
+#include "store/recipe_book.h"
 #include "store/records.h"
 #include "terminal/headless_console.h"
 #include "terminal/keys.h"
@@ -111,6 +113,21 @@ void setupUsual() {
 void setupDamagedNotes() {
   setupUsual();
   mw::writeFileAtomic("diet.nts", "01/15/94  ate out\r\nno date here\r\n03/02/94  headache after lunch\r\n");
+}
+
+// The usual folder, and a recipe SOUP of diet (two cups of MILK, two
+// servings): the last food of its bank.
+void setupWithRecipe() {
+  setupUsual();
+  mw::FoodBank bank("diet");
+  mw::RecipeBook book(bank);
+  mw::Recipe soup;
+  soup.name = "SOUP";
+  soup.unit = "bowl";
+  soup.servings = "2";
+  soup.food = food("SOUP", "bowl", " 1", " 150", " 120");
+  soup.ingredients.push_back({"2", bank.item(bank.findName("MILK"))});
+  book.save(soup, "");
 }
 
 // ---- The operations ----
@@ -271,6 +288,17 @@ const std::map<std::string, Operation>& operations() {
         [] {
           foodScreen({key::Down, key::Del, "Y"});
         }}},
+      // The lines of 03/02/94 copied to 04/01/94 (Y), then no sort.
+      {"copy-date",
+       {setupUsual,
+        [] {
+          mw::HeadlessConsole con;
+          con.type("030294").type("040194").type("Y").press(key::Enter).type("N");
+          mw::DataSet dataSet("diet");
+          runScreen([&] { mw::CopyMealDate(con, dataSet, noRam()); });
+        }}},
+      // The recipe SOUP, last in the food bank, removed with its food.
+      {"recipe-remove", {setupWithRecipe, [] { foodScreen({key::End, key::Del, "Y"}); }}},
       // "new" is added and made current, with the food bank of list number 1 (diet).
       {"new-data-set", {setupUsual, [] { launcher(std::vector<std::string>{key::Ins} + keysOf("new\rY1")); }}},
       // List number 2 (other) is deleted, then the menu is launched.
@@ -371,6 +399,15 @@ std::string outcomeFault(const std::string& op) {
     return n > 0 && mw::stripBlanks(bank.item(n).get(mw::FoodItemRecord::Calories)) == "275" ? "" : "BREAD not changed";
   }
   if (op == "food-remove") return !holds(foodNames("diet"), "BREAD") ? "" : "BREAD not removed";
+  if (op == "copy-date") {
+    int copied = 0;
+    for (const auto& m : meals) copied += m.starts_with("04/01/94");
+    return meals.size() == 10 && copied == 3 ? "" : "the three lines of 03/02/94 not copied to 04/01/94";
+  }
+  if (op == "recipe-remove") {
+    mw::FoodBank bank("diet");
+    return !holds(foodNames("diet"), "SOUP") && mw::RecipeBook(bank).recipes().empty() ? "" : "SOUP not removed";
+  }
   if (op == "new-data-set")
     return holds(list, "new") && current == "new" && foodNames("new") == foodNames("diet") ? ""
                                                                                            : "new not made from diet";
@@ -397,7 +434,7 @@ struct Folder {
 // (a sort's copy, a rewrite's temporary file, a lock): it is not compared,
 // and one that the finished operation does not leave is a leftover.
 bool isDataFile(const std::string& name) {
-  for (const char* ext : {".mfl", ".hfl", ".dsc", ".nts", ".nts.bad"})
+  for (const char* ext : {".mfl", ".hfl", ".dsc", ".rcp", ".nts", ".nts.bad"})
     if (name.ends_with(ext) && name.size() > 4 && name[0] != '.') return true;
   return name == mw::ListFile || name == mw::MasterFile || name == mw::ChkFile || name == mw::DateFile;
 }
@@ -462,14 +499,16 @@ int check(const fs::path& before, const fs::path& after) {
   checkMealEntryStoresThePickedFood(here, faults);
 
   // The next start reads the list, master.dat and every listed food bank,
-  // which repairs a .dsc left behind its .hfl. (Without a list the launcher
-  // makes the first run, checked once it has started.)
+  // which repairs a .dsc left behind its .hfl, and the food bank's next open
+  // finishes a recipe change cut short. (Without a list the launcher makes
+  // the first run, checked once it has started.)
   std::vector<std::string> listed;
   if (mw::fileExists(mw::ListFile)) listed = readListAndCurrent("", faults);
   for (const std::string& ds : listed) {
     try {
       mw::FoodBank bank(ds);
-      (void)bank;
+      mw::RecipeBook book(bank);
+      if (!book.droppedChange().empty()) faults.push_back("a recipe change of " + ds + " was dropped, not finished");
     } catch (const mw::Error& e) {
       faults.push_back("food bank " + ds + " does not open: error " + std::to_string(e.number()));
     }

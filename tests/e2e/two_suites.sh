@@ -80,3 +80,28 @@ done
 taken=$(tr -d '\n' <"$data/mealwise.lck")
 [ "$taken" != "$holder" ] || fail "the stale lock was not taken over"
 [ "$(cat "/proc/$taken/comm")" = mwstart ] || fail "the new lock names $taken"
+
+# 5. A lock that cannot be had stops the suite before its screen: one line
+#    names the lock file and why, the status is 1, and nothing is written
+#    (a link's target least of all).
+t send-keys -t mw:w6 Escape
+t kill-window -t mw:w6 2>/dev/null || true
+elsewhere=$(mktemp -d)
+echo "keep me" >"$elsewhere/precious"
+n=6
+for how in directory link; do
+  n=$((n + 1))
+  rm -f "$data/mealwise.lck"
+  if [ $how = directory ]; then mkdir "$data/mealwise.lck"; why="is a directory"; else
+    ln -s "$elsewhere/precious" "$data/mealwise.lck"
+    why="is a symbolic link"
+  fi
+  before=$(sums; stat -c %F "$data/mealwise.lck")
+  second mwstart "w$n"
+  wait_in "w$n" "SHELL-BACK 1"
+  wait_in "w$n" "Mealwise cannot lock this folder: mealwise.lck $why"
+  [ "$(sums; stat -c %F "$data/mealwise.lck")" = "$before" ] || fail "a refused start ($how) changed the folder"
+  [ "$(cat "$elsewhere/precious")" = "keep me" ] || fail "the link's target was written"
+  rmdir "$data/mealwise.lck" 2>/dev/null || rm -f "$data/mealwise.lck"
+done
+rm -rf "$elsewhere"

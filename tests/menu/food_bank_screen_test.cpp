@@ -54,6 +54,7 @@ void run(HeadlessConsole& con) {
     mw::FoodBankScreen(con, dataSet);
   } catch (const mw::ScriptExhausted&) {
   }
+  EXPECT_EQ(con.keysLeft(), 0u) << "every key was read";
 }
 
 std::string names(const mw::FoodBank& bank) {
@@ -327,6 +328,7 @@ TEST(FoodBankScreen, DelRemovesAfterYesAndKeepsOnNo) {
     mw::FoodBankScreen(yes, dataSet);
   } catch (const mw::ScriptExhausted&) {
   }
+  EXPECT_EQ(yes.keysLeft(), 0u) << "every key was read";
   EXPECT_NE(yes.rowText(11).find("Remove this food from the food bank?"), std::string::npos);
   EXPECT_NE(yes.rowText(12).find("Bagel"), std::string::npos);
   EXPECT_NE(yes.rowText(16).find("(Y/N)"), std::string::npos);
@@ -356,6 +358,7 @@ TEST(FoodBankScreen, ARepairIsToldBeforeTheList) {
     mw::FoodBankScreen(con, dataSet);
   } catch (const mw::ScriptExhausted&) {
   }
+  EXPECT_EQ(con.keysLeft(), 0u) << "every key was read";
   EXPECT_NE(con.rowText(10).find("The two files of the food bank did not agree."), std::string::npos);
   EXPECT_NE(con.rowText(11).find("diet.dsc has been rebuilt"), std::string::npos);
   EXPECT_EQ(TempFolder::read("diet.dsc").size(), 52u);
@@ -406,6 +409,7 @@ TEST(FoodFormField, ALongNameScrollsAndIsShortenedToFit) {
     mw::FoodBankScreen(con, dataSet);
   } catch (const mw::ScriptExhausted&) {
   }
+  EXPECT_EQ(con.keysLeft(), 0u) << "every key was read";
   const mw::EditField f = mw::foodFormField(FoodForm::Name);
   EXPECT_NE(con.rowText(22).find("Food name: type 1 to 25 characters (it has 61)."), std::string::npos);
   // The end of the text is in view, with the cursor after it.

@@ -42,6 +42,7 @@ TEST(UsdaFoodScreen, AFoodWithAHouseholdMeasureFillsTheForm) {
     mw::AddFromUsdaScreen(con, dataSet);
   } catch (const mw::ScriptExhausted&) {
   }
+  EXPECT_EQ(con.keysLeft(), 0u) << "every key was read";
   // The form, filled in: 717 kcal per 100 g, 28.4 g.
   EXPECT_TRUE(screenHas(con, "A D D   A   F O O D"));
   EXPECT_EQ(con.text(7, 24, 14), "Butter, salted");
@@ -108,6 +109,7 @@ TEST(UsdaFoodScreen, NothingFoundSaysSoAndEscGoesBack) {
     mw::AddFromUsdaScreen(con, dataSet);
   } catch (const mw::ScriptExhausted&) {
   }
+  EXPECT_EQ(con.keysLeft(), 0u) << "every key was read";
   EXPECT_TRUE(screenHas(con, "No food of the table holds all these words."));
   HeadlessConsole back;
   back.type("apple").press(key::Enter).press(key::Enter).press(key::Esc).press(key::Esc).press(key::Esc);
@@ -166,6 +168,7 @@ TEST(FoodImport, TheScreenAsksForTheFileAndReports) {
     mw::ImportFoodsScreen(con, dataSet);
   } catch (const mw::ScriptExhausted&) {
   }
+  EXPECT_EQ(con.keysLeft(), 0u) << "every key was read";
   EXPECT_TRUE(screenHas(con, "Foods added:                   1"));
   EXPECT_TRUE(screenHas(con, "Skipped (already in the bank): 0"));
   EXPECT_TRUE(screenHas(con, "Refused:                       1"));
@@ -179,6 +182,7 @@ TEST(FoodImport, TheScreenAsksForTheFileAndReports) {
     mw::ImportFoodsScreen(wrong, dataSet);
   } catch (const mw::ScriptExhausted&) {
   }
+  EXPECT_EQ(wrong.keysLeft(), 0u) << "every key was read";
   EXPECT_TRUE(screenHas(wrong, "There is no file nothere.csv here."));
   // The prompt tells a newcomer where the columns are described.
   EXPECT_EQ(wrong.rowText(11).substr(18, 43), "The columns are those of starter-foods.csv,");
@@ -189,6 +193,7 @@ TEST(FoodImport, TheScreenAsksForTheFileAndReports) {
     mw::ImportFoodsScreen(unsafe, dataSet);
   } catch (const mw::ScriptExhausted&) {
   }
+  EXPECT_EQ(unsafe.keysLeft(), 0u) << "every key was read";
   EXPECT_TRUE(screenHas(unsafe, "Type the name of a file of this folder."));
 }
 

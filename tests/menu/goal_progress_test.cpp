@@ -3,6 +3,7 @@
 #include "goal_fixture.h"
 #include "menu/goal_bar.h"
 #include "menu/goal_progress_screen.h"
+#include "menu/trend_screen.h"
 #include "platform/clock.h"
 #include "store/data_set.h"
 #include "store/day_notes.h"
@@ -182,6 +183,28 @@ TEST(GoalProgress, EscAtTheDateGoesBackAndAnEmptyDiaryIsSaid) {
   empty.type("x");
   mw::GoalProgressScreen(empty, dataSet);
   EXPECT_GE(empty.find(10, "No Meal Data has been entered."), 0);
+}
+
+// A diary whose every line has a date that is no calendar day is not said to
+// be empty: both screens say how many lines were left out, and why.
+TEST(GoalProgress, ADiaryWithoutACalendarDateIsNotCalledEmpty) {
+  TempFolder tmp;
+  writeFixtureDiary();
+  TempFolder::write("diet.mfl", goalLine("00/05/26", 100).bytes() + goalLine("13/01/26", 50).bytes() +
+                                    goalLine("ab/cd/ef", 5).bytes());
+  for (int screen = 0; screen < 2; ++screen) {
+    RecordingConsole con;
+    con.type("x");
+    mw::DataSet dataSet("diet");
+    if (screen == 0)
+      mw::GoalProgressScreen(con, dataSet);
+    else
+      mw::TrendScreen(con, dataSet);
+    EXPECT_EQ(con.keysLeft(), 0u);
+    EXPECT_LT(con.find(10, "No Meal Data has been entered."), 0) << screen;
+    EXPECT_GE(con.find(10, "No meal line has a calendar date."), 0) << screen;
+    EXPECT_GE(con.find(11, "The 3 meal lines have dates that are no"), 0) << screen;
+  }
 }
 
 TEST(GoalProgress, ADamagedGoalsFileIsNamedAndTheDefaultsOffered) {

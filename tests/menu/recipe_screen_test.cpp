@@ -39,6 +39,7 @@ void run(HeadlessConsole& con) {
     mw::FoodBankScreen(con, dataSet);
   } catch (const mw::ScriptExhausted&) {
   }
+  EXPECT_EQ(con.keysLeft(), 0u) << "every key was read";
 }
 
 bool shown(const HeadlessConsole& con, const std::string& text) {
@@ -261,12 +262,27 @@ TEST(RecipeScreen, OpeningTheFoodBankFinishesACutSave) {
 
   TempFolder::write("diet.rcp", "not a recipe\r\n");
   EXPECT_EQ(mw::OpenFoodBank(con, dataSet).count(), bank.count());
+  // Named as the food bank opens, before any key (F3 or Enter on a food).
   HeadlessConsole list;
-  list.press(key::F3);
   run(list);
   EXPECT_TRUE(shown(list, "The recipe file cannot be read:"));
+  EXPECT_TRUE(shown(list, "recipe's food opens as a plain food."));
   EXPECT_TRUE(shown(list, "diet.rcp line 1"));
   EXPECT_EQ(TempFolder::read("diet.rcp"), "not a recipe\r\n");
+}
+
+// A pending row the files do not bear out is named as the food bank opens,
+// and the plain food it names stays.
+TEST(RecipeScreen, APendingRowThatDoesNotHoldIsNamedAtTheOpen) {
+  TempFolder tmp;
+  givenBank();
+  TempFolder::write("diet.rcp", "pending,remove,Rice,\r\n");
+  HeadlessConsole con;
+  run(con);
+  EXPECT_TRUE(shown(con, "A recipe change that was cut short"));
+  EXPECT_TRUE(shown(con, "(removing the recipe Rice)"));
+  EXPECT_NE(mw::FoodBank("diet").findName("Rice"), 0);
+  EXPECT_EQ(TempFolder::read("diet.rcp"), "");
 }
 
 }  // namespace

@@ -1,9 +1,16 @@
 #include "platform/folder_lock.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "app/folder_guard.h"
 #include "support/temp_folder.h"
@@ -70,6 +77,105 @@ TEST(FolderLock, HandOverOfAnotherFolderDoesNotCount) {
     EXPECT_FALSE(mw::holdDataFolder().held) << "a hand-over of standard output counts for nothing";
     mw::releaseDataFolder();
   }
+}
+
+// The names and bytes of every file of the current folder, links as links.
+std::string folderListing() {
+  std::string out;
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  for (const std::string& n : names) {
+    out += n + ":";
+    if (std::filesystem::is_symlink(n)) out += "->" + std::filesystem::read_symlink(n).string();
+    else if (std::filesystem::is_regular_file(n)) out += TempFolder::read(n);
+    else out += "(other)";
+    out += "\n";
+  }
+  return out;
+}
+
+// A lock that cannot be had is never taken for one: each case is refused
+// with its reason, holds nothing, and leaves the folder (and whatever a link
+// points at) byte for byte as it was.
+TEST(FolderLock, LockFileThatCannotBeHeldIsRefusedWithItsReason) {
+  TempFolder elsewhere;
+  const std::string target = (elsewhere.path() / "precious.txt").string();
+  TempFolder::write(target, "keep me\n");
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    const char* failure;
+  } cases[] = {
+      {"a directory", [] { std::filesystem::create_directory(mw::FolderLockFile); }, "is a directory"},
+      {"a link to a file elsewhere", [&] { std::filesystem::create_symlink(target, mw::FolderLockFile); },
+       "is a symbolic link"},
+      {"a dangling link", [] { std::filesystem::create_symlink("nowhere/x", mw::FolderLockFile); },
+       "is a symbolic link"},
+      {"a fifo", [] { ASSERT_EQ(::mkfifo(mw::FolderLockFile.c_str(), 0644), 0); }, "is not a regular file"},
+      {"a hard link", [&] { std::filesystem::create_hard_link(target, mw::FolderLockFile); },
+       "has another name (a hard link)"},
+  };
+  for (const Case& c : cases) {
+    TempFolder tf;
+    c.make();
+    const std::string before = folderListing();
+    const mw::FolderHold h = secondSuite();
+    EXPECT_FALSE(h.held) << c.what;
+    EXPECT_EQ(h.failure, c.failure) << c.what;
+    EXPECT_EQ(folderListing(), before) << c.what;
+    EXPECT_EQ(TempFolder::read(target), "keep me\n") << c.what;
+  }
+}
+
+// As an ordinary user (a test run as root drops to nobody in a child, since
+// root may write anything): a read-only lock file, and a folder where none
+// can be made, are refusals, not holds.
+TEST(FolderLock, ReadOnlyLockFileOrFolderIsRefusedForAnOrdinaryUser) {
+  struct Case {
+    const char* what;
+    bool lockFile;
+  } cases[] = {{"a read-only lock file", true}, {"a read-only folder", false}};
+  for (const Case& c : cases) {
+    TempFolder tf;
+    if (c.lockFile) {
+      TempFolder::write(mw::FolderLockFile, "");
+      ::chmod(mw::FolderLockFile.c_str(), 0444);
+    }
+    ::chmod(".", 0555);
+    const std::string before = folderListing();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+      ::unsetenv("MW_FOLDER_LOCK");
+      const mw::FolderHold h = mw::holdDataFolder();
+      ::_exit(!h.held && h.failure == "cannot be written (permission denied)" ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::chmod(".", 0755);
+    ASSERT_TRUE(WIFEXITED(status)) << c.what;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << c.what << ": not refused with its reason";
+    EXPECT_EQ(folderListing(), before) << c.what;
+  }
+}
+
+// A file system without locks (flock says ENOLCK, as some network and
+// user-space file systems do) is a refusal too, not a hold of nothing.
+TEST(FolderLock, FileSystemWithoutLocksIsRefused) {
+  TempFolder tf;
+  mw::useLockCall([](int) {
+    errno = ENOLCK;
+    return -1;
+  });
+  const mw::FolderHold h = secondSuite();
+  mw::useLockCall(nullptr);
+  EXPECT_FALSE(h.held);
+  EXPECT_EQ(h.failure, "cannot be locked: the file system has no locks");
+  EXPECT_FALSE(std::filesystem::exists(mw::FolderLockFile)) << "the lock file made for it is gone again";
+  EXPECT_EQ(mw::folderLockFailureText(h),
+            "Mealwise cannot lock this folder: mealwise.lck cannot be locked: the file system has no locks");
 }
 
 TEST(FolderLock, RefusalNamesTheProcessAndWaitsForAKey) {

@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/numbers.h"
 #include "start/chooser.h"
+#include "start/list_repair.h"
 #include "start/title_screen.h"
 #include "start_fixture.h"
 #include "store/files.h"
@@ -358,6 +359,62 @@ TEST_F(LauncherTest, RebuildKeepsEveryDamagedCopy) {
   EXPECT_EQ(read(mw::DamagedListFile), "older");
   EXPECT_EQ(read(mw::DamagedListFile + "2"), "x\r\n");
   EXPECT_EQ(read(mw::ListFile), listBytes({}));
+}
+
+// Forty data sets and a damaged list: the rebuild lists the first 35 by
+// name, names the other five on the screen, and leaves their files alone.
+TEST_F(LauncherTest, RebuildOfFortyDataSetsListsThirtyFiveAndNamesTheOthers) {
+  std::vector<std::string> names;
+  for (int k = 1; k <= 40; ++k) {
+    names.push_back("set" + std::string(k < 10 ? "0" : "") + std::to_string(k));
+    mwtest::TempFolder::write(names.back() + ".dsc", "d" + names.back());
+    mwtest::TempFolder::write(names.back() + ".hfl", "h" + names.back());
+  }
+  mwtest::TempFolder::write(mw::ListFile, "99\r\n");
+  mwtest::TempFolder::write("master.dat", masterBytes("set01"));
+  console.type("Y").press(key::Enter).press(key::Enter);
+  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(read(mw::ListFile), listBytes(std::vector<std::string>(names.begin(), names.begin() + 35)));
+  EXPECT_TRUE(console.shown(10, 19, "The list of files has been rebuilt:"));
+  EXPECT_TRUE(console.shown(11, 19, "40 files found in this folder, 35 listed."));
+  EXPECT_TRUE(console.shown(12, 19, "Not listed, but left in the folder:"));
+  EXPECT_TRUE(console.shown(13, 19, "set36, set37, set38, set39, set40."));
+  for (const std::string& n : names) EXPECT_EQ(read(n + ".hfl"), "h" + n);
+}
+
+// The names beyond the list fill the box's last lines; what does not fit is
+// counted, never cut off unsaid.
+TEST(RebuiltListLines, NamesThatDoNotFitAreCounted) {
+  mw::ListRebuild found;
+  for (int k = 0; k < 35; ++k) found.list.names.push_back("n" + std::to_string(k));
+  for (int k = 0; k < 60; ++k) found.unlisted.push_back("longname");
+  const std::vector<std::string> lines = mw::rebuiltListLines(found);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[1], "95 files found in this folder, 35 listed.");
+  int named = 0;
+  for (std::size_t k = 3; k < 6; ++k) {
+    EXPECT_LE(lines[k].size(), 46u) << lines[k];
+    for (std::size_t at = lines[k].find("longname"); at != std::string::npos; at = lines[k].find("longname", at + 1))
+      ++named;
+  }
+  const std::string last = lines[5];
+  const std::size_t more = last.find("and ");
+  ASSERT_NE(more, std::string::npos) << last;
+  EXPECT_EQ(named + std::stoi(last.substr(more + 4)), 60) << last;
+  EXPECT_EQ(last.substr(last.size() - 6), " more.");
+}
+
+// A list entry that would lead out of the folder is refused when chosen,
+// before master.dat is written; the chooser comes back.
+TEST_F(LauncherTest, ChoosingAnUnsafeListedNameWritesNothing) {
+  mwtest::TempFolder::write(mw::ListFile, listBytes({"../x", "diet"}));
+  mwtest::TempFolder::write("master.dat", masterBytes("diet"));
+  console.type("1x").press(key::Enter).press(key::Enter);
+  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_TRUE(console.shown(10, 19, "The list of files names \"../x\","));
+  EXPECT_TRUE(console.shown(11, 19, "which is not a name a file can have here:"));
+  EXPECT_EQ(read("master.dat"), masterBytes("diet"));
+  EXPECT_FALSE(mw::fileExists("../x.mfl"));
 }
 
 // master.dat naming no data set of the list (or no safe name at all): mwstart

@@ -95,6 +95,11 @@ TEST(Goals, ADamagedFileIsNamedByItsLineAndGivesTheDefaults) {
        "line 4: the amount of calories must be a number above 0 and at most 99999, or none."},
       {withLine(4, "calories target 100000"),
        "line 4: the amount of calories must be a number above 0 and at most 99999, or none."},
+      // Too many digits even to convert (found by the fuzzer): named, not error 6.
+      {withLine(4, "calories target " + std::string(400, '8')),
+       "line 4: the amount of calories must be a number above 0 and at most 99999, or none."},
+      {withLine(4, "calories target 00000000000000000000000000000000000000000000000000099999.5"),
+       "line 4: the amount of calories must be a number above 0 and at most 99999, or none."},
       {withLine(4, "calories target 2,000"),
        "line 4: the amount of calories must be a number above 0 and at most 99999, or none."},
       {withLine(4, "calories target -5"),

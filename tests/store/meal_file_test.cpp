@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "base/error.h"
@@ -119,9 +120,9 @@ TEST(MealFile, AnUnchangedFileIsNotWorkedOutAgain) {
   EXPECT_NE(other.refresh().generation(), meals.generation()) << "a generation names one owner's bytes";
 }
 
-TEST(MealFile, AnAppendWritesOneWholeRecordOverATrailingPart) {
+TEST(MealFile, AnAppendWritesOneWholeRecord) {
   TempFolder tmp;
-  TempFolder::write(Name, records({1}) + "half");
+  TempFolder::write(Name, records({1}));
   mw::MealFile meals(Name);
   meals.append(record(2));
   EXPECT_EQ(TempFolder::read(Name), records({1, 2}));
@@ -130,17 +131,65 @@ TEST(MealFile, AnAppendWritesOneWholeRecordOverATrailingPart) {
   EXPECT_EQ(TempFolder::read(Name), records({1, 2}));
 }
 
+// A file that ends in part of a record is never written over it: every
+// write is refused, naming the file and the count, until the part is set
+// aside beside it (.partial, then .partial2 for the next one).
+TEST(MealFile, AFileEndingInPartOfARecordIsWrittenOnlyOnceThePartIsSetAside) {
+  TempFolder tmp;
+  const std::string stray(60, 'x');
+  TempFolder::write(Name, records({1, 2}) + stray);
+  mw::MealFile meals(Name);
+  meals.refresh();
+  EXPECT_EQ(meals.count(), 2);
+  EXPECT_EQ(meals.strayBytes(), 60);
+  const std::function<void()> writes[] = {[&] { meals.append(record(3)); }, [&] { meals.replace(1, record(9)); },
+                                          [&] { meals.rewrite(records({2})); }};
+  for (const auto& write : writes) {
+    try {
+      write();
+      ADD_FAILURE() << "a write went through";
+    } catch (const mw::Error& e) {
+      EXPECT_EQ(e.number(), 62);
+      EXPECT_EQ(e.note(),
+                "The meal file diet.mfl is damaged:\nit ends in 60 stray bytes, part of a record.\n"
+                "Nothing is written to it until they are set\naside, as meal entry, review and copy offer.\n"
+                "It has not been changed.");
+    }
+    EXPECT_EQ(TempFolder::read(Name), records({1, 2}) + stray);
+  }
+  EXPECT_EQ(errorOf([&] { meals.requireWholeOnDisk(); }), 62);
+  mw::MealFile none("none.mfl");
+  EXPECT_EQ(errorOf([&] { none.requireWholeOnDisk(); }), 0);
+  EXPECT_FALSE(mw::fileExists("none.mfl"));
+
+  EXPECT_EQ(mw::strayBytesAsideName(Name), "diet.mfl.partial");
+  EXPECT_EQ(meals.setStrayBytesAside(), "diet.mfl.partial");
+  EXPECT_EQ(TempFolder::read("diet.mfl.partial"), stray);
+  EXPECT_EQ(TempFolder::read(Name), records({1, 2}));
+  meals.append(record(3));
+  EXPECT_EQ(TempFolder::read(Name), records({1, 2, 3}));
+
+  // A second damage keeps the first part where it is.
+  letTheStampSettle();
+  TempFolder::write(Name, records({1}) + "y");
+  EXPECT_EQ(meals.refresh().setStrayBytesAside(), "diet.mfl.partial2");
+  EXPECT_EQ(TempFolder::read("diet.mfl.partial"), stray);
+  EXPECT_EQ(TempFolder::read("diet.mfl.partial2"), "y");
+  EXPECT_EQ(TempFolder::read(Name), records({1}));
+  EXPECT_EQ(meals.setStrayBytesAside(), "") << "a whole file has nothing to set aside";
+}
+
 TEST(MealFile, ReplacingARecordWritesACompleteNewFile) {
   TempFolder tmp;
-  TempFolder::write(Name, records({1, 2, 3}) + "tail");
+  TempFolder::write(Name, records({1, 2, 3}));
   mw::MealFile meals(Name);
   const auto before = mw::fileStamp(Name);
   meals.replace(2, record(8));
-  EXPECT_EQ(TempFolder::read(Name), records({1, 8, 3}) + "tail");
+  EXPECT_EQ(TempFolder::read(Name), records({1, 8, 3}));
   EXPECT_NE(mw::fileStamp(Name).inode, before.inode) << "renamed over, not written in place";
   EXPECT_EQ(meals.content(), TempFolder::read(Name));
   EXPECT_EQ(errorOf([&] { meals.replace(4, record(9)); }), mw::err::InputPastEnd);
-  EXPECT_EQ(TempFolder::read(Name), records({1, 8, 3}) + "tail");
+  EXPECT_EQ(TempFolder::read(Name), records({1, 8, 3}));
 }
 
 TEST(MealFile, ARewriteThroughAScratchFileRemovesALeftoverFirst) {

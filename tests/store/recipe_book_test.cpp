@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "platform/memory_disk.h"
+#include "store/csv.h"
 #include "store/files.h"
 #include "support/error_of.h"
 #include "support/temp_folder.h"
@@ -182,6 +186,158 @@ TEST(RecipeBook, UnreadableFileIsErrorNamingTheLineAndIsLeftAsItIs) {
   std::remove("diet.rcp");
   FoodBank bank("diet");
   EXPECT_TRUE(RecipeBook(bank).recipes().empty()) << "no file: no recipes";
+}
+
+// The fields of a food as a pending row carries them (an empty name: none).
+std::vector<std::string> fieldsOf(const FoodItemRecord& f) {
+  std::vector<std::string> out;
+  for (mw::Field field : {FoodItemRecord::ItemName, FoodItemRecord::ServingUnit, FoodItemRecord::ServingSize})
+    out.push_back(f.get(field));
+  for (mw::Field field : mw::FoodNutrientFields) out.push_back(f.get(field));
+  return out;
+}
+
+std::string pendingRow(const std::string& action, const std::string& oldName, const std::string& newName,
+                       const FoodItemRecord& food, const FoodItemRecord& replaces) {
+  std::vector<std::string> row{"pending", action, oldName, newName};
+  for (const auto& f : fieldsOf(food)) row.push_back(f);
+  for (const auto& f : fieldsOf(replaces)) row.push_back(f);
+  return mw::csvLine(row);
+}
+
+// Crafted (or stale) pending rows: each names a change the files do not
+// bear out, so the reader names it, drops the row and changes no food; the
+// plain food Almonds keeps its values.
+TEST(RecipeBook, PendingRowsThatDoNotHoldAreNamedAndDropped) {
+  const FoodItemRecord almonds = food("Almonds", "50"), other = food("Almonds", "999", "serving");
+  struct Case {
+    const char* what;
+    std::string rows;
+    const char* why;
+  };
+  std::string soupRows;
+  {
+    TempFolder tmp;
+    givenBank({"Bean"});
+    FoodBank bank("diet");
+    RecipeBook(bank).save(recipe("Soup", "100", {"Bean"}), "");
+    soupRows = TempFolder::read("diet.rcp");
+  }
+  const std::string almondRecipe = [&] {
+    TempFolder tmp;
+    givenBank({"Bean"});
+    FoodBank bank("diet");
+    RecipeBook(bank).save(recipe("Almonds", "999", {"Bean"}), "");
+    return TempFolder::read("diet.rcp");
+  }();
+  const std::vector<Case> cases = {
+      {"a row of an earlier form", "pending,remove,Almonds,\r\n" + soupRows, "it cannot be checked."},
+      {"a removal of a plain food", pendingRow("remove", "Almonds", "", other, {}) + soupRows,
+       "its food is not the one to remove."},
+      {"a removal of a recipe still listed", pendingRow("remove", "Soup", "", almonds, {}) + soupRows,
+       "the recipe is still there."},
+      {"a save over a plain food", pendingRow("save", "Almonds", "Almonds", other, other) + almondRecipe,
+       "its food is not the one it replaces."},
+      {"a new recipe on a plain food's name", pendingRow("save", "", "Almonds", other, {}) + almondRecipe,
+       "its food is not the one it replaces."},
+      {"a save the recipe file does not bear out", pendingRow("save", "", "Soup", other, {}) + soupRows,
+       "the recipe is not as it left it."},
+  };
+  for (const Case& c : cases) {
+    TempFolder tmp;
+    givenBank({"Almonds", "Bean", "Soup"});
+    TempFolder::write("diet.rcp", c.rows);
+    const std::string hfl = TempFolder::read("diet.hfl");
+    FoodBank bank("diet");
+    RecipeBook book(bank);
+    ASSERT_EQ(book.droppedChange().size(), 6u) << c.what;
+    EXPECT_EQ(book.droppedChange()[0], "A recipe change that was cut short") << c.what;
+    EXPECT_EQ(book.droppedChange()[3], c.why) << c.what;
+    for (const std::string& line : book.droppedChange()) EXPECT_LE(line.size(), 46u) << line;
+    EXPECT_EQ(TempFolder::read("diet.hfl"), hfl) << c.what << ": a food was changed";
+    EXPECT_EQ(TempFolder::read("diet.rcp"), c.rows.substr(c.rows.find("\r\n") + 2)) << c.what << ": the row stays";
+  }
+}
+
+// A save or a removal that fails on a full disk (the food bank cannot be
+// written after the pending row was): the recipe file is put back byte for
+// byte before the error goes up, so the next open makes no change.
+TEST(RecipeBook, AChangeThatFailsOnAFullDiskLeavesTheRecipeFileAsItWas) {
+  for (const bool removal : {false, true}) {
+    mw::MemoryDisk memory;
+    mw::UseDisk use(memory);
+    givenBank({"Bean", "Rice"});
+    {
+      FoodBank bank("diet");
+      RecipeBook(bank).save(recipe("Soup", "100", {"Bean"}), "");
+    }
+    const std::string rcp = memory.files["diet.rcp"], hfl = memory.files["diet.hfl"], dsc = memory.files["diet.dsc"];
+    FoodBank bank("diet");
+    RecipeBook book(bank);
+    // The disk fills right after the recipe file with its pending row.
+    bool pendingWritten = false;
+    const auto hook = [&](RecipeStep step) {
+      if (step != RecipeStep::PendingWritten) return;
+      pendingWritten = true;
+      memory.freeBytes = 0;
+    };
+    const int error = mwtest::errorOf([&] {
+      if (removal)
+        book.remove("Soup", hook);
+      else
+        book.save(recipe("Soup", "150", {"Bean", "Rice"}), "Soup", hook);
+    });
+    EXPECT_EQ(error, mw::err::DiskFull);
+    EXPECT_TRUE(pendingWritten) << "the failure came after the pending row";
+    EXPECT_EQ(memory.files["diet.rcp"], rcp) << (removal ? "removal" : "save");
+    EXPECT_EQ(memory.files["diet.hfl"], hfl);
+    EXPECT_EQ(memory.files.count("diet.rcp.was"), 0u);
+    ASSERT_EQ(book.recipes().size(), 1u);
+    EXPECT_EQ(mw::stripBlanks(book.recipes()[0].food.get(FoodItemRecord::Calories)), "100");
+    // Room again: the next open finds nothing pending and changes nothing.
+    memory.freeBytes = UINT64_MAX / 2;
+    FoodBank again("diet");
+    RecipeBook next(again);
+    EXPECT_TRUE(next.droppedChange().empty());
+    EXPECT_EQ(memory.files["diet.hfl"], hfl);
+    EXPECT_EQ(memory.files["diet.dsc"], dsc);
+    EXPECT_EQ(memory.files["diet.rcp"], rcp);
+  }
+}
+
+// The same on the real disk, the recipe file plain and a link to another
+// folder: the old file comes back by a rename (its inode, its bytes), the
+// link stays a link, and no second name is left behind.
+TEST(RecipeBook, AFailedSaveOnTheRealDiskPutsTheOldFileBack) {
+  for (const bool linked : {false, true}) {
+    TempFolder elsewhere;
+    const std::string target = (elsewhere.path() / "kept.rcp").string();
+    TempFolder tmp;
+    givenBank({"Bean", "Rice"});
+    {
+      FoodBank bank("diet");
+      RecipeBook(bank).save(recipe("Soup", "100", {"Bean"}), "");
+    }
+    if (linked) {
+      std::filesystem::rename("diet.rcp", target);
+      std::filesystem::create_symlink(target, "diet.rcp");
+    }
+    const std::string rcp = TempFolder::read("diet.rcp"), hfl = TempFolder::read("diet.hfl");
+    FoodBank bank("diet");
+    RecipeBook book(bank);
+    const int error = mwtest::errorOf([&] {
+      book.save(recipe("Soup", "150", {"Rice"}), "Soup", [](RecipeStep step) {
+        if (step == RecipeStep::PendingWritten) mw::raise(mw::err::DiskFull, "staged");
+      });
+    });
+    EXPECT_EQ(error, mw::err::DiskFull);
+    EXPECT_EQ(TempFolder::read("diet.rcp"), rcp) << linked;
+    EXPECT_EQ(TempFolder::read("diet.hfl"), hfl) << linked;
+    EXPECT_EQ(std::filesystem::is_symlink("diet.rcp"), linked);
+    EXPECT_FALSE(std::filesystem::exists(target + ".was"));
+    EXPECT_FALSE(std::filesystem::exists("diet.rcp.was"));
+    EXPECT_EQ(reread().bank, (std::vector<std::string>{"Bean=50", "Rice=50", "Soup=100"}));
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "core/dialog_box.h"
+#include "ui/dialog_box.h"
 
 #include "ui/box.h"
 

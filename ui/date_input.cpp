@@ -1,4 +1,4 @@
-#include "core/date_input.h"
+#include "ui/date_input.h"
 
 #include "terminal/keys.h"
 

@@ -1,9 +1,9 @@
-#include "core/verify_box.h"
+#include "ui/verify_box.h"
 
-#include "core/dialog_box.h"
 #include "terminal/keys.h"
 #include "ui/box.h"
 #include "ui/char_run.h"
+#include "ui/dialog_box.h"
 
 namespace mw {
 
@@ -31,11 +31,11 @@ void drawButton(Screen& s, int top, int left, const std::string& label, bool sel
 
 }  // namespace
 
-bool VerifyBox(Console& console, int preselected, int topRow, const std::string& message, int colour, bool /*mouse*/) {
+bool VerifyBox(Console& console, const std::string& message, bool yesSelected) {
   Screen& s = console.screen();
-  if (colour == 0) colour = 1 * 16 + 14;
+  constexpr int topRow = DialogTop, colour = 1 * 16 + 14;
   const SavedScreen under = DrawDialogBox(s, topRow, "Verify", message, colour);
-  bool yes = preselected == 1;
+  bool yes = yesSelected;
   for (;;) {
     drawButton(s, topRow + 4, YesLeft, "Yes", yes, colour);
     drawButton(s, topRow + 4, NoLeft, "No", !yes, colour);

@@ -10,7 +10,7 @@
 
 namespace mw {
 
-constexpr int DialogLeft = 15, DialogWidth = 50, DialogHeight = 8;
+constexpr int DialogTop = 9, DialogLeft = 15, DialogWidth = 50, DialogHeight = 8;
 
 // The foreground and background of a colour byte (background * 16 +
 // foreground); its blink bit is dropped.
