@@ -51,12 +51,12 @@ TEST(ConflictCopyName, TheCopyOfAFileIsToldByItsName) {
 TEST(ConflictCopyName, OnlyCopiesOfDataFilesAreMerged) {
   TempFolder tmp;
   for (const char* f : {"diet.sync-conflict-20261226-022750-A.mfl", "diet.sync-conflict-20261226-022750-A.gol",
-                        "filedata.sync-conflict-20261226-022750-A.lst", "x.sync-conflict-20261226-022750-A.txt",
+                        "diet.sync-conflict-20261226-022750-A.wgt", "filedata.sync-conflict-20261226-022750-A.lst", "x.sync-conflict-20261226-022750-A.txt",
                         "diet.sync-conflict-20261226-022750-B.mfl.kept"})
     TempFolder::write(f, "");
   std::vector<std::string> found;
   for (const auto& c : mw::conflictCopiesInFolder()) found.push_back(c.original);
-  EXPECT_EQ(found, (std::vector<std::string>{"diet.gol", "diet.mfl", "filedata.lst"}));
+  EXPECT_EQ(found, (std::vector<std::string>{"diet.gol", "diet.mfl", "diet.wgt", "filedata.lst"}));
 }
 
 TEST(MissingRecords, WholeRecordsTheCurrentFileLacksRepeatsCounted) {
@@ -135,6 +135,9 @@ TEST_F(MealMerge, AMergeThatBreaksADaysTotalsIsRefusedWhole) {
   mw::MergeConflictCopies(con);
   EXPECT_EQ(con.keysLeft(), 0u);
   EXPECT_NE(con.rowText(11).find("would take the day totals"), std::string::npos);
+  EXPECT_EQ(con.text(12, 19, 29), "of 05/14/93 beyond 32,767.   ");
+  EXPECT_EQ(con.text(13, 19, 23), "Nothing has been added.");
+  EXPECT_EQ(con.text(14, 19, 40), "The copy stays beside it, renamed .kept.");
   EXPECT_EQ(TempFolder::read(MealFileName), mealBytes(ours));
   EXPECT_TRUE(mw::fileExists(Copy + ".kept"));
 }

@@ -128,14 +128,14 @@ check_job() {
 run_and_print 3 "Would you like this message printed ?" \
   "TO YOUR GOOD HEALTH" "Mealwise gives you a set of utilities" "Why keep track of what you eat?" "Anytown, ST 00000"
 wait_row 2 "M E A L W I S E"
-wait_row 5 "Main Menu"
+wait_row 4 "Main Menu"
 check_job "$work/spool/job1" 0 58
 grep -qF "TO YOUR GOOD HEALTH" "$work/spool/job1" || fail "mwinfo's title not printed"
 
 # mwmore: three pages, printed after two empty lines.
 run_and_print 4 "Would you like this list printed ?" \
   "MORE PROGRAMS FROM MEALWISE SOFTWARE" "Mealwise Exercise Log" "To order, send your name"
-wait_row 5 "Main Menu"
+wait_row 4 "Main Menu"
 check_job "$work/spool/job2" 2 48
 
 # "n" at the question: no print job, the menu comes back.
@@ -146,7 +146,7 @@ for text in "MORE PROGRAMS FROM MEALWISE SOFTWARE" "Mealwise Exercise Log" "To o
 done
 wait_row 9 "Would you like this list printed ?"
 key n
-wait_row 5 "Main Menu"
+wait_row 4 "Main Menu"
 [[ ! -e $work/spool/job3 ]] || fail "n printed"
 
 # A spooler refusing the job: the printer line, then the menu.
@@ -155,7 +155,7 @@ run_and_print 3 "Would you like this message printed ?" \
   "TO YOUR GOOD HEALTH" "Mealwise gives you a set of utilities" "Why keep track of what you eat?" "Anytown, ST 00000"
 wait_row 14 "  .....CHECK your Printer!"
 [[ $(row 12) == *"An ERROR has occurred....."* ]] || fail "no error line on row 12"
-wait_row 5 "Main Menu"
+wait_row 4 "Main Menu"
 [[ -f $work/spool/job3 ]] || fail "the refusing spooler was never asked"
 
 echo "pages e2e: all passed"

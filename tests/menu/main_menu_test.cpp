@@ -48,7 +48,17 @@ bool rowHas(const mw::HeadlessConsole& con, int row, const std::string& text) {
   return con.rowText(row).find(text) != std::string::npos;
 }
 
+// Up `n` times, after End when `fromEnd`, then Enter.
+std::vector<std::string> ups(int fromEnd, int n) {
+  std::vector<std::string> keys;
+  if (fromEnd) keys.push_back(key::End);
+  for (int i = 0; i < n; ++i) keys.push_back(key::Up);
+  keys.push_back(key::Enter);
+  return keys;
+}
+
 TEST(MainMenu, ChoicesStartTheirProgramsWithTheRightSelector) {
+  const int choices = static_cast<int>(mw::MainMenuChoices().size());
   struct Case {
     std::vector<std::string> keys;
     std::string program;
@@ -58,15 +68,10 @@ TEST(MainMenu, ChoicesStartTheirProgramsWithTheRightSelector) {
        {Case{{"1"}, "mwcore", "1,22\r\n"}, Case{{key::Enter}, "mwcore", "1,22\r\n"}, Case{{"2"}, "mwcore", "1,23\r\n"},
         Case{{key::Down, key::Enter}, "mwcore", "1,23\r\n"}, Case{{"3"}, "mwinfo", ""}, Case{{"4"}, "mwmore", ""},
         Case{{key::Down, key::Down, key::Down, key::Down, key::Enter}, "mwstart", ""},
-        // The four food-bank choices, the three goal choices and the copy of a
-        // date's meals follow "Change data set".
-        Case{{key::Up, key::Up, key::Up, key::Up, key::Up, key::Up, key::Up, key::Up, key::Up, key::Enter},
-             "mwstart",
-             ""},
-        Case{{key::End, key::Up, key::Up, key::Up, key::Up, key::Up, key::Up, key::Up, key::Up, key::Up, key::Enter},
-             "mwmore",
-             ""},
-        Case{{key::End, key::Enter}, "mwcore", "1,24\r\n"},
+        // The food-bank and goal choices, the copy of a date's meals and the
+        // rest follow "Change data set", counted back from the last choice.
+        Case{ups(0, choices - 4), "mwstart", ""}, Case{ups(1, choices - 4), "mwmore", ""},
+        Case{{"d"}, "mwcore", "1,24\r\n"}, Case{{"E"}, "mwcore", "1,25\r\n"},
         Case{{key::Down, key::Home, key::Enter}, "mwcore", "1,22\r\n"}}) {
     TempFolder tmp;
     Menu m;
@@ -157,7 +162,10 @@ TEST(MainMenu, ChoicesAfterTheNinthTakeLettersAndTheHintSaysSo) {
   EXPECT_TRUE(rowHas(m.con, row + 1, "A   Daily goals"));
   EXPECT_TRUE(rowHas(m.con, row + 2, "B   A date against the goals"));
   EXPECT_TRUE(rowHas(m.con, row + 3, "C   Trends"));
-  EXPECT_TRUE(rowHas(m.con, 25, "1-9,A-D choose")) << m.con.rowText(25);
+  EXPECT_TRUE(rowHas(m.con, row + 4, "D   Copy a date's meals"));
+  EXPECT_TRUE(rowHas(m.con, row + 5, "E   Find a food in the diary"));
+  const char last = static_cast<char>('A' + mw::MainMenuChoices().size() - 10);
+  EXPECT_TRUE(rowHas(m.con, 25, std::string("1-9,A-") + last + " choose")) << m.con.rowText(25);
 }
 
 TEST(MainMenu, ALetterStartsItsChoiceInEitherCase) {
@@ -183,7 +191,7 @@ TEST(MainMenu, ALetterStartsItsChoiceInEitherCase) {
   }
   TempFolder tmp;
   Menu m;
-  m.con.type("eZ").press(key::Esc);
+  m.con.type(std::string(1, static_cast<char>('a' + mw::MainMenuChoices().size() - 9)) + "Z").press(key::Esc);
   EXPECT_EQ(m.run(), "") << "letters past the last choice do nothing";
 }
 
