@@ -7,13 +7,7 @@
 # is asserted. Needs xvfb, xdotool, xterm, stterm, rxvt-unicode and python3.
 # Usage: scripts/terminal-keys.sh
 set -euo pipefail
-work=$(mktemp -d)
-display=:$((80 + RANDOM % 9))
-Xvfb "$display" -screen 0 1000x700x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-export DISPLAY=$display
-sleep 1
+. "$(dirname "$0")/lib/xvfb.bash"
 
 # Raw mode, keypad mode on when asked, then one line of hex per read.
 cat >"$work/record.py" <<'PY'

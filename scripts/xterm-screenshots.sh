@@ -9,13 +9,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 out=$(mkdir -p "${1:-shots}" && cd "${1:-shots}" && pwd)
 locale=${2:-C}
 bin=$here/build/bin
-work=$(mktemp -d)
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1000x700x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-export DISPLAY=$display
-sleep 1
+. "$(dirname "$0")/lib/xvfb.bash"
 
 # A data set with a few meals, so that the review has lines to show.
 data=$work/data
