@@ -43,6 +43,7 @@ KEYS = {
     "Up": b"\x1b[A",
     "Left": b"\x1b[D",
     "PgUp": b"\x1b[5~",
+    "PgDn": b"\x1b[6~",
 }
 
 QUIET = 0.25  # seconds without output that end a screen
@@ -83,11 +84,23 @@ def dates():
     return out[:DATES]
 
 
+def calendar_key(date):
+    """The order the sort leaves dates in: a calendar date MM/DD/YY (years 00
+    to 69 in 20xx, 70 to 99 in 19xx) by year, month and day, after every text
+    that is no date, those in text order."""
+    t = date.decode("latin-1")
+    if len(t) == 8 and t[2] == "/" and t[5] == "/" and all(t[i].isdigit() for i in (0, 1, 3, 4, 6, 7)):
+        m, d, y = int(t[0:2]), int(t[3:5]), int(t[6:8])
+        if 1 <= m <= 12 and 1 <= d <= 31:
+            return (1, (2000 if y < 70 else 1900) + y, m, d)
+    return (0, date)
+
+
 def meal_lines(n, rng, ordered):
     ds = dates()
     lines = [meal_record(ds[i % len(ds)], "Item %d" % i, 100 + i % 400) for i in range(n)]
     if ordered:
-        lines.sort(key=lambda r: r[:8])  # as the sort leaves it: by month, day, year
+        lines.sort(key=lambda r: calendar_key(r[:8]))  # as the sort leaves it
     else:
         rng.shuffle(lines)
     return b"".join(lines)
@@ -383,7 +396,7 @@ def bench_sort(args, rep, work_folder, rng, lines, label, goal, base_name):
         with open(os.path.join(folder, "diet.mfl"), "rb") as f:
             data = f.read()
         keys = [data[i:i + 8] for i in range(0, len(data), 127)]
-        if keys != sorted(keys) or len(data) != lines * 127:
+        if keys != sorted(keys, key=calendar_key) or len(data) != lines * 127:
             raise RuntimeError("the meal file was not sorted")
     rep.row(label, statistics.median(times), 0, base_name, goal,
             ratio=statistics.median(t / c for t, c in zip(times, copies)))
@@ -401,7 +414,7 @@ def main():
     ap.add_argument("--repeat-sort", type=int, default=5)
     ap.add_argument("--repeat-handover", type=int, default=9)
     ap.add_argument("--only", default="",
-                    help="comma-separated groups: sort,review,entry,delete,food,transfer,goals")
+                    help="comma-separated groups: sort,review,entry,delete,food,transfer,goals,find,notes,weight")
     args = ap.parse_args()
     only = set(filter(None, args.only.split(",")))
 
@@ -617,7 +630,103 @@ def main():
                     "<= 1 ms a key", "CPU")
         p.close()
 
+    if want("find"):
+        # Find a food: the first search gathers the names of the meal file
+        # (read once), later searches pass over them; then the list's keys.
+        write(os.path.join(folder, "master.dat"), b'"diet"\r\n')
+        p = start(os.path.join(args.bin, "mwcore"), folder, 25)
+        p.wait_for("Find a food in the diary", 0)
+        p.quiet()
+        p.send("item 1")
+        c, _ = p.key_cpu("Enter", "F I N D")
+        rep.row("find: the first search, %d lines (names gathered)" % MEAL_LINES, c, meal_copy, "meal copy",
+                "<= 2 ms", "CPU")
+        cpu = []
+        for i in range(args.repeat):
+            m = p.mark()
+            p.send("Esc")
+            p.wait_for("Find a food in the diary", m)
+            p.quiet()
+            p.send("em %d" % (i + 2))
+            c, _ = p.key_cpu("Enter", "F I N D")
+            cpu.append(c)
+        rep.row("find: a search over %d lines" % MEAL_LINES, statistics.median(cpu), meal_copy, "meal copy",
+                "<= 2 ms", "CPU")
+        for key in ("Down", "PgDn", "PgUp"):
+            cpu = []
+            for _ in range(args.repeat):
+                c, _ = p.key_cpu(key)
+                cpu.append(c)
+            rep.row("find: %s in the list" % key, statistics.median(cpu), meal_copy, "meal copy", "<= 1 ms a key",
+                    "CPU")
+        p.close()
 
+    if want("notes"):
+        # A note: N at the meal-day screen opens the field on row 24; Enter
+        # writes the notes file (a complete new file, flushed, renamed).
+        write(os.path.join(folder, "master.dat"), b'"diet"\r\n')
+        notes = b"".join(b"%s  note of the day %d\r\n" % (d.encode(), i) for i, d in enumerate(dates()))
+        write(os.path.join(folder, "diet.nts"), notes)
+        p = start(os.path.join(args.bin, "mwcore"), folder, 22)
+        p.wait_for("Enter date as MM/DD/YY", 0)
+        p.quiet()
+        p.send(*"031590")
+        p.wait_for(" Meal Entry for ", 0)
+        open_cpu, write_cpu, write_wall = [], [], []
+        for i in range(args.repeat):
+            c, _ = p.key_cpu("N")
+            open_cpu.append(c)
+            p.send(*(" %d" % i))
+            c, w = p.key_cpu("Enter")
+            write_cpu.append(c)
+            write_wall.append(w)
+        rep.row("note: N opens the field (%d notes)" % len(dates()), statistics.median(open_cpu), meal_copy,
+                "meal copy", "<= 1 ms a key", "CPU")
+        rep.row("note: Enter writes the notes file", statistics.median(write_cpu), meal_copy, "meal copy",
+                "<= 1 ms a key", "CPU")
+        p.close()
+
+    if want("weight"):
+        # The weight log with a weight on every date of the diary: Ins and a
+        # weight for today; then the weight chart in Trends.
+        write(os.path.join(folder, "master.dat"), b'"diet"\r\n')
+        log = b"unit kg\r\n" + b"".join(b"%s  %d.%d\r\n" % (d.encode(), 60 + i % 25, i % 10)
+                                           for i, d in enumerate(dates()))
+        write(os.path.join(folder, "diet.wgt"), log)
+        p = start(os.path.join(args.bin, "mwmenu"), folder)
+        p.wait_for("Main Menu", 0)
+        c, _ = p.key_cpu("F", "W E I G H T")
+        rep.row("weight: the list opens (%d weights read)" % len(dates()), c, meal_copy, "meal copy", "<= 2 ms", "CPU")
+        for key in ("Down", "PgDn"):
+            cpu = []
+            for _ in range(args.repeat):
+                c, _ = p.key_cpu(key)
+                cpu.append(c)
+            rep.row("weight: %s in the list" % key, statistics.median(cpu), meal_copy, "meal copy", "<= 1 ms a key",
+                    "CPU")
+        cpu = []
+        for i in range(args.repeat):
+            p.step("Ins", "The weight of which date?")
+            p.step("Enter", "Weight on ")
+            p.send(*("7%d.5" % i))
+            c, _ = p.key_cpu("Enter", "is kept")
+            cpu.append(c)
+        rep.row("weight: Enter keeps a weight (the log rewritten)", statistics.median(cpu), meal_copy, "meal copy",
+                "<= 1 ms a key", "CPU")
+        m = p.mark()
+        p.send("Esc")
+        p.wait_for("Main Menu", m)
+        p.step("C", "T R E N D S")
+        c, _ = p.key_cpu("Up", "Weight (kg)")
+        rep.row("trends: Up from calories to the weight chart", c, meal_copy, "meal copy", "<= 1 ms a key", "CPU")
+        for key in ("Left", "PgUp"):
+            cpu = []
+            for _ in range(args.repeat):
+                c, _ = p.key_cpu(key)
+                cpu.append(c)
+            rep.row("trends: %s on the weight chart" % key, statistics.median(cpu), meal_copy, "meal copy",
+                    "<= 1 ms a key", "CPU")
+        p.close()
 
 
 if __name__ == "__main__":

@@ -96,7 +96,7 @@ void tellKept(Console& console, const ConflictCopy& copy, std::vector<std::strin
   TellInBox(console, lines);
 }
 
-// A goals, recipe or notes file: the user chooses the version kept; the other is
+// A goals, recipe, notes or weight file: the user chooses the version kept; the other is
 // kept aside.
 void chooseVersion(Console& console, const ConflictCopy& copy) {
   if (!fileExists(copy.original) || readWholeFile(copy.copy) == readWholeFile(copy.original)) {

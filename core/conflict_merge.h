@@ -3,7 +3,7 @@
 // the data folder, each offered to the user and then renamed to say it was
 // seen. The meal file's lines that the current file lacks, and the foods
 // the current food bank lacks, are shown on the meal-day screen and added
-// after a Y; a goals, recipe or notes file that differs is named with both times
+// after a Y; a goals, recipe, notes or weight file that differs is named with both times
 // and the user chooses which version to keep, the other kept aside; a copy
 // of the data-set list adds the data sets it names whose files are here.
 // Nothing is deleted: a copy is renamed <copy>.merged or <copy>.kept.

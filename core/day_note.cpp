@@ -50,20 +50,21 @@ void drawRow(Screen& s, const std::string& text) {
 // be dropped on the user's Y (the copy kept at once; the notes are then
 // written once, with the new note).
 struct WritableNotes {
-  NotesRead read;
+  DayNotes notes;
+  FileAsRead file;
   bool mended = false;  // written even when the note is left as it was
 };
 
 std::optional<WritableNotes> writableNotes(Console& console, const std::string& dataSet) {
-  NotesRead read = readNotes(dataSet);
-  if (!read.damaged()) return WritableNotes{std::move(read), false};
+  NotesRead read = currentNotes(dataSet);
+  if (!read.damaged()) return WritableNotes{std::move(read.notes), read.file, false};
   SavedScreen under(console.screen());
   const bool drop = OfferDropDamagedLines(console, notesFileName(dataSet), read.damage.problem, read.damage.lines,
                                           damagedNotesName(dataSet));
   under.putBack(console.screen());
   if (!drop) return std::nullopt;
   keepDamagedCopy(notesFileName(dataSet), damagedNotesName(dataSet));
-  return WritableNotes{std::move(read), true};
+  return WritableNotes{std::move(read.notes), read.file, true};
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ bool isNoteKey(const std::string& k) { return key::code(k) == 'N' || key::code(k
 void DrawDayNote(Console& console, const std::string& dataSet, const std::string& date) {
   Screen& s = console.screen();
   const WholeScreen keep(s);
-  drawRow(s, noteRowText(dataSet, readNotes(dataSet), date));
+  drawRow(s, noteRowText(dataSet, currentNotes(dataSet), date));
 }
 
 void EditDayNote(Console& console, const std::string& dataSet, const std::string& date) {
@@ -81,36 +82,35 @@ void EditDayNote(Console& console, const std::string& dataSet, const std::string
   const WholeScreen keep(s);
   if (std::optional<WritableNotes> w = writableNotes(console, dataSet)) {
     drawRow(s, Label);
-    DayNotes& notes = w->read.notes;
-    const auto it = notes.find(date);
-    std::string text = it == notes.end() ? std::string() : it->second;
+    const auto it = w->notes.find(date);
+    std::string text = it == w->notes.end() ? std::string() : it->second;
     // One cell more than the longest note, for the cursor after it.
     const EditField field{.row = DayNoteRow,
                           .column = 1 + static_cast<int>(Label.size()),
                           .width = static_cast<int>(MaxNoteLength) + 1,
-                          .maxLength = MaxNoteLength};
-    std::string end;
-    // F1 blanks the field, as in every input field.
-    while ((end = EditFieldText(console, field, text, {key::Enter, key::Esc, key::F1})) == key::F1) text.clear();
+                          .maxLength = MaxNoteLength,
+                          .freeText = true};
+    // F1 blanks the field; ';' is a character of a note.
+    const std::string end = EditFieldText(console, field, text, {key::Enter, key::Esc});
     // The field takes only printable characters, up to the longest note.
     const std::optional<std::string> note = end == key::Enter ? noteFrom(text) : std::nullopt;
     if (note) {
       if (note->empty())
-        notes.erase(date);
+        w->notes.erase(date);
       else
-        notes[date] = *note;
+        w->notes[date] = *note;
     }
-    if ((note || w->mended) && w->read.file.changed()) {
-      // Another machine's notes came in while the note was typed: the row
-      // shows the new file's note below, and nothing is written.
+    // Another machine's notes came in while the field was open: nothing is
+    // written, and the row shows the note as it is now.
+    if ((note || w->mended) && w->file.changed()) {
       SavedScreen under(s);
       TellChangedElsewhere(console, notesFileName(dataSet));
       under.putBack(s);
     } else if (note || w->mended) {
-      writeNotes(dataSet, notes, w->read);
+      writeCurrentNotes(dataSet, w->notes);
     }
   }
-  drawRow(s, noteRowText(dataSet, readNotes(dataSet), date));
+  drawRow(s, noteRowText(dataSet, currentNotes(dataSet), date));
 }
 
 }  // namespace mw

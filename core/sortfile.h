@@ -1,6 +1,7 @@
 #pragma once
-// Sorting a file of fixed-length records by a key byte range, compared as
-// text. Used on the meal file with key bytes 1 to 8, its MealDate.
+// Sorting a file of fixed-length records by a key byte range. Used on the
+// meal file with key bytes 1 to 8, its MealDate, so the key's first 8 bytes
+// compare in calendar order (store/meal_date_key.h) and any more as text.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -26,8 +27,8 @@ struct SortPlatform {
   static SortPlatform system();
 };
 
-// Sorts `fileName` in ascending order of bytes keyStart .. keyStart +
-// keyLength - 1 (from 1) of its records of `recordLength` bytes. The memory
+// Sorts `fileName` in ascending order of the key, bytes keyStart .. keyStart
+// + keyLength - 1 (from 1), of its records of `recordLength` bytes. The memory
 // way when an index of the keys fits 65,536 bytes and there is room for a
 // copy of the file, otherwise the disk way after "Unable to sort in Memory,
 // use Disk" is answered Yes (in the window of a memory-backed folder when

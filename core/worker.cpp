@@ -1,6 +1,7 @@
 #include "core/worker.h"
 
 #include "core/copy_meal_date.h"
+#include "core/find_food_screen.h"
 #include "core/meal_entry_loop.h"
 #include "core/review_screen.h"
 #include "core/stray_bytes.h"
@@ -34,6 +35,7 @@ void Dispatch(Console& console, WorkerState& state) {
   }
   if (state.selector == MealReviewSelector) return ReviewScreen(console, state.dataSet);
   if (state.selector == CopyMealDateSelector) return CopyMealDate(console, state.dataSet);
+  if (state.selector == FindFoodSelector) return FindFoodScreen(console, state.dataSet);
   // Every other selector runs nothing: the return step follows at once.
 }
 

@@ -9,7 +9,9 @@ std::optional<GoalData> OpenGoalData(Console& console, DataSet& dataSet) {
   GoalsRead goals = dataSet.goals();
   if (goals.damaged() && !OfferDefaultGoals(console, dataSet, goals.problem, "Use the default goals for now?"))
     return std::nullopt;
-  GoalData data{goals.goals, readDiary(dataSet.meals())};
+  const WeightRead weights = readWeights(dataSet.name());
+  GoalData data{goals.goals, readDiary(dataSet.meals()), weights.log,
+                weights.damaged() ? weightFileName(dataSet.name()) + " is damaged, " + weights.damage.problem : ""};
   if (data.diary.days.empty() && data.diary.undated > 0) {
     // Lines there are, only none with a date a calendar has: saying that no
     // meal data was entered would send the user looking for lost meals.

@@ -8,6 +8,7 @@
 #include "store/data_set.h"
 #include "store/diary_days.h"
 #include "store/goals.h"
+#include "store/weight_log.h"
 #include "terminal/console.h"
 
 namespace mw {
@@ -15,6 +16,9 @@ namespace mw {
 struct GoalData {
   Goals goals;
   Diary diary;
+  // The weights that read; a damaged log is said on the weight chart.
+  WeightLog weights = {};
+  std::string weightProblem = {};
 };
 
 // Nothing when the user turned the default goals down, or when the diary

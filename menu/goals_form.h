@@ -9,8 +9,12 @@
 
 namespace mw {
 
+// The fourteen nutrients, then the body weight.
+inline constexpr int WeightGoalField = NutrientCount;
+inline constexpr int GoalsFormFields = NutrientCount + 1;
+
 struct GoalsForm {
-  std::array<std::string, NutrientCount> text;  // "" for no goal
+  std::array<std::string, GoalsFormFields> text;  // "" for no goal
 };
 
 GoalsForm formFromGoals(const Goals& goals);

@@ -4,6 +4,7 @@
 #include "menu/food_message.h"
 #include "menu/food_screen_frame.h"
 #include "menu/goals_form.h"
+#include "store/weight_log.h"
 #include "terminal/keys.h"
 #include "ui/changed_elsewhere.h"
 #include "ui/choice.h"
@@ -14,7 +15,7 @@ namespace mw {
 
 namespace {
 
-constexpr int HeadingRow = 6, FirstRow = 7, NoteRow = 21, ProblemRow = 22;
+constexpr int HeadingRow = 6, FirstRow = 7, NoteRow = 22, ProblemRow = 23;
 constexpr int LabelColumn = 4, KindColumn = 24, FieldColumn = 38, UnitColumn = 49, DefaultColumn = 58;
 
 void showProblem(Screen& s, const std::string& message) {
@@ -40,6 +41,13 @@ void drawForm(Screen& s, DataSet& dataSet, const GoalsForm& form) {
     s.writeAt(row, DefaultColumn, standard.amount[n] ? goalAmountText(*standard.amount[n]) : "no goal", 7, 1);
     DrawEditField(s, goalsFormField(n), form.text[n], 0);
   }
+  const int weightRow = FirstRow + WeightGoalField;
+  const std::optional<WeightUnit> unit = readWeights(dataSet.name()).log.unit;
+  s.writeAt(weightRow, LabelColumn, "Weight", 7, 1);
+  s.writeAt(weightRow, KindColumn, "target", 7, 1);
+  s.writeAt(weightRow, UnitColumn, unit ? weightUnitWord(*unit) : "kg/lb", 7, 1);
+  s.writeAt(weightRow, DefaultColumn, "no goal", 7, 1);
+  DrawEditField(s, goalsFormField(WeightGoalField), form.text[WeightGoalField], 0);
   s.writeAt(NoteRow, LabelColumn, "An empty field: no goal. Vitamins and minerals in % of the daily value.", 7, 1);
   DrawKeyLine(s, "Enter or \x19 next   \x18 before   F2 defaults   F10 save   Esc leave without saving");
 }
@@ -79,7 +87,7 @@ bool GoalsFormScreen(Console& console, DataSet& dataSet) {
   GoalsForm opened = form;
   drawForm(s, dataSet, form);
   const std::vector<std::string> ends{key::Enter, key::Esc, key::Up, key::Down, key::Tab, key::F10, key::F2};
-  const int last = NutrientCount - 1;
+  const int last = GoalsFormFields - 1;
   int field = 0;
   for (;;) {
     const std::string k = EditFieldText(console, goalsFormField(field), form.text[field], ends);
@@ -91,7 +99,10 @@ bool GoalsFormScreen(Console& console, DataSet& dataSet) {
       continue;
     }
     if (k == key::F2) {
+      // The defaults are the nutrients': a weight goal typed stays.
+      const std::string weight = form.text[WeightGoalField];
       form = formFromGoals(defaultGoals());
+      form.text[WeightGoalField] = weight;
       drawForm(s, dataSet, form);
       continue;
     }

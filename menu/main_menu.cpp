@@ -12,6 +12,7 @@
 #include "menu/goal_progress_screen.h"
 #include "menu/goals_form_screen.h"
 #include "menu/trend_screen.h"
+#include "menu/weight_screen.h"
 #include "store/data_set_list.h"
 #include "store/handoff.h"
 #include "terminal/keys.h"
@@ -48,7 +49,9 @@ std::vector<MenuChoice> MainMenuChoices() {
       {"Daily goals", "", std::nullopt, onListedDataSet(GoalsFormScreen)},
       {"A date against the goals", "", std::nullopt, onListedDataSet(GoalProgressScreen)},
       {"Trends", "", std::nullopt, onListedDataSet(TrendScreen)},
-      {"Copy a date's meals", "mwcore", 24},
+      {"Copy a date's meals", "mwcore", CopyMealDateSelector},
+      {"Find a food in the diary", "mwcore", FindFoodSelector},
+      {"Weight", "", std::nullopt, onListedDataSet(WeightScreen)},
   };
 }
 
@@ -60,8 +63,8 @@ constexpr double FromMainMenu = 1;
 constexpr int BoxLeft = 22;   // column of the left border
 constexpr int BoxWidth = 38;  // border to border
 // The box starts a row higher once more than ten choices would push the
-// data-set line and the notice row below row 24.
-int boxTop(int count) { return count > 10 ? 5 : 6; }
+// data-set line and the notice row below row 24, and once more after 13.
+int boxTop(int count) { return count > 13 ? 4 : count > 10 ? 5 : 6; }
 int firstChoice(int count) { return boxTop(count) + 2; }
 
 std::string currentDataSet() {
@@ -88,7 +91,12 @@ int choiceCount(const std::vector<MenuChoice>& choices) { return static_cast<int
 int firstChoice(const std::vector<MenuChoice>& choices) { return firstChoice(choiceCount(choices)); }
 int boxBottom(const std::vector<MenuChoice>& choices) { return firstChoice(choices) + choiceCount(choices) + 1; }
 // A notice (a choice not built) stands below the data-set line.
-int noticeRow(const std::vector<MenuChoice>& choices) { return boxBottom(choices) + 3; }
+// The data-set line stands a row below the box, right under it once more
+// than 14 choices leave no room.
+int dataSetRow(const std::vector<MenuChoice>& choices) {
+  return boxBottom(choices) + (choiceCount(choices) > 14 ? 1 : 2);
+}
+int noticeRow(const std::vector<MenuChoice>& choices) { return dataSetRow(choices) + 1; }
 
 void drawChoice(Screen& s, const std::vector<MenuChoice>& choices, int i, bool selected) {
   std::string line = "  " + std::string(1, choiceKey(i)) + "   " + choices[i].label;
@@ -121,7 +129,7 @@ void drawMenu(Screen& s, const std::vector<MenuChoice>& choices, int selected) {
   for (int i = 0; i < static_cast<int>(choices.size()); ++i) drawChoice(s, choices, i, i == selected);
 
   const std::string dataSet = currentDataSet();
-  if (!dataSet.empty()) s.writeAt(bottom + 2, BoxLeft, "Data set: " + dataSet, 7, 1);
+  if (!dataSet.empty()) s.writeAt(dataSetRow(choices), BoxLeft, "Data set: " + dataSet, 7, 1);
 
   const int count = static_cast<int>(choices.size());
   const std::string keys = count <= 9    ? "1-" + std::string(1, choiceKey(count - 1))
@@ -139,10 +147,19 @@ void notice(Screen& s, const std::vector<MenuChoice>& choices, const std::string
   s.writeAt(noticeRow(choices), 1, line, 15, 1);
 }
 
+// Row 25 is the menu's own: what a choice shows, in the menu or in the
+// program it starts (whose clear leaves row 25), writes its own or none.
+void clearHintRow(Screen& s) {
+  const int row = s.row(), col = s.col();
+  s.writeAt(25, 1, std::string(Screen::Cols, ' '), 7, 0);
+  s.moveCursor(row, col);
+}
+
 // Starts the choice; returns only when it could not be started.
 void launch(Console& console, const std::vector<MenuChoice>& choices, int i, const MenuLauncher& launcher) {
   const MenuChoice& c = choices[i];
   if (c.run) {
+    clearHintRow(console.screen());
     try {
       c.run(console);
     } catch (const Error& e) {
@@ -158,6 +175,7 @@ void launch(Console& console, const std::vector<MenuChoice>& choices, int i, con
   }
   try {
     if (c.selector) writeChk(FromMainMenu, *c.selector);
+    clearHintRow(console.screen());
     launcher.start(console, c.program);
   } catch (const Error& e) {
     ShowErrorScreen(console, e.number());

@@ -13,32 +13,50 @@ long mondayOf(long day) { return day - weekday(day); }
 
 }  // namespace
 
-TrendSeries seriesFrame(const Diary& diary, int daysPerColumn) {
+DayRange diaryRange(const Diary& diary) {
+  if (diary.days.empty()) return {};
+  return {diary.days.front().day, diary.days.back().day};
+}
+
+DayRange withWeights(DayRange range, const WeightLog& log) {
+  for (const auto& [date, tenths] : log.weights) {
+    const auto when = calendarDate(date);
+    if (!when) continue;
+    const long day = dayNumber(*when);
+    if (range.empty()) {
+      range = {day, day};
+    } else {
+      range.first = std::min(range.first, day);
+      range.last = std::max(range.last, day);
+    }
+  }
+  return range;
+}
+
+TrendSeries seriesFrame(const DayRange& range, int daysPerColumn) {
   TrendSeries s;
   s.daysPerColumn = daysPerColumn;
-  if (diary.days.empty()) return s;
-  const long first = diary.days.front().day, last = diary.days.back().day;
-  s.firstDay = daysPerColumn == 7 ? mondayOf(first) : first;
-  s.columns = static_cast<std::size_t>((last - s.firstDay) / daysPerColumn + 1);
+  if (range.empty()) return s;
+  s.firstDay = daysPerColumn == 7 ? mondayOf(range.first) : range.first;
+  s.columns = static_cast<std::size_t>((range.last - s.firstDay) / daysPerColumn + 1);
   return s;
 }
 
+TrendSeries seriesFrame(const Diary& diary, int daysPerColumn) { return seriesFrame(diaryRange(diary), daysPerColumn); }
+
 namespace {
 
-// The sum of each calendar day's totals of the nutrient, by column.
-TrendSeries seriesOf(const Diary& diary, int nutrient, int daysPerColumn) {
-  TrendSeries s = seriesFrame(diary, daysPerColumn);
-  if (diary.days.empty()) return s;
-  const long last = diary.days.back().day;
-  std::vector<std::optional<double>> byDay(static_cast<std::size_t>(last - s.firstDay + 1));
-  for (const DiaryDay& d : diary.days) {
-    auto& v = byDay[static_cast<std::size_t>(d.day - s.firstDay)];
-    v = v.value_or(0) + d.totals[nutrient];
-  }
+// A value a day over the range, then by column: a week's column is the mean
+// of its days with a value.
+TrendSeries seriesOfDays(const DayRange& range, std::vector<std::optional<double>> byDay, int daysPerColumn) {
+  TrendSeries s = seriesFrame(range, daysPerColumn);
+  if (range.empty()) return s;
   if (daysPerColumn == 1) {
     s.values = std::move(byDay);
     return s;
   }
+  // Days before the range's first in its first week are gaps.
+  byDay.insert(byDay.begin(), static_cast<std::size_t>(range.first - s.firstDay), std::nullopt);
   for (std::size_t from = 0; from < byDay.size(); from += 7) {
     double sum = 0;
     int count = 0;
@@ -52,16 +70,50 @@ TrendSeries seriesOf(const Diary& diary, int nutrient, int daysPerColumn) {
   return s;
 }
 
+std::size_t daysOf(const DayRange& range) {
+  return range.empty() ? 0 : static_cast<std::size_t>(range.last - range.first + 1);
+}
+
 }  // namespace
+
+TrendSeries nutrientSeries(const Diary& diary, const DayRange& range, int nutrient, int daysPerColumn) {
+  std::vector<std::optional<double>> byDay(daysOf(range));
+  for (const DiaryDay& d : diary.days) {
+    if (d.day < range.first || d.day > range.last) continue;
+    auto& v = byDay[static_cast<std::size_t>(d.day - range.first)];
+    v = v.value_or(0) + d.totals[nutrient];
+  }
+  return seriesOfDays(range, std::move(byDay), daysPerColumn);
+}
+
+TrendSeries weightSeries(const WeightLog& log, const DayRange& range, int daysPerColumn) {
+  std::vector<std::optional<double>> byDay(daysOf(range));
+  std::vector<int> count(byDay.size());
+  for (const auto& [date, tenths] : log.weights) {
+    const auto when = calendarDate(date);
+    if (!when) continue;
+    const long day = dayNumber(*when);
+    if (day < range.first || day > range.last) continue;
+    const auto i = static_cast<std::size_t>(day - range.first);
+    byDay[i] = byDay[i].value_or(0) + static_cast<double>(tenths) / 10;
+    ++count[i];
+  }
+  for (std::size_t i = 0; i < byDay.size(); ++i)
+    if (count[i] > 1) *byDay[i] /= count[i];
+  return seriesOfDays(range, std::move(byDay), daysPerColumn);
+}
 
 std::size_t TrendSeries::columnOf(long day) const {
   if (columns == 0 || day <= firstDay) return 0;
   return std::min(static_cast<std::size_t>((day - firstDay) / daysPerColumn), columns - 1);
 }
 
-TrendSeries dailySeries(const Diary& diary, int nutrient) { return seriesOf(diary, nutrient, 1); }
-TrendSeries weeklySeries(const Diary& diary, int nutrient) { return seriesOf(diary, nutrient, 7); }
-
+TrendSeries dailySeries(const Diary& diary, int nutrient) {
+  return nutrientSeries(diary, diaryRange(diary), nutrient, 1);
+}
+TrendSeries weeklySeries(const Diary& diary, int nutrient) {
+  return nutrientSeries(diary, diaryRange(diary), nutrient, 7);
+}
 std::optional<double> sevenDateMean(const TrendSeries& series, std::size_t c) {
   double sum = 0;
   int count = 0;
@@ -87,7 +139,8 @@ int chartLevel(double value, double top) {
   return std::clamp(level, 1, ChartHalves);
 }
 
-ChartView chartView(const TrendSeries& series, std::size_t first, std::optional<double> goal, bool withMeans) {
+ChartView chartView(const TrendSeries& series, std::size_t first, std::optional<double> goal, bool withMeans,
+                    bool fromZero) {
   ChartView v;
   v.first = first;
   v.shown = static_cast<int>(
@@ -108,12 +161,20 @@ ChartView chartView(const TrendSeries& series, std::size_t first, std::optional<
     if (v.most < 0 || x > *v.value[v.most]) v.most = c;
   }
   if (v.withLines) v.mean = sum / v.withLines;
-  v.top = chartTop(highest);
-  for (int c = 0; c < v.shown; ++c) {
-    if (v.value[c]) v.level[c] = chartLevel(*v.value[c], v.top);
-    if (means[c]) v.meanLevel[c] = chartLevel(*means[c], v.top);
+  if (!fromZero && v.withLines) {
+    double lowest = *v.value[v.least];
+    if (goal) lowest = std::min(lowest, *goal);
+    for (int c = 0; c < v.shown; ++c)
+      if (means[c]) lowest = std::min(lowest, *means[c]);
+    v.bottom = std::max(0.0, std::floor(lowest / 10) * 10 - 10);
   }
-  if (goal) v.goalLevel = chartLevel(*goal, v.top);
+  v.top = v.bottom + chartTop(highest - v.bottom);
+  const double span = v.top - v.bottom;
+  for (int c = 0; c < v.shown; ++c) {
+    if (v.value[c]) v.level[c] = chartLevel(*v.value[c] - v.bottom, span);
+    if (means[c]) v.meanLevel[c] = chartLevel(*means[c] - v.bottom, span);
+  }
+  if (goal) v.goalLevel = chartLevel(*goal - v.bottom, span);
   return v;
 }
 
@@ -175,7 +236,9 @@ void DrawChart(Screen& s, int top, const ChartView& v, bool colour) {
   for (int r = 0; r < ChartRows; ++r) {
     const int row = top + r;
     const int lowerHalf = 2 * (ChartRows - 1 - r) + 1;
-    std::string label = r == 0 ? axisLabel(v.top) : r == ChartRows / 2 ? axisLabel(v.top / 2) : std::string(7, ' ');
+    std::string label = r == 0               ? axisLabel(v.top)
+                        : r == ChartRows / 2 ? axisLabel((v.top + v.bottom) / 2)
+                                             : std::string(7, ' ');
     s.writeAt(row, 1, label, 7, 1);
     s.writeAt(row, 8, r == 0 || r == ChartRows / 2 ? "\xB4" : "\xB3", 7, 1);
     for (int c = 0; c < ChartColumns; ++c)
@@ -185,7 +248,7 @@ void DrawChart(Screen& s, int top, const ChartView& v, bool colour) {
         putMonoCell(s, row, 9 + c, v, c, lowerHalf);
   }
   const int axis = top + ChartRows;
-  s.writeAt(axis, 1, "      0\xC0", 7, 1);
+  s.writeAt(axis, 1, axisLabel(v.bottom) + "\xC0", 7, 1);
   std::string line;
   for (int c = 0; c < ChartColumns; ++c) line += c < v.shown && v.value[c] ? '\xC4' : ' ';
   s.writeAt(axis, 9, line, 7, 1);

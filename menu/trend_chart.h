@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "store/diary_days.h"
+#include "store/weight_log.h"
 #include "terminal/screen.h"
 
 namespace mw {
@@ -29,8 +30,27 @@ struct TrendSeries {
   std::size_t columnOf(long day) const;
 };
 
+// The chart after the nutrients: the body weight of the weight log.
+inline constexpr int WeightTrend = NutrientCount;
+
+// The calendar days a chart spans (none when last < first).
+struct DayRange {
+  long first = 0, last = -1;
+  bool empty() const { return last < first; }
+};
+DayRange diaryRange(const Diary& diary);
+// The range stretched over the log's dates too, so that every chart of the
+// screen has the same columns.
+DayRange withWeights(DayRange range, const WeightLog& log);
+
 // The columns of a series without their values: where the keys move.
+TrendSeries seriesFrame(const DayRange& range, int daysPerColumn);
 TrendSeries seriesFrame(const Diary& diary, int daysPerColumn);
+// A nutrient's totals over a range.
+TrendSeries nutrientSeries(const Diary& diary, const DayRange& range, int nutrient, int daysPerColumn);
+// The log's weights over a range: a date without a weight is a gap (a day
+// that two date texts name, 04/31 and 05/01, shows their mean).
+TrendSeries weightSeries(const WeightLog& log, const DayRange& range, int daysPerColumn);
 // Every calendar date from the diary's first to its last; two date texts of
 // one calendar day (04/31 and 05/01) share its column.
 TrendSeries dailySeries(const Diary& diary, int nutrient);
@@ -54,6 +74,7 @@ struct ChartView {
   std::size_t first = 0;  // the series column shown first
   int shown = 0;          // columns shown, up to ChartColumns
   double top = 10;
+  double bottom = 0;  // the value of the axis
   std::array<std::optional<double>, ChartColumns> value{};
   std::array<int, ChartColumns> level{};      // 0 for a gap (or a zero)
   std::array<int, ChartColumns> meanLevel{};  // 0: no mark
@@ -65,8 +86,11 @@ struct ChartView {
 };
 
 // `withMeans` marks the seven-date mean (the daily chart); the top is
-// chosen so that the values, the means and the goal all fit.
-ChartView chartView(const TrendSeries& series, std::size_t first, std::optional<double> goal, bool withMeans);
+// chosen so that the values, the means and the goal all fit. Without
+// `fromZero` (the weights) the axis stands at a round ten below the least of
+// them, so that a change of a kilo shows.
+ChartView chartView(const TrendSeries& series, std::size_t first, std::optional<double> goal, bool withMeans,
+                    bool fromZero = true);
 
 // The colours of the chart's half rows.
 inline constexpr int ChartEmpty = 1, ChartBar = 3, ChartGoal = 6, ChartMean = 15;

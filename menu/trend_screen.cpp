@@ -1,6 +1,7 @@
 #include "menu/trend_screen.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/numbers.h"
 #include "menu/food_form.h"
@@ -17,16 +18,26 @@ namespace {
 
 constexpr int RangeRow = 21, FiguresRow = 22, LegendRow = 23, NoteRow = 24;
 
+bool isWeight(const TrendPlace& p) { return p.nutrient == WeightTrend; }
+
+// Every chart spans the meals' dates and the weights' dates alike.
+DayRange rangeOf(const GoalData& data) { return withWeights(diaryRange(data.diary), data.weights); }
+
 TrendSeries seriesAt(const GoalData& data, const TrendPlace& p) {
-  return p.weeks ? weeklySeries(data.diary, p.nutrient) : dailySeries(data.diary, p.nutrient);
+  const int per = p.weeks ? 7 : 1;
+  return isWeight(p) ? weightSeries(data.weights, rangeOf(data), per)
+                     : nutrientSeries(data.diary, rangeOf(data), p.nutrient, per);
 }
 
-// The keys need only where the columns are, the same for every nutrient.
-TrendSeries frameAt(const GoalData& data, bool weeks) { return seriesFrame(data.diary, weeks ? 7 : 1); }
+// The keys need only where the columns are, the same for every chart.
+TrendSeries frameAt(const GoalData& data, bool weeks) { return seriesFrame(rangeOf(data), weeks ? 7 : 1); }
 
 std::size_t lastFirst(const TrendSeries& s) { return s.columns > ChartColumns ? s.columns - ChartColumns : 0; }
 
 std::string figure(double v) { return stripBlanks(formatNumber("##,###", v)); }
+
+// A weight with its one decimal: "72.5".
+std::string weightFigure(double v) { return weightText(std::lround(v * 10)); }
 
 // " on 11/12/26", or ", week of 11/09/26".
 std::string when(const TrendSeries& s, std::size_t c) {
@@ -46,9 +57,9 @@ TrendPlace trendKey(const GoalData& data, const TrendPlace& place, const std::st
   const TrendSeries s = frameAt(data, p.weeks);
   const std::size_t end = lastFirst(s);
   if (k == key::Up) {
-    p.nutrient = (p.nutrient + NutrientCount - 1) % NutrientCount;
+    p.nutrient = (p.nutrient + NutrientCount) % (NutrientCount + 1);
   } else if (k == key::Down) {
-    p.nutrient = (p.nutrient + 1) % NutrientCount;
+    p.nutrient = (p.nutrient + 1) % (NutrientCount + 1);
   } else if (k == key::Left) {
     p.first = p.first > 0 ? p.first - 1 : 0;
   } else if (k == key::Right) {
@@ -74,38 +85,47 @@ TrendPlace trendKey(const GoalData& data, const TrendPlace& place, const std::st
 }
 
 void DrawTrend(Screen& s, const DataSet& dataSet, const GoalData& data, const TrendPlace& p, bool colour) {
+  const bool weight = isWeight(p);
   const TrendSeries series = seriesAt(data, p);
-  const std::optional<double> goal = data.goals.amount[p.nutrient];
-  const ChartView view = chartView(series, p.first, goal, !p.weeks);
+  const std::optional<double> goal = weight ? data.goals.weight : data.goals.amount[p.nutrient];
+  const ChartView view = chartView(series, p.first, goal, !p.weeks, !weight);
+  const auto shown = [weight](double v) { return weight ? weightFigure(v) : figure(v); };
 
   DrawListFrame(s, "*****  " + dataSet.name() + "'s   T R E N D S  ***** ", "");
-  std::string title = FoodForm::label(FoodForm::FirstValue + p.nutrient) + (p.weeks ? ", week means" : ", by date");
-  title += goal ? "   goal: " + goalKindText(p.nutrient) + " " + figure(*goal) : "   no goal";
+  const std::string unit = data.weights.unit ? " (" + weightUnitWord(*data.weights.unit) + ")" : "";
+  std::string title = (weight ? "Weight" + unit : FoodForm::label(FoodForm::FirstValue + p.nutrient)) +
+                      (p.weeks ? ", week means" : ", by date");
+  title += goal ? "   goal: " + (weight ? std::string("target") : goalKindText(p.nutrient)) + " " + shown(*goal)
+                : "   no goal";
   s.writeAt(4, 2, title, 14, 1);
   DrawChart(s, TrendChartTop, view, colour);
 
+  const std::string with = weight ? " with a weight" : " with meals";
   std::string range;
   if (view.shown > 0) {
     const std::size_t last = view.first + static_cast<std::size_t>(view.shown) - 1;
-    std::string unit = p.weeks ? " week" : " date";
-    if (view.shown != 1) unit += "s";
+    std::string unitWord = p.weeks ? " week" : " date";
+    if (view.shown != 1) unitWord += "s";
     range = (p.weeks ? "Weeks of " : "Dates ") + dateText(series.dayOf(view.first)) + " to " +
-            dateText(series.dayOf(last)) + ": " + std::to_string(view.shown) + unit + ", " +
-            std::to_string(view.withLines) + " with meals";
+            dateText(series.dayOf(last)) + ": " + std::to_string(view.shown) + unitWord + ", " +
+            std::to_string(view.withLines) + with;
   }
   range.resize(78, ' ');
   s.writeAt(RangeRow, 2, range, 7, 1);
-  std::string figures = "No meals on these dates.";
+  std::string figures = weight ? "No weights on these dates." : "No meals on these dates.";
   if (view.mean)
-    figures = "Mean " + figure(*view.mean) + "   least " + figure(*view.value[view.least]) +
-              when(series, view.first + view.least) + "   most " + figure(*view.value[view.most]) +
+    figures = "Mean " + shown(*view.mean) + "   least " + shown(*view.value[view.least]) +
+              when(series, view.first + view.least) + "   most " + shown(*view.value[view.most]) +
               when(series, view.first + view.most);
   figures.resize(78, ' ');
   s.writeAt(FiguresRow, 2, figures, 15, 1);
 
   s.writeAt(LegendRow, 2, "\xDB", ChartBar, 1);
-  s.writeAt(LegendRow, 4, p.weeks ? "mean of the week's dates" : "the date's total", 7, 1);
-  int col = p.weeks ? 30 : 22;
+  s.writeAt(LegendRow, 4,
+            p.weeks ? (weight ? "mean of the week's weights" : "mean of the week's dates")
+                    : (weight ? "the date's weight" : "the date's total"),
+            7, 1);
+  int col = p.weeks ? (weight ? 32 : 30) : 22;
   if (goal) {
     s.writeAt(LegendRow, col, colour ? "\xDF" : std::string(1, ChartGoalMark), colour ? ChartGoal : 7, 1);
     s.writeAt(LegendRow, col + 2, "goal", 7, 1);
@@ -113,10 +133,20 @@ void DrawTrend(Screen& s, const DataSet& dataSet, const GoalData& data, const Tr
   }
   if (!p.weeks) {
     s.writeAt(LegendRow, col, colour ? "\xDF" : std::string(1, ChartMeanMark), ChartMean, 1);
-    s.writeAt(LegendRow, col + 2, "mean of 7 dates (dates without meals left out)", 7, 1);
+    s.writeAt(
+        LegendRow, col + 2,
+        weight ? "mean of 7 dates (dates without weight left out)" : "mean of 7 dates (dates without meals left out)",
+        7, 1);
   }
-  DrawUndatedNote(s, NoteRow, data.diary);
-  DrawKeyLine(s, "\x18\x19 nutrient   \x1B\x1A PgUp PgDn Home End dates   W weeks or dates   Esc back");
+  if (weight && !data.weightProblem.empty()) {
+    std::string note = " " + data.weightProblem;
+    note = note.substr(0, 80);
+    note.resize(80, ' ');
+    s.writeAt(NoteRow, 1, note, 7, 1);
+  } else {
+    DrawUndatedNote(s, NoteRow, data.diary);
+  }
+  DrawKeyLine(s, "\x18\x19 nutrient or weight   \x1B\x1A PgUp PgDn Home End dates   W weeks or dates   Esc back");
   s.moveCursor(25, 80);
 }
 

@@ -20,7 +20,7 @@ elif [ $# -gt 0 ]; then
   shift
 fi
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(csv item_files record_files number_text key_decoder meal_sort meal_review day_notes conflict_name goals recipes)
+[ ${#targets[@]} -gt 0 ] || targets=(csv item_files record_files number_text key_decoder meal_sort meal_review day_notes conflict_name goals recipes weight_log)
 
 dir=$PWD/build-fuzz
 mw_build "$dir" -DMW_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ --target fuzz_all >/dev/null

@@ -7,6 +7,7 @@
 #include "store/food_bank.h"
 #include "store/goals.h"
 #include "store/records.h"
+#include "store/weight_log.h"
 #include "ui/message_box.h"
 #include "ui/tell_box.h"
 
@@ -93,6 +94,9 @@ void TransferFoodItems(Console& console, const DataSetList& list) {
   // So do the notes, as the person keeping both diaries wrote them.
   const std::string notes = notesFileName(from);
   if (fileExists(notes)) writeFileAtomic(notesFileName(to), readWholeFile(notes));
+  // And the weight log: the same person's.
+  const std::string weights = weightFileName(from);
+  if (fileExists(weights)) writeFileAtomic(weightFileName(to), readWholeFile(weights));
 }
 
 }  // namespace mw

@@ -10,6 +10,7 @@
 #include "store/files.h"
 #include "store/goals.h"
 #include "store/handoff.h"
+#include "store/weight_log.h"
 
 namespace mw {
 
@@ -32,7 +33,7 @@ bool mergedKind(const std::string& name) {
   if (name == ListFile || name == MasterFile) return true;
   for (const char* ext : {".mfl", ".hfl", ".dsc", ".rcp"})
     if (name.size() > 4 && name.ends_with(ext)) return true;
-  for (const std::string& ext : {GoalsExtension, NotesExtension})
+  for (const std::string& ext : {GoalsExtension, NotesExtension, WeightExtension})
     if (name.size() > ext.size() && name.ends_with(ext)) return true;
   return false;
 }

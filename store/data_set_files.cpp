@@ -9,13 +9,14 @@
 #include "store/goals.h"
 #include "store/recipe_book.h"
 #include "store/records.h"
+#include "store/weight_log.h"
 
 namespace mw {
 
 std::vector<std::string> dataSetFiles(const std::string& name) {
   if (!isSafeFileName(name)) raise(err::BadFileName, "data set name " + name);
-  return {foodNameFile(name), foodItemFile(name),  mealFile(name),
-          recipeFile(name),   goalsFileName(name), notesFileName(name)};
+  return {foodNameFile(name),  foodItemFile(name),  mealFile(name),      recipeFile(name),
+          goalsFileName(name), notesFileName(name), weightFileName(name)};
 }
 
 std::vector<std::string> dataSetsInFolder() {

@@ -6,7 +6,7 @@
 
 namespace mw {
 
-// <name>.dsc, <name>.hfl, <name>.mfl, its recipes, goals and notes; error 64 for a name that would lead
+// <name>.dsc, <name>.hfl, <name>.mfl, its recipes, goals, notes and weights; error 64 for a name that would lead
 // out of the current folder.
 std::vector<std::string> dataSetFiles(const std::string& name);
 

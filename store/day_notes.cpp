@@ -59,17 +59,8 @@ std::string notesText(const DayNotes& notes) {
 }
 
 NotesRead readNotes(const std::string& dataSet) {
-  const std::string name = notesFileName(dataSet);
-  FileAsRead file(name);
-  if (!fileExists(name)) {
-    file.seenMissing();
-    NotesRead none;
-    none.file = file;
-    return none;
-  }
-  const std::string text = readWholeFile(name);
-  file.seen(text);
-  NotesRead read = parseNotes(text);
+  FileAsRead file(notesFileName(dataSet));
+  NotesRead read = parseNotes(readAsSeen(file));
   read.file = file;
   return read;
 }
@@ -78,9 +69,27 @@ void writeNotes(const std::string& dataSet, const DayNotes& notes) {
   writeFileAtomic(notesFileName(dataSet), notesText(notes));
 }
 
-void writeNotes(const std::string& dataSet, const DayNotes& notes, const NotesRead& read) {
-  read.file.check();
-  writeNotes(dataSet, notes);
+namespace {
+
+std::map<std::string, NotesRead>& notesCache() {
+  static std::map<std::string, NotesRead> cache;
+  return cache;
+}
+
+}  // namespace
+
+const NotesRead& currentNotes(const std::string& dataSet) {
+  auto [it, added] = notesCache().try_emplace(dataSet);
+  if (added || it->second.file.changed()) it->second = readNotes(dataSet);
+  return it->second;
+}
+
+void writeCurrentNotes(const std::string& dataSet, const DayNotes& notes) {
+  NotesRead& kept = notesCache()[dataSet];
+  kept.file = FileAsRead(notesFileName(dataSet));
+  writeAsSeen(kept.file, notesText(notes));
+  kept.notes = notes;
+  kept.damage = {};
 }
 
 std::string noteRowText(const std::string& dataSet, const NotesRead& read, const std::string& date) {

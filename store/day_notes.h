@@ -38,9 +38,11 @@ std::string notesText(const DayNotes& notes);
 NotesRead readNotes(const std::string& dataSet);
 // Replaces the file whole (a complete, flushed new file renamed over it).
 void writeNotes(const std::string& dataSet, const DayNotes& notes);
-// The same after checking that the file is still the one `read` of it
-// (error 75 when another machine's version came in since).
-void writeNotes(const std::string& dataSet, const DayNotes& notes, const NotesRead& read);
+// The notes as last read or written, read again only when the file is no
+// longer the one seen: every meal-day screen shows a note.
+const NotesRead& currentNotes(const std::string& dataSet);
+// Writes the notes and keeps them as the current ones (no file read again).
+void writeCurrentNotes(const std::string& dataSet, const DayNotes& notes);
 // A typed note as it is kept: blanks at both ends dropped. Nothing when it is
 // longer than MaxNoteLength or holds a control character.
 std::optional<std::string> noteFrom(std::string_view typed);

@@ -5,6 +5,7 @@
 
 #include "base/numbers.h"
 #include "store/files.h"
+#include "store/weight_log.h"
 
 namespace mw {
 
@@ -105,6 +106,12 @@ std::optional<double> goalAmountFrom(std::string_view text) {
   return v;
 }
 
+std::optional<double> weightGoalFrom(std::string_view text) {
+  const std::optional<WeightTenths> t = weightFrom(text);
+  if (!t) return std::nullopt;
+  return static_cast<double>(*t) / 10;
+}
+
 std::string goalsText(const Goals& goals) {
   std::string out =
       "; Daily goals, one nutrient a line: its name, the kind of goal (a target\r\n"
@@ -119,6 +126,12 @@ std::string goalsText(const Goals& goals) {
     if (amount.size() < 8) amount.insert(0, 8 - amount.size(), ' ');
     out += line + kind + amount + " " + nutrientUnit(n) + "\r\n";
   }
+  std::string line = WeightGoalKey;
+  line.resize(15, ' ');
+  std::string amount = goals.weight ? goalAmountText(*goals.weight) : kNone;
+  if (amount.size() < 8) amount.insert(0, 8 - amount.size(), ' ');
+  out += "; The weight goal is in the unit of the weight log.\r\n";
+  out += line + "target  " + amount + "\r\n";
   return out;
 }
 
@@ -126,6 +139,7 @@ GoalsRead parseGoals(std::string_view text) {
   GoalsRead r;
   r.found = true;
   std::array<bool, NutrientCount> seen{};
+  bool seenWeight = false;
   long lineNo = 0;
   // An editor may have put a byte-order mark in front.
   std::size_t pos = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
@@ -138,6 +152,24 @@ GoalsRead parseGoals(std::string_view text) {
     const std::vector<std::string> w = words(line);
     if (w.empty() || w[0][0] == ';' || w[0][0] == '#') continue;
     const std::string where = "line " + std::to_string(lineNo) + ": ";
+    if (w[0] == WeightGoalKey) {
+      std::string why;
+      if (seenWeight)
+        why = "weight is given twice.";
+      else if (w.size() < 2 || w[1] != "target")
+        why = "weight takes a target.";
+      else if (w.size() > 3)
+        why = "more words than name, kind and amount for the weight.";
+      else if (w.size() == 3 && w[2] != kNone && !weightGoalFrom(w[2]))
+        why = "the weight must be a number above 0 and at most 1500, with up to one decimal, or none.";
+      if (!why.empty()) {
+        r.problem = where + why;
+        break;
+      }
+      seenWeight = true;
+      if (w.size() == 3 && w[2] != kNone) r.goals.weight = weightGoalFrom(w[2]);
+      continue;
+    }
     const int n = nutrientOfKey(w[0]);
     std::string why;
     std::optional<double> amount;

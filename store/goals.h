@@ -26,8 +26,16 @@ inline constexpr double MaxGoal = 99999;
 
 struct Goals {
   std::array<std::optional<double>, NutrientCount> amount{};  // no value: no goal
+  // A target body weight, in the unit of the weight log; a file without
+  // its line has none.
+  std::optional<double> weight;
   bool operator==(const Goals&) const = default;
 };
+
+// The weight goal's word in the file and its amount: as a weight of the log
+// (above 0, at most 1500, up to one decimal).
+inline const std::string WeightGoalKey = "weight";
+std::optional<double> weightGoalFrom(std::string_view text);
 
 // The daily values of food labels for a 2,000-calorie diet; sugars no goal.
 Goals defaultGoals();

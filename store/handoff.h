@@ -31,6 +31,7 @@ void writeMasterDat(const std::string& dataSet);
 inline constexpr double MealEntrySelector = 22;
 inline constexpr double MealReviewSelector = 23;
 inline constexpr double CopyMealDateSelector = 24;
+inline constexpr double FindFoodSelector = 25;
 
 struct ChkNumbers {
   double first = 0;

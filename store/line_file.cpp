@@ -44,6 +44,21 @@ void LineDamage::add(long number, const std::string& why) {
   if (lines++ == 0) problem = "line " + std::to_string(number) + ": " + why;
 }
 
+std::string readAsSeen(FileAsRead& file) {
+  if (!fileExists(file.fileName())) {
+    file.seenMissing();
+    return {};
+  }
+  std::string text = readWholeFile(file.fileName());
+  file.seen(text);
+  return text;
+}
+
+void writeAsSeen(FileAsRead& file, const std::string& text) {
+  writeFileAtomic(file.fileName(), text);
+  file.seen(text);
+}
+
 std::string keepDamagedCopy(const std::string& file, const std::string& keptName) {
   std::string kept = keptName;
   for (int n = 2; fileExists(kept); ++n) kept = keptName + std::to_string(n);

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "store/file_as_read.h"
+
 namespace mw {
 
 // Calls `entry` with the number (from 1) and the text (no line end) of every
@@ -29,6 +31,13 @@ struct LineDamage {
   void add(long number, const std::string& why);
   bool any() const { return lines > 0; }
 };
+
+// The whole text of a line file, "" when it is missing; `file` then holds
+// the file as read.
+std::string readAsSeen(FileAsRead& file);
+// Replaces the file whole with `text` (a complete, flushed new file renamed
+// over it); `file` then holds it as written.
+void writeAsSeen(FileAsRead& file, const std::string& text);
 
 // Copies `file` to `keptName`, or to keptName2, keptName3, ... when that is
 // taken, before a damaged file is rewritten; returns the name used.

@@ -3,26 +3,25 @@
 #include <algorithm>
 #include <cstring>
 
+#include "store/meal_date_key.h"
+
 namespace mw {
 
 // The order of the gap sort depends only on its comparisons and exchanges,
-// so it runs on an index of the keys in memory: each entry is the record's
-// first key bytes packed into one number (compared as unsigned, which is
-// byte-by-byte order) and its record number; keys longer than eight bytes
-// compare the rest of their bytes only when the first eight agree.
+// so it runs on an index of the keys in memory: each entry is the meal-date
+// key of the record's first key bytes (at most eight) and its record number;
+// keys longer than eight bytes compare the rest of their bytes as text only
+// when the first eight agree.
 std::vector<std::uint32_t> sortedOrder(std::string_view data, long n, int keyStart, int compareLength,
                                        int recordLength) {
   const auto len = static_cast<std::size_t>(recordLength);
   const auto from = static_cast<std::size_t>(keyStart - 1);
   const auto keyBytes = static_cast<std::size_t>(compareLength);
   const std::size_t head = std::min<std::size_t>(keyBytes, 8);
-  std::vector<std::uint64_t> keys(static_cast<std::size_t>(n) + 1);
+  std::vector<MealDateKey> keys(static_cast<std::size_t>(n) + 1);
   std::vector<std::uint32_t> records(static_cast<std::size_t>(n) + 1);
   for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i) {
-    const char* key = data.data() + (i - 1) * len + from;
-    std::uint64_t packed = 0;
-    for (std::size_t b = 0; b < 8; ++b) packed = (packed << 8) | (b < head ? static_cast<unsigned char>(key[b]) : 0u);
-    keys[i] = packed;
+    keys[i] = mealDateKey(data.substr((i - 1) * len + from, head));
     records[i] = static_cast<std::uint32_t>(i - 1);
   }
   auto exchange = [&](long i, long j) {
@@ -37,7 +36,8 @@ std::vector<std::uint32_t> sortedOrder(std::string_view data, long n, int keySta
     GapSort(
         n,
         [&](long i, long j) {
-          const std::uint64_t a = keys[static_cast<std::size_t>(i)], b = keys[static_cast<std::size_t>(j)];
+          const MealDateKey& a = keys[static_cast<std::size_t>(i)];
+          const MealDateKey& b = keys[static_cast<std::size_t>(j)];
           if (a != b) return a > b;
           const char* ka = data.data() + records[static_cast<std::size_t>(i)] * len + from;
           const char* kb = data.data() + records[static_cast<std::size_t>(j)] * len + from;

@@ -38,7 +38,7 @@ std::string EditFieldText(Console& console, const EditField& field, std::string&
       return k;
     }
     const bool printable = k.size() == 1 && static_cast<unsigned char>(k[0]) >= 32 && k[0] != 127;
-    if (k == key::F1 || k == ";") {  // as in every input of the suite: the field blanked
+    if (k == key::F1 || (k == ";" && !field.freeText)) {  // as in every input of the suite: the field blanked
       text.clear();
       cursor = 0;
     } else if (printable) {

@@ -15,6 +15,7 @@ namespace mw {
 struct EditField {
   int row = 1, column = 1, width = 1;
   std::size_t maxLength = 200;  // room to type past a record's width, so the check can say so
+  bool freeText = false;        // ';' is a character of the text (a note); F1 still blanks
 };
 
 // Draws the field showing `text` (its start, or the part around `cursor`).

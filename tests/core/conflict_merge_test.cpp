@@ -51,12 +51,12 @@ TEST(ConflictCopyName, TheCopyOfAFileIsToldByItsName) {
 TEST(ConflictCopyName, OnlyCopiesOfDataFilesAreMerged) {
   TempFolder tmp;
   for (const char* f : {"diet.sync-conflict-20261226-022750-A.mfl", "diet.sync-conflict-20261226-022750-A.gol",
-                        "filedata.sync-conflict-20261226-022750-A.lst", "x.sync-conflict-20261226-022750-A.txt",
+                        "diet.sync-conflict-20261226-022750-A.wgt", "filedata.sync-conflict-20261226-022750-A.lst", "x.sync-conflict-20261226-022750-A.txt",
                         "diet.sync-conflict-20261226-022750-B.mfl.kept"})
     TempFolder::write(f, "");
   std::vector<std::string> found;
   for (const auto& c : mw::conflictCopiesInFolder()) found.push_back(c.original);
-  EXPECT_EQ(found, (std::vector<std::string>{"diet.gol", "diet.mfl", "filedata.lst"}));
+  EXPECT_EQ(found, (std::vector<std::string>{"diet.gol", "diet.mfl", "diet.wgt", "filedata.lst"}));
 }
 
 TEST(MissingRecords, WholeRecordsTheCurrentFileLacksRepeatsCounted) {

@@ -7,6 +7,7 @@
 #include "meal_entry_fixture.h"
 #include "store/data_set.h"
 #include "store/day_notes.h"
+#include "support/changed_elsewhere.h"
 #include "terminal/keys.h"
 
 namespace {
@@ -112,6 +113,35 @@ TEST_F(DayNote, ADamagedFileIsNamedAndNothingWrittenUntilTheDamagedLinesGo) {
     // The meal-day screen came back under the question.
     EXPECT_EQ(trimmed(con.text(7, 2, 10)), "APPLE");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Another machine's notes come in while the field is open: nothing is
+// written over them, and row 24 shows theirs.
+TEST_F(DayNote, NotesChangedElsewhereAreNotWrittenOver) {
+  const std::string theirs = "05/14/93  written on the laptop\r\n";
+  // The change comes just before the Enter that would write (Esc follows it).
+  mwtest::ChangeAtKeyConsole con(1, [&] { mwtest::replaceElsewhere("diet.nts", theirs); });
+  con.type("Nmine").press(key::Enter).press(key::Esc);
+  EXPECT_THROW(mw::MealEntry(con, dataSet, Date), mw::ScriptExhausted);
+  EXPECT_EQ(TempFolder::read("diet.nts"), theirs);
+  EXPECT_EQ(trimmed(con.rowText(24)), " Note: written on the laptop");
+  EXPECT_EQ(trimmed(con.text(7, 2, 10)), "APPLE");  // the meal-day screen is back
+}
+
+}  // namespace
+
+namespace {
+
+// A note is free text: ';' is one of its characters, F1 still blanks.
+TEST_F(DayNote, ASemicolonIsPartOfTheNote) {
+  HeadlessConsole con;
+  con.type("Nate out; headache").press(key::Enter);
+  entry(con);
+  EXPECT_EQ(notes(), (mw::DayNotes{{Date, "ate out; headache"}}));
 }
 
 }  // namespace

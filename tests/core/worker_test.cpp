@@ -42,7 +42,7 @@ struct WorkerRun {
 };
 
 TEST(Worker, SelectorsWithoutAnActivityReturnToTheMenuAtOnce) {
-  for (const std::string chk : {"1,0\r\n", "1,21\r\n", "1,25\r\n", "1,22.5\r\n", "22,25\r\n", "23\r\n0\r\n"}) {
+  for (const std::string chk : {"1,0\r\n", "1,21\r\n", "1,26\r\n", "1,22.5\r\n", "22,26\r\n", "23\r\n0\r\n"}) {
     TempFolder tmp;
     TempFolder::write("master.dat", "\"diet\"\r\n");
     TempFolder::write("chk.s", chk);
@@ -94,7 +94,7 @@ TEST(Worker, HandOffFailuresShowTheErrorScreenThenTheMenu) {
 TEST(Worker, MenuThatCannotBeStartedEndsTheRunAfterOneErrorScreen) {
   TempFolder tmp;
   TempFolder::write("master.dat", "\"diet\"\r\n");
-  TempFolder::write("chk.s", "1,25\r\n");
+  TempFolder::write("chk.s", "1,26\r\n");
   WorkerRun run;
   run.startError = 53;
   run.go();

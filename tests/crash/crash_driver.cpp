@@ -27,6 +27,7 @@
 #include "core/meal_entry.h"
 #include "core/sortfile.h"
 #include "menu/food_bank_screen.h"
+#include "menu/weight_screen.h"
 #include "start/current_data_set.h"
 #include "start/data_set_list.h"
 #include "start/launcher.h"
@@ -35,8 +36,10 @@
 #include "store/files.h"
 #include "store/food_bank.h"
 #include "store/handoff.h"
+#include "store/meal_date_key.h"
 #include "store/recipe_book.h"
 #include "store/records.h"
+#include "store/weight_log.h"
 #include "terminal/headless_console.h"
 #include "terminal/keys.h"
 
@@ -107,6 +110,20 @@ void setupUsual() {
   mw::writeDateTmp("03/02/94");
   mw::writeNotes("diet", {{"01/15/94", "ate out"}, {"03/02/94", "headache after lunch"}});
   mw::writeNotes("other", {{"02/02/94", "fine"}});
+  mw::writeWeights("diet", mw::WeightLog{mw::WeightUnit::Kg, {{"01/15/94", 720}, {"03/02/94", 715}}});
+  mw::writeWeights("other", mw::WeightLog{mw::WeightUnit::Lb, {{"02/02/94", 1600}}});
+}
+
+// The weights of diet with a damaged line among them.
+void setupDamagedWeights() {
+  setupUsual();
+  mw::writeFileAtomic("diet.wgt", "unit kg\r\n01/15/94  72\r\n03/02/94  heavy\r\n");
+}
+
+// A data set without a weight log: the unit is asked before the first weight.
+void setupNoWeights() {
+  setupUsual();
+  mw::deleteFile("diet.wgt");
 }
 
 // The notes of diet with a damaged line among them.
@@ -188,6 +205,14 @@ void noteKeys(const std::string& typed, const std::vector<std::string>& keys) {
   for (const auto& k : keys) con.press(k);
   con.press(key::Esc);
   runScreen([&] { mw::MealEntry(con, dataSet, "03/02/94"); });
+}
+
+void weightScreen(const std::vector<std::string>& keys) {
+  mw::HeadlessConsole con;
+  for (const auto& k : keys) con.press(k);
+  con.press(key::Esc);
+  mw::DataSet dataSet("diet");
+  runScreen([&] { mw::WeightScreen(con, dataSet); });
 }
 
 void foodScreen(const std::vector<std::string>& keys) {
@@ -322,6 +347,13 @@ const std::map<std::string, Operation>& operations() {
           noteKeys("N", {key::F1, key::Enter});
         }}},
       {"note-drop-damaged", {setupDamagedNotes, [] { noteKeys("NYfine", {key::Enter}); }}},
+      // 03/03/94 weighs 71.5; the first weight of a new log (in lb); the
+      // newest weight removed; the damaged line dropped.
+      {"weight-add", {setupUsual, [] { weightScreen(std::vector<std::string>{key::Ins} + keysOf("03039471.5\r")); }}},
+      {"weight-first",
+       {setupNoWeights, [] { weightScreen(std::vector<std::string>{key::Ins} + keysOf("L030394160\r")); }}},
+      {"weight-remove", {setupUsual, [] { weightScreen({key::Del, "Y"}); }}},
+      {"weight-drop-damaged", {setupDamagedWeights, [] { weightScreen({"Y"}); }}},
       {"torn-rewrite", {setupUsual, tornRewrite, true}},
   };
   return ops;
@@ -367,7 +399,9 @@ std::string outcomeFault(const std::string& op) {
     return meals.size() == 8 && meals.back() == "03/02/94 MILK" ? "" : "no MILK line added for 03/02/94";
   if (op.starts_with("sort-")) {
     for (std::size_t i = 1; i < meals.size(); ++i)
-      if (meals[i].compare(0, 8, meals[i - 1], 0, 8) < 0) return "the meal file is not in date order";
+      if (mw::mealDateKey(std::string_view(meals[i]).substr(0, 8)) <
+          mw::mealDateKey(std::string_view(meals[i - 1]).substr(0, 8)))
+        return "the meal file is not in date order";
     return meals.size() == 7 ? "" : "the sort lost lines";
   }
   if (op == "delete-date") {
@@ -390,6 +424,19 @@ std::string outcomeFault(const std::string& op) {
   if (op == "note-remove") return notes == mw::DayNotes{{"01/15/94", "ate out"}} ? "" : "the note is not removed";
   if (op == "note-drop-damaged")
     return notes == mw::DayNotes{{"01/15/94", "ate out"}, {"03/02/94", "fine"}} && mw::fileExists("diet.nts.bad")
+               ? ""
+               : "the damaged line was not dropped with a copy kept";
+  const mw::WeightLog weights = mw::readWeights("diet").log;
+  if (op == "weight-add")
+    return weights == mw::WeightLog{mw::WeightUnit::Kg, {{"01/15/94", 720}, {"03/02/94", 715}, {"03/03/94", 715}}}
+               ? ""
+               : "03/03/94 has no weight";
+  if (op == "weight-first")
+    return weights == mw::WeightLog{mw::WeightUnit::Lb, {{"03/03/94", 1600}}} ? "" : "no first weight in lb";
+  if (op == "weight-remove")
+    return weights == mw::WeightLog{mw::WeightUnit::Kg, {{"01/15/94", 720}}} ? "" : "the newest weight is not removed";
+  if (op == "weight-drop-damaged")
+    return weights == mw::WeightLog{mw::WeightUnit::Kg, {{"01/15/94", 720}}} && mw::fileExists("diet.wgt.bad")
                ? ""
                : "the damaged line was not dropped with a copy kept";
   if (op == "food-add") return holds(foodNames("diet"), "BAGEL") ? "" : "BAGEL not added";
@@ -434,7 +481,7 @@ struct Folder {
 // (a sort's copy, a rewrite's temporary file, a lock): it is not compared,
 // and one that the finished operation does not leave is a leftover.
 bool isDataFile(const std::string& name) {
-  for (const char* ext : {".mfl", ".hfl", ".dsc", ".rcp", ".nts", ".nts.bad"})
+  for (const char* ext : {".mfl", ".hfl", ".dsc", ".rcp", ".nts", ".nts.bad", ".wgt", ".wgt.bad"})
     if (name.ends_with(ext) && name.size() > 4 && name[0] != '.') return true;
   return name == mw::ListFile || name == mw::MasterFile || name == mw::ChkFile || name == mw::DateFile;
 }

@@ -11,7 +11,7 @@ food "BREAD" slice 1 120 1 0 230 22 2 3 4 0 0 4 8 10 6 >"$data/diet.hfl"
 printf '"diet"\r\n' >"$data/master.dat"
 run_in_tmux mwmenu
 wait_for "Main Menu"
-expect_at 25 2 "↑↓ move   Enter choose   1-9,A-D choose"
+expect_at 25 2 "↑↓ move   Enter choose   1-9,A-F choose"
 
 # 1. The goals form: calories 500, saved with F10.
 keys A

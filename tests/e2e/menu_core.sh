@@ -7,12 +7,12 @@
 . "$(dirname "$0")/lib/suite.bash" "$1"
 
 printf '"diet"\r\n' >"$data/master.dat"
-printf '1,25\r\n' >"$data/chk.s"
+printf '1,26\r\n' >"$data/chk.s"
 
 # The shell waits for a line, so the output is recorded from the first byte.
 run_in_tmux mwcore
 
-# 1. mwcore with selector 25: the loading message, then the menu.
+# 1. mwcore with selector 26: the loading message, then the menu.
 wait_for "Main Menu"
 wait_for "Data set: diet"
 grep -qF "Loading Main Module.........." "$stream" || fail "no loading message was shown"

@@ -66,7 +66,7 @@ tm set-option -t pages status off >/dev/null
 tm resize-window -t pages -x 80 -y 25 2>/dev/null || true
 wait_row 2 "M E A L W I S E"
 menu_title=$(row 2)
-menu_hint=$(row 25)
+[[ $(row 25) == *"Esc leave Mealwise"* ]] || fail "no hint row under the menu"
 
 # Every content page: window over the menu, " press a key " in its bottom border.
 check_content_page() {
@@ -75,7 +75,8 @@ check_content_page() {
   [[ $(row 22) == *"╚══ press a key ═"*"╝"* ]] || fail "no press a key in the bottom border"
   [[ $(row 5) == *"╔═══"*"╗"* ]] || fail "no top border on row 5"
   [[ $(row 2) == "$menu_title" ]] || fail "the menu's title row changed under the window"
-  [[ $(row 25) == "$menu_hint" ]] || fail "the menu's bottom row changed under the window"
+  # Row 25 is the menu's: it took its hint away before it handed over.
+  [[ -z $(row 25 | tr -d ' ') ]] || fail "row 25 under the pages: $(row 25)"
 }
 
 # Runs the pages of one program up to the question, then answers y, an
@@ -127,14 +128,14 @@ check_job() {
 run_and_print 3 "Would you like this message printed ?" \
   "TO YOUR GOOD HEALTH" "Mealwise gives you a set of utilities" "Why keep track of what you eat?" "Anytown, ST 00000"
 wait_row 2 "M E A L W I S E"
-wait_row 5 "Main Menu"
+wait_row 4 "Main Menu"
 check_job "$work/spool/job1" 0 58
 grep -qF "TO YOUR GOOD HEALTH" "$work/spool/job1" || fail "mwinfo's title not printed"
 
 # mwmore: three pages, printed after two empty lines.
 run_and_print 4 "Would you like this list printed ?" \
   "MORE PROGRAMS FROM MEALWISE SOFTWARE" "Mealwise Exercise Log" "To order, send your name"
-wait_row 5 "Main Menu"
+wait_row 4 "Main Menu"
 check_job "$work/spool/job2" 2 48
 
 # "n" at the question: no print job, the menu comes back.
@@ -145,7 +146,7 @@ for text in "MORE PROGRAMS FROM MEALWISE SOFTWARE" "Mealwise Exercise Log" "To o
 done
 wait_row 9 "Would you like this list printed ?"
 key n
-wait_row 5 "Main Menu"
+wait_row 4 "Main Menu"
 [[ ! -e $work/spool/job3 ]] || fail "n printed"
 
 # A spooler refusing the job: the printer line, then the menu.
@@ -154,7 +155,7 @@ run_and_print 3 "Would you like this message printed ?" \
   "TO YOUR GOOD HEALTH" "Mealwise gives you a set of utilities" "Why keep track of what you eat?" "Anytown, ST 00000"
 wait_row 14 "  .....CHECK your Printer!"
 [[ $(row 12) == *"An ERROR has occurred....."* ]] || fail "no error line on row 12"
-wait_row 5 "Main Menu"
+wait_row 4 "Main Menu"
 [[ -f $work/spool/job3 ]] || fail "the refusing spooler was never asked"
 
 echo "pages e2e: all passed"

@@ -21,7 +21,7 @@ printf '"diet"\r\n' >"$data/master.dat"
 
 run_in_tmux mwmenu
 wait_for "Main Menu"
-screen | grep -qF "1-9,A-D choose" || fail "the hint row does not name the letter choice"
+screen | grep -qF "1-9,A-F choose" || fail "the hint row does not name the letter choice"
 
 # 1. The food bank, F3: the recipe's name, unit and servings, three
 #    ingredients by their first letters and amounts, F10.

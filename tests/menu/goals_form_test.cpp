@@ -6,6 +6,7 @@
 #include "menu/goals_form_screen.h"
 #include "store/data_set.h"
 #include "store/files.h"
+#include "store/weight_log.h"
 #include "terminal/keys.h"
 
 namespace {
@@ -102,7 +103,7 @@ TEST(GoalsFormScreen, AWrongFieldIsNamedAndNothingIsWritten) {
   EXPECT_FALSE(mw::GoalsFormScreen(con, dataSet));
   const std::string message = "Protein (g): a number above 0 and at most 99999, or empty for no goal.";
   std::size_t shown = 0;  // the first screen with the message
-  while (shown < con.pictures.size() && con.pictures[shown][22].find(message) == std::string::npos) ++shown;
+  while (shown < con.pictures.size() && con.pictures[shown][23].find(message) == std::string::npos) ++shown;
   ASSERT_LT(shown + 1, con.pictures.size());
   const mw::EditField protein = mw::goalsFormField(mw::Protein);
   EXPECT_EQ(con.pictures[shown + 1][protein.row].substr(protein.column - 1, 4), "Y   ")
@@ -149,6 +150,29 @@ TEST(GoalsFormScreen, ADamagedFileIsNamedAndTheDefaultsOfferedInTheForm) {
   EXPECT_TRUE(mw::GoalsFormScreen(save, dataSet));
   EXPECT_EQ(mw::readGoals("diet").goals, mw::defaultGoals());
   EXPECT_FALSE(mw::readGoals("diet").damaged());
+}
+
+}  // namespace
+
+namespace {
+
+// The row after the nutrients: a target weight in the weight log's unit.
+TEST(GoalsFormScreen, TheWeightRowTakesATargetWeight) {
+  TempFolder tmp;
+  mw::writeWeights("diet", mw::WeightLog{mw::WeightUnit::Lb, {}});
+  goaltest::RecordingConsole con;
+  typeInto(con, mw::WeightGoalField, "150.25");
+  con.press(key::F10);
+  con.press(key::Backspace).press(key::F10);
+  mw::DataSet dataSet("diet");
+  EXPECT_TRUE(mw::GoalsFormScreen(con, dataSet));
+  const int row = 7 + mw::WeightGoalField;
+  EXPECT_GE(con.find(row, "Weight              target"), 0);
+  EXPECT_GE(con.find(row, "lb"), 0);
+  EXPECT_GE(con.find(23, "Weight: a number above 0 and at most 1500, with up to one decimal"), 0);
+  mw::Goals expected = mw::defaultGoals();
+  expected.weight = 150.2;
+  EXPECT_EQ(mw::readGoals("diet").goals, expected);
 }
 
 }  // namespace

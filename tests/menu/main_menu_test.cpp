@@ -48,7 +48,17 @@ bool rowHas(const mw::HeadlessConsole& con, int row, const std::string& text) {
   return con.rowText(row).find(text) != std::string::npos;
 }
 
+// Up `n` times, after End when `fromEnd`, then Enter.
+std::vector<std::string> ups(int fromEnd, int n) {
+  std::vector<std::string> keys;
+  if (fromEnd) keys.push_back(key::End);
+  for (int i = 0; i < n; ++i) keys.push_back(key::Up);
+  keys.push_back(key::Enter);
+  return keys;
+}
+
 TEST(MainMenu, ChoicesStartTheirProgramsWithTheRightSelector) {
+  const int choices = static_cast<int>(mw::MainMenuChoices().size());
   struct Case {
     std::vector<std::string> keys;
     std::string program;
@@ -58,15 +68,10 @@ TEST(MainMenu, ChoicesStartTheirProgramsWithTheRightSelector) {
        {Case{{"1"}, "mwcore", "1,22\r\n"}, Case{{key::Enter}, "mwcore", "1,22\r\n"}, Case{{"2"}, "mwcore", "1,23\r\n"},
         Case{{key::Down, key::Enter}, "mwcore", "1,23\r\n"}, Case{{"3"}, "mwinfo", ""}, Case{{"4"}, "mwmore", ""},
         Case{{key::Down, key::Down, key::Down, key::Down, key::Enter}, "mwstart", ""},
-        // The four food-bank choices, the three goal choices and the copy of a
-        // date's meals follow "Change data set".
-        Case{{key::Up, key::Up, key::Up, key::Up, key::Up, key::Up, key::Up, key::Up, key::Up, key::Enter},
-             "mwstart",
-             ""},
-        Case{{key::End, key::Up, key::Up, key::Up, key::Up, key::Up, key::Up, key::Up, key::Up, key::Up, key::Enter},
-             "mwmore",
-             ""},
-        Case{{key::End, key::Enter}, "mwcore", "1,24\r\n"},
+        // The food-bank and goal choices, the copy of a date's meals and the
+        // rest follow "Change data set", counted back from the last choice.
+        Case{ups(0, choices - 4), "mwstart", ""}, Case{ups(1, choices - 4), "mwmore", ""},
+        Case{{"d"}, "mwcore", "1,24\r\n"}, Case{{"E"}, "mwcore", "1,25\r\n"},
         Case{{key::Down, key::Home, key::Enter}, "mwcore", "1,22\r\n"}}) {
     TempFolder tmp;
     Menu m;
@@ -157,7 +162,10 @@ TEST(MainMenu, ChoicesAfterTheNinthTakeLettersAndTheHintSaysSo) {
   EXPECT_TRUE(rowHas(m.con, row + 1, "A   Daily goals"));
   EXPECT_TRUE(rowHas(m.con, row + 2, "B   A date against the goals"));
   EXPECT_TRUE(rowHas(m.con, row + 3, "C   Trends"));
-  EXPECT_TRUE(rowHas(m.con, 25, "1-9,A-D choose")) << m.con.rowText(25);
+  EXPECT_TRUE(rowHas(m.con, row + 4, "D   Copy a date's meals"));
+  EXPECT_TRUE(rowHas(m.con, row + 5, "E   Find a food in the diary"));
+  const char last = static_cast<char>('A' + mw::MainMenuChoices().size() - 10);
+  EXPECT_TRUE(rowHas(m.con, 25, std::string("1-9,A-") + last + " choose")) << m.con.rowText(25);
 }
 
 TEST(MainMenu, ALetterStartsItsChoiceInEitherCase) {
@@ -183,7 +191,7 @@ TEST(MainMenu, ALetterStartsItsChoiceInEitherCase) {
   }
   TempFolder tmp;
   Menu m;
-  m.con.type("eZ").press(key::Esc);
+  m.con.type(std::string(1, static_cast<char>('a' + mw::MainMenuChoices().size() - 9)) + "Z").press(key::Esc);
   EXPECT_EQ(m.run(), "") << "letters past the last choice do nothing";
 }
 
@@ -209,6 +217,11 @@ TEST(MainMenu, ChoicesAfterTheNinthTakeLettersInOrder) {
     bool shown = false;
     for (int r = 1; r <= 24; ++r) shown = shown || rowHas(m.con, r, std::string(1, letter) + "   Copy a date's meals");
     EXPECT_TRUE(shown);
+  }
+  {
+    TempFolder tmp;
+    Menu m;
+    EXPECT_THROW(m.run(), mw::ScriptExhausted);
     const std::string range = last == 'A' ? "1-9,A choose" : std::string("1-9,A-") + last + " choose";
     EXPECT_TRUE(rowHas(m.con, 25, range)) << m.con.rowText(25);
   }
@@ -218,4 +231,51 @@ TEST(MainMenu, ChoicesAfterTheNinthTakeLettersInOrder) {
   m.con.type(std::string(1, static_cast<char>(last + 1))).type("0").press(key::Esc);
   EXPECT_EQ(m.run(), "");
   EXPECT_TRUE(m.attempts.empty());
+}
+
+// Row 25 is the menu's own: the program a choice starts finds it blank (its
+// clear leaves row 25), a choice run in the menu shows its own hint or none,
+// and the menu's comes back with the menu.
+TEST(MainMenu, ItsHintRowGoesBeforeEveryChoice) {
+  const auto choices = mw::MainMenuChoices();
+  const std::string blank(80, ' ');
+  for (int i = 0; i < static_cast<int>(choices.size()); ++i) {
+    const std::string typed(1, static_cast<char>(i < 9 ? '1' + i : 'A' + (i - 9)));
+    TempFolder tmp;
+    TempFolder::write("master.dat", "\"diet\"\r\n");
+    mw::MealRecord line;
+    line.set(mw::MealRecord::MealDate, "12/01/26");
+    TempFolder::write("diet.mfl", line.bytes());
+    mw::HeadlessConsole con;
+    std::string atStart;
+    std::vector<std::string> hints;  // row 25 at each key the choice waits for
+    mw::MenuLauncher launcher{[](const std::string&) { return true; },
+                              [&](mw::Console& c, const std::string& p) {
+                                atStart = c.screen().rowText(25);
+                                throw Started{p};
+                              }};
+    con.type(typed);
+    try {
+      mw::RunMainMenu(con, choices, launcher);
+    } catch (const Started&) {
+    } catch (const mw::ScriptExhausted&) {
+      hints.push_back(con.rowText(25));
+    }
+    const std::string label = choices[i].label;
+    if (!choices[i].program.empty()) {
+      EXPECT_EQ(atStart, blank) << label << ": row 25 handed to " << choices[i].program;
+      continue;
+    }
+    ASSERT_EQ(hints.size(), 1u) << label;
+    EXPECT_EQ(hints[0].find("leave Mealwise"), std::string::npos) << label << ": " << hints[0];
+    EXPECT_TRUE(hints[0] == blank || hints[0].find("Esc") != std::string::npos) << label << ": " << hints[0];
+    // Leaving the choice (Esc, or any key after a message) brings the menu's back.
+    mw::HeadlessConsole again;
+    again.type(typed).press(key::Esc);
+    try {
+      mw::RunMainMenu(again, choices, launcher);
+    } catch (const mw::ScriptExhausted&) {
+    }
+    EXPECT_NE(again.rowText(25).find("Esc leave Mealwise"), std::string::npos) << label;
+  }
 }

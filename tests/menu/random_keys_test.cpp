@@ -154,7 +154,7 @@ void drive(std::uint32_t seed, std::size_t keyCount, std::set<std::string>& star
         started.insert(s.program);
         if (s.program == "mwcore") {
           const mw::ChkNumbers chk = mw::readChk();
-          EXPECT_TRUE(chk.selector == 22 || chk.selector == 23 || chk.selector == 24)
+          EXPECT_TRUE(chk.selector == 22 || chk.selector == 23 || chk.selector == 24 || chk.selector == 25)
               << where << ": chk.s " << chk.selector;
         }
       }

@@ -223,7 +223,9 @@ TEST(TrendKeys, ArrowsChangeTheNutrientAndScrollTheDates) {
   };
   const Case cases[] = {
       {{key::Down}, mw::SatFat, 30, false},
-      {{key::Up}, mw::Niacin, 30, false},
+      // The weight comes after the nutrients.
+      {{key::Up}, mw::WeightTrend, 30, false},
+      {{key::Up, key::Up}, mw::Niacin, 30, false},
       {{key::Up, key::Down, key::Down}, mw::SatFat, 30, false},
       {{key::Left}, mw::Calories, 29, false},
       {{key::Right}, mw::Calories, 30, false},
@@ -263,6 +265,85 @@ TEST(TrendKeys, TheScreenRunsUntilEscAndShowsTheNutrientChosen) {
       << con.pictures[3][4];
   EXPECT_NE(con.pictures[3][22].find("most 2,600 on 11/05/26"), std::string::npos) << con.pictures[3][22];
   EXPECT_NE(con.pictures[2][4].find("Cholesterol (mg), by date"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Weights on five of the fixture's dates (11/02 to 11/22/26), one on a date
+// without meals, a goal of 70 kg.
+mw::GoalData weightData() {
+  mw::GoalData data = fixtureData();
+  data.goals.weight = 70;
+  data.weights =
+      mw::WeightLog{mw::WeightUnit::Kg,
+                    {{"11/02/26", 750}, {"11/03/26", 745}, {"11/05/26", 740}, {"11/09/26", 730}, {"11/22/26", 720}}};
+  return data;
+}
+
+TEST(TrendChart, TheWeightChartAfterTheNutrientsWithItsMeanAndGoal) {
+  TempFolder tmp;
+  writeFixtureDiary();
+  const mw::GoalData data = weightData();
+  mw::TrendPlace p = mw::trendKey(data, mw::firstTrendPlace(data), key::Up);
+  ASSERT_EQ(p.nutrient, mw::WeightTrend);
+  const mw::TrendSeries days = mw::weightSeries(data.weights, mw::diaryRange(data.diary), 1);
+  ASSERT_EQ(days.values.size(), 21u);
+  EXPECT_EQ(days.values[0], 75.0);
+  EXPECT_FALSE(days.values[2]) << "a date without a weight is a gap";
+  EXPECT_EQ(days.values[20], 72.0);
+  // Weights from 72 to 75 and the goal 70: the axis at 60, the top at 75.
+  const mw::ChartView v = mw::chartView(days, 0, 70.0, true, false);
+  EXPECT_EQ(v.bottom, 60);
+  EXPECT_EQ(v.top, 75);
+  EXPECT_EQ(v.level[0], 28);      // (75 - 60) * 28 / 15
+  EXPECT_EQ(v.level[7], 24);      // 73
+  EXPECT_EQ(v.goalLevel, 19);     // 70
+  EXPECT_EQ(v.meanLevel[3], 27);  // 11/05: 75, 74.5 and 74
+  EXPECT_EQ(v.withLines, 5);
+  EXPECT_DOUBLE_EQ(*v.mean, 73.7);
+
+  mw::HeadlessConsole con;
+  mw::DrawTrend(con.screen(), mw::DataSet("diet"), data, p);
+  EXPECT_NE(con.rowText(4).find("Weight (kg), by date   goal: target 70"), std::string::npos) << con.rowText(4);
+  EXPECT_EQ(con.text(mw::TrendChartTop, 1, 8), "     75\xB4");
+  EXPECT_EQ(con.text(mw::TrendChartTop + mw::ChartRows, 1, 8), "     60\xC0");
+  EXPECT_EQ(halfAt(con.screen(), 0, 27), mw::ChartBar);
+  EXPECT_EQ(halfAt(con.screen(), 0, 28), mw::ChartMean);  // its own mean
+  EXPECT_EQ(halfAt(con.screen(), 3, 26), mw::ChartBar);
+  EXPECT_EQ(halfAt(con.screen(), 3, 27), mw::ChartMean);
+  EXPECT_EQ(halfAt(con.screen(), 3, 28), mw::ChartEmpty);
+  EXPECT_EQ(halfAt(con.screen(), 3, 19), mw::ChartGoal);
+  EXPECT_EQ(halfAt(con.screen(), 2, 19), mw::ChartGoal);  // across the gap
+  EXPECT_EQ(halfAt(con.screen(), 2, 18), mw::ChartEmpty);
+  EXPECT_NE(con.rowText(21).find("21 dates, 5 with a weight"), std::string::npos) << con.rowText(21);
+  EXPECT_NE(con.rowText(22).find("Mean 73.7   least 72 on 11/22/26   most 75 on 11/02/26"), std::string::npos)
+      << con.rowText(22);
+
+  // Weeks: the mean of each week's weights.
+  p = mw::trendKey(data, p, "W");
+  const mw::TrendSeries weeks = mw::weightSeries(data.weights, mw::diaryRange(data.diary), 7);
+  ASSERT_EQ(weeks.values.size(), 3u);
+  EXPECT_DOUBLE_EQ(*weeks.values[0], 74.5);
+  EXPECT_DOUBLE_EQ(*weeks.values[1], 73.0);
+  EXPECT_DOUBLE_EQ(*weeks.values[2], 72.0);
+  mw::DrawTrend(con.screen(), mw::DataSet("diet"), data, p);
+  EXPECT_NE(con.rowText(4).find("Weight (kg), week means"), std::string::npos) << con.rowText(4);
+  EXPECT_NE(con.rowText(23).find("mean of the week's weights"), std::string::npos);
+}
+
+// The weights' dates stretch every chart: a weight after the last meal
+// adds columns, gaps for the nutrients.
+TEST(TrendChart, WeightsAfterTheLastMealAddColumnsToEveryChart) {
+  TempFolder tmp;
+  writeFixtureDiary();
+  mw::GoalData data = weightData();
+  data.weights.weights["11/25/26"] = 715;
+  mw::HeadlessConsole con;
+  mw::DrawTrend(con.screen(), mw::DataSet("diet"), data, mw::firstTrendPlace(data));
+  EXPECT_NE(con.rowText(21).find("Dates 11/02/26 to 11/25/26: 24 dates, 14 with meals"), std::string::npos)
+      << con.rowText(21);
 }
 
 }  // namespace

@@ -164,3 +164,37 @@ TEST(Goals, AmountsTakeOnlyPlainNumbersAboveZeroUpToTheMost) {
 }
 
 }  // namespace
+
+namespace {
+
+// The weight goal: its own line, a target as the weight log's weights are;
+// a file written before it had one reads as no weight goal.
+TEST(Goals, TheWeightGoalIsAnOptionalLineOfItsOwn) {
+  mw::Goals g = mw::defaultGoals();
+  g.weight = 72.5;
+  const std::string text = mw::goalsText(g);
+  EXPECT_NE(text.find("weight         target      72.5\r\n"), std::string::npos) << text;
+  EXPECT_EQ(mw::parseGoals(text).goals, g);
+  EXPECT_FALSE(mw::parseGoals(text).damaged());
+  std::string old = mw::goalsText(mw::defaultGoals());
+  old = old.substr(0, old.find("; The weight goal"));
+  const mw::GoalsRead before = mw::parseGoals(old);
+  EXPECT_FALSE(before.damaged()) << before.problem;
+  EXPECT_FALSE(before.goals.weight);
+  struct Case {
+    std::string line, problem;
+  };
+  for (const Case& c : {Case{"weight most 70", "weight takes a target."},
+                        Case{"weight target 72.25",
+                             "the weight must be a number above 0 and at most 1500, with up to one decimal, or none."},
+                        Case{"weight target 1500.1",
+                             "the weight must be a number above 0 and at most 1500, with up to one decimal, or none."},
+                        Case{"weight target 70 kg", "more words than name, kind and amount for the weight."},
+                        Case{"weight target none\r\nweight target 70", "weight is given twice."}}) {
+    const mw::GoalsRead r = mw::parseGoals(old + c.line + "\r\n");
+    EXPECT_NE(r.problem.find(c.problem), std::string::npos) << c.line << ": " << r.problem;
+    EXPECT_FALSE(r.goals.weight);
+  }
+}
+
+}  // namespace
