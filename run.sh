@@ -6,7 +6,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 cd "$here"
 . scripts/deps.sh
-mw_need_packages cmake g++ make libgtest-dev
+mw_need_packages cmake g++ make libgtest-dev libncurses-dev
 # Only the programs (the tests are test.sh's business), with one line of
 # progress; the log is in build/build.log.
 mw_build_quietly build --target mealwise mwstart mwmenu mwcore mwinfo mwmore

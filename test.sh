@@ -11,8 +11,10 @@ cd "$(dirname "$0")"
 # man page; cups, cups-pdf, poppler, Ghostscript and fontTools print and read
 # back a real job; strace kills a rewrite at each of its system calls; clang
 # builds the fuzz targets; syncthing and curl keep a data folder in step
-# between two instances of its own.
-mw_need_packages cmake g++ make libgtest-dev tmux strace dpkg-dev file groff-base man-db \
+# between two instances of its own; libncurses-dev brings the terminfo
+# library the terminal is described by, ncurses-term the entries of st and
+# rxvt-unicode the key tests read.
+mw_need_packages cmake g++ make libgtest-dev libncurses-dev ncurses-term tmux strace dpkg-dev file groff-base man-db \
   cups cups-client printer-driver-cups-pdf poppler-utils ghostscript python3-fonttools fontconfig fonts-dejavu-core \
   clang libclang-rt-14-dev lintian bsdextrautils syncthing curl
 

@@ -279,4 +279,17 @@ std::int16_t addInt16(std::int16_t a, std::int16_t b) {
   return static_cast<std::int16_t>(sum);
 }
 
+bool isPlainDecimal(std::string_view text) {
+  bool digit = false, point = false;
+  for (char c : text) {
+    if (c >= '0' && c <= '9')
+      digit = true;
+    else if (c == '.' && !point)
+      point = true;
+    else
+      return false;
+  }
+  return digit;
+}
+
 }  // namespace mw

@@ -24,6 +24,12 @@ std::string formatNumber(std::string_view pattern, double value);
 // character; no number at the start gives 0.
 double textToNumber(std::string_view text);
 
+// Digits with at most one decimal point and at least one digit: the number
+// a form field or an imported column may hold ("12", "0.5", ".5", "5.").
+bool isPlainDecimal(std::string_view text);
+// Whether such a text has a digit other than 0 (its value is above 0).
+inline bool hasNonZeroDigit(std::string_view text) { return text.find_first_of("123456789") != text.npos; }
+
 // Nearest whole number, halves to the even neighbour.
 double roundHalfEven(double value);
 // Rounded half to even and stored in a 16-bit or 32-bit integer: error 6

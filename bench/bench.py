@@ -84,11 +84,23 @@ def dates():
     return out[:DATES]
 
 
+def calendar_key(date):
+    """The order the sort leaves dates in: a calendar date MM/DD/YY (years 00
+    to 69 in 20xx, 70 to 99 in 19xx) by year, month and day, after every text
+    that is no date, those in text order."""
+    t = date.decode("latin-1")
+    if len(t) == 8 and t[2] == "/" and t[5] == "/" and all(t[i].isdigit() for i in (0, 1, 3, 4, 6, 7)):
+        m, d, y = int(t[0:2]), int(t[3:5]), int(t[6:8])
+        if 1 <= m <= 12 and 1 <= d <= 31:
+            return (1, (2000 if y < 70 else 1900) + y, m, d)
+    return (0, date)
+
+
 def meal_lines(n, rng, ordered):
     ds = dates()
     lines = [meal_record(ds[i % len(ds)], "Item %d" % i, 100 + i % 400) for i in range(n)]
     if ordered:
-        lines.sort(key=lambda r: r[:8])  # as the sort leaves it: by month, day, year
+        lines.sort(key=lambda r: calendar_key(r[:8]))  # as the sort leaves it
     else:
         rng.shuffle(lines)
     return b"".join(lines)
@@ -384,7 +396,7 @@ def bench_sort(args, rep, work_folder, rng, lines, label, goal, base_name):
         with open(os.path.join(folder, "diet.mfl"), "rb") as f:
             data = f.read()
         keys = [data[i:i + 8] for i in range(0, len(data), 127)]
-        if keys != sorted(keys) or len(data) != lines * 127:
+        if keys != sorted(keys, key=calendar_key) or len(data) != lines * 127:
             raise RuntimeError("the meal file was not sorted")
     rep.row(label, statistics.median(times), 0, base_name, goal,
             ratio=statistics.median(t / c for t, c in zip(times, copies)))

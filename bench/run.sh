@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
-mw_need_packages cmake g++ make python3
+mw_need_packages cmake g++ make libncurses-dev python3
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-bench -j4 --target mwcore mwmenu mwstart >/dev/null
 exec python3 bench/bench.py --bin build-bench/bin "$@"

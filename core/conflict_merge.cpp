@@ -45,7 +45,7 @@ ShownValues shownOf(const Record& r, const std::array<Field, NutrientCount>& fie
 }
 
 void showPage(Console& console, const DataSet& dataSet, const std::vector<OfferedLine>& lines, std::size_t first,
-              const std::string& question, const std::map<std::string, ShownValues>& totals) {
+              bool more, const std::string& question, const std::map<std::string, ShownValues>& totals) {
   Screen& s = console.screen();
   MealDayHeader(console, dataSet, lines[first].date);
   s.writeAt(2, 2, charRun(176, 12), 7, 1);
@@ -54,7 +54,7 @@ void showPage(Console& console, const DataSet& dataSet, const std::vector<Offere
   for (std::size_t i = first; i < lines.size() && i < first + LinesPerPage && lines[i].date == lines[first].date; ++i)
     WriteMealLine(console, FirstLineRow + static_cast<int>(i - first), lines[i].name, lines[i].values);
   if (const auto t = totals.find(lines[first].date); t != totals.end()) WriteDayTotals(console, t->second);
-  s.writeAt(4, 20, " PGDN/PGUP: more ", 7, 5);
+  if (more) s.writeAt(4, 20, " PGDN/PGUP: more ", 7, 5);
   std::string q = " " + question + " ";
   q.resize(80, ' ');
   s.writeAt(24, 1, q, 7, 5);
@@ -74,7 +74,7 @@ bool offer(Console& console, const DataSet& dataSet, const std::vector<OfferedLi
   const std::vector<std::size_t> starts = pageStarts(lines);
   std::size_t page = 0;
   for (;;) {
-    showPage(console, dataSet, lines, starts[page], question, totals);
+    showPage(console, dataSet, lines, starts[page], starts.size() > 1, question, totals);
     const std::string k = WaitForChoice(
         console, {"Y", "y", "N", "n", std::string(key::Esc), std::string(key::PgDn), std::string(key::PgUp)});
     if (k == "Y" || k == "y") return true;
@@ -91,8 +91,8 @@ std::string plural(std::size_t n, const std::string& one) {
 std::string stem(const std::string& file) { return file.substr(0, file.rfind('.')); }
 
 void tellKept(Console& console, const ConflictCopy& copy, std::vector<std::string> lines) {
-  lines.push_back("The copy is kept as");
-  lines.push_back(markConflictCopySeen(copy, false).substr(0, 46));
+  markConflictCopySeen(copy, false);
+  lines.push_back("The copy stays beside it, renamed .kept.");
   TellInBox(console, lines);
 }
 
@@ -121,8 +121,8 @@ void chooseVersion(Console& console, const ConflictCopy& copy) {
   const std::string aside = copy.copy + ".kept";
   writeFileAtomic(aside, readWholeFile(copy.original));
   replaceFile(copy.copy, copy.original);
-  TellInBox(console, {"The other machine's " + copy.original + " is in use.", "This machine's version is kept as",
-                      aside.substr(0, 46)});
+  TellInBox(console, {"The other machine's " + copy.original + " is in use.",
+                      "This machine's version stays beside it,", "renamed .kept."});
 }
 
 // A copy of the list: the data sets it names whose files are here join the
@@ -174,7 +174,7 @@ void MergeMealFileCopy(Console& console, const ConflictCopy& copy, const SortPla
   std::string broken;
   auto add = [&](const std::string& date, const ShownValues& v) {
     ShownValues& t = totals[date];
-    for (std::size_t k = 0; k < v.size(); ++k) t[k] = addInt16(t[k], v[k]);
+    addShownValues(t, v);
   };
   try {
     for (long n = 1; n <= meals.count(); ++n)
@@ -190,7 +190,7 @@ void MergeMealFileCopy(Console& console, const ConflictCopy& copy, const SortPla
     if (e.number() != err::Overflow) throw;
     return tellKept(console, copy,
                     {"The lines of another machine's copy of", file + " would take the day totals",
-                     "of " + broken + " beyond 32,767. Nothing has been added."});
+                     "of " + broken + " beyond 32,767.", "Nothing has been added."});
   }
   std::stable_sort(lines.begin(), lines.end(),
                    [](const OfferedLine& a, const OfferedLine& b) { return a.date < b.date; });

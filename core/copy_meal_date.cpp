@@ -74,7 +74,7 @@ void showPage(Console& console, DataSet& dataSet, const std::string& from, const
   s.setColours(7, 1);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const ShownValues v = shownValues(lines[i]);
-    for (std::size_t k = 0; k < v.size(); ++k) totals[k] = addInt16(totals[k], v[k]);
+    addShownValues(totals, v);
     if (i >= first && i < first + LinesPerPage)
       WriteMealLine(console, FirstLineRow + static_cast<int>(i - first), lines[i].get(MealRecord::ItemName), v);
   }
@@ -114,7 +114,7 @@ void checkLimits(Console& console, const std::vector<MealRecord>& meals, const s
     for (const std::vector<MealRecord>& group : {linesOf(meals, to), copied})
       for (const MealRecord& r : group) {
         const ShownValues v = shownValues(r);
-        for (std::size_t k = 0; k < v.size(); ++k) totals[k] = addInt16(totals[k], v[k]);
+        addShownValues(totals, v);
       }
   } catch (const Error& e) {
     if (e.number() != err::Overflow) throw;

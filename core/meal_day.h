@@ -8,13 +8,10 @@
 #include <string>
 
 #include "store/data_set.h"
+#include "store/shown_values.h"
 #include "terminal/console.h"
 
 namespace mw {
-
-// The seven values of a meal line shown on the screen: Calories, SatFat,
-// Cholesterol, Sodium, Fiber, Sugars and Protein.
-using ShownValues = std::array<std::int16_t, 7>;
 
 inline constexpr int FirstLineRow = 7;
 inline constexpr int LastLineRow = 21;

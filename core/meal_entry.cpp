@@ -21,7 +21,6 @@ namespace mw {
 
 namespace {
 
-
 constexpr std::array<Nutrient, 6> PercentFields{VitaminA, VitaminC, Calcium, Iron, Thiamin, Niacin};
 
 // The serving prompt on the picker screen.
@@ -45,13 +44,9 @@ void askAmount(Screen& s, const FoodItemRecord& item) {
 
 }  // namespace
 
-float ServingFactor(const std::string& amount, const std::string& servingSize) {
-  return servingFactor(amount, servingSize);
-}
-
 void AddMealLine(Console& console, DataSet& dataSet, const std::string& date, int& listRow, float factor,
-                 FoodItemRecord& item, const std::string& amount, DayTotals& dayTotals) {
-  DayTotals totals = dayTotals;
+                 FoodItemRecord& item, const std::string& amount, ShownValues& dayTotals) {
+  ShownValues totals = dayTotals;
 
   for (Nutrient p : PercentFields) {
     const Field f = FoodNutrientFields[p];
@@ -59,10 +54,8 @@ void AddMealLine(Console& console, DataSet& dataSet, const std::string& date, in
   }
   const std::array<std::int16_t, NutrientCount> values = mealValues(item, factor);
   ShownValues shown{};
-  for (std::size_t i = 0; i < shown.size(); ++i) {
-    shown[i] = values[i];
-    totals[i] = addInt16(totals[i], values[i]);
-  }
+  for (std::size_t i = 0; i < shown.size(); ++i) shown[i] = values[i];
+  addShownValues(totals, shown);
 
   MealRecord line;
   line.set(MealRecord::MealDate, date);
@@ -90,7 +83,7 @@ void AddMealLine(Console& console, DataSet& dataSet, const std::string& date, in
 
 void MealEntry(Console& console, DataSet& dataSet, const std::string& date) {
   Screen& s = console.screen();
-  DayTotals totals{};
+  ShownValues totals{};
   writeTotalTmp(totals);
   int listRow = 6;
   for (;;) {
@@ -143,7 +136,7 @@ void MealEntry(Console& console, DataSet& dataSet, const std::string& date) {
           start = PickerStart::AtFirstRecord;
           continue;
         }
-        const float factor = ServingFactor(amount, item.get(FoodItemRecord::ServingSize));
+        const float factor = servingFactor(amount, item.get(FoodItemRecord::ServingSize));
         s.setColours(7, 1);
         mealDay.putBack(s);
         AddMealLine(console, dataSet, date, listRow, factor, item, amount, totals);

@@ -16,10 +16,6 @@ namespace mw {
 // way to add an item.
 void MealEntry(Console& console, DataSet& dataSet, const std::string& date);
 
-// The factor of an amount: its number divided by the serving size, both as
-// 4-byte reals. A serving size that reads as 0 is error 11.
-float ServingFactor(const std::string& amount, const std::string& servingSize);
-
 // Scales the food item's values by `factor` (rounded to whole numbers,
 // halves to even; ".1% " and " %  " in a percent field count as 0), adds the
 // seven shown values to `totals` and writes them to total.tmp, writes the line on the
@@ -28,6 +24,6 @@ float ServingFactor(const std::string& amount, const std::string& servingSize);
 // or total outside 16 bits, a value too wide for its field, or a meal file
 // already holding 32,767 records is error 6 before anything is written.
 void AddMealLine(Console& console, DataSet& dataSet, const std::string& date, int& listRow, float factor,
-                 FoodItemRecord& item, const std::string& amount, DayTotals& totals);
+                 FoodItemRecord& item, const std::string& amount, ShownValues& totals);
 
 }  // namespace mw

@@ -53,7 +53,7 @@ class PastEntries {
         if (Listing l = pagePrompt(answer); l != Listing::Done) return l;
       }
       const ShownValues v = shownValues(r);
-      for (std::size_t k = 0; k < v.size(); ++k) totals_[k] = addInt16(totals_[k], v[k]);
+      addShownValues(totals_, v);
       s_.setColours(7, 1);
       WriteMealLine(console_, listRow_, r.get(MealRecord::ItemName), v);
     }
@@ -143,7 +143,7 @@ class PastEntries {
 }  // namespace
 
 PastEntriesEnd CheckPastEntries(Console& console, DataSet& dataSet, const std::string& date, int& listRow,
-                                DayTotals& totals) {
+                                ShownValues& totals) {
   MessageBox(console);
   console.screen().writeAt(12, 20, "Checking past files.............");
   console.flush();

@@ -21,6 +21,6 @@ enum class PastEntriesEnd {
 // when the date has none) and, when the listing reached the end, sets
 // `totals` to the day totals and writes them to total.tmp.
 PastEntriesEnd CheckPastEntries(Console& console, DataSet& dataSet, const std::string& date, int& listRow,
-                                DayTotals& totals);
+                                ShownValues& totals);
 
 }  // namespace mw

@@ -1,11 +1,9 @@
 #include "core/sortfile.h"
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "base/error.h"
 #include "platform/disk.h"
@@ -14,6 +12,7 @@
 #include "platform/temp_names.h"
 #include "store/file_as_read.h"
 #include "store/files.h"
+#include "store/record_sort.h"
 #include "ui/error_box.h"
 #include "ui/pop_up_window.h"
 #include "ui/verify_box.h"
@@ -21,8 +20,8 @@
 namespace mw {
 
 SortPlatform SortPlatform::system() {
-  return SortPlatform{[](const std::string& p) { return FileSize(p); },
-                      [](const std::string& f) { return FreeSpace(f); }, [] { return FindRamDisk(); },
+  return SortPlatform{[](const std::string& p) { return MatchingFilesSize(p); },
+                      [](const std::string& f) { return mw::freeSpace(f); }, [] { return FindRamDisk(); },
                       [](const std::string& a, const std::string& b) { return SameFileSystem(a, b); },
                       [](const std::string& name, std::string_view content) { writeFileAtomic(name, content); }};
 }
@@ -55,76 +54,13 @@ std::uint64_t sizeOf(const SortPlatform& platform, const std::string& name) {
   return platform.fileSize(LiteralPattern(name));
 }
 
-// The order of the gap sort depends only on its comparisons and exchanges,
-// so it runs on an index of the keys in memory: each entry is the record's
-// first key bytes packed into one number (compared as unsigned, which is
-// byte-by-byte order) and its record number; keys longer than eight bytes
-// compare the rest of their bytes only when the first eight agree.
-std::vector<std::uint32_t> sortedOrder(std::string_view data, long n, int keyStart, int compareLength,
-                                       int recordLength) {
-  const auto len = static_cast<std::size_t>(recordLength);
-  const auto from = static_cast<std::size_t>(keyStart - 1);
-  const auto keyBytes = static_cast<std::size_t>(compareLength);
-  const std::size_t head = std::min<std::size_t>(keyBytes, 8);
-  std::vector<std::uint64_t> keys(static_cast<std::size_t>(n) + 1);
-  std::vector<std::uint32_t> records(static_cast<std::size_t>(n) + 1);
-  for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i) {
-    const char* key = data.data() + (i - 1) * len + from;
-    std::uint64_t packed = 0;
-    for (std::size_t b = 0; b < 8; ++b) packed = (packed << 8) | (b < head ? static_cast<unsigned char>(key[b]) : 0u);
-    keys[i] = packed;
-    records[i] = static_cast<std::uint32_t>(i - 1);
-  }
-  auto exchange = [&](long i, long j) {
-    std::swap(keys[static_cast<std::size_t>(i)], keys[static_cast<std::size_t>(j)]);
-    std::swap(records[static_cast<std::size_t>(i)], records[static_cast<std::size_t>(j)]);
-  };
-  if (keyBytes <= 8) {
-    GapSort(
-        n, [&](long i, long j) { return keys[static_cast<std::size_t>(i)] > keys[static_cast<std::size_t>(j)]; },
-        exchange);
-  } else {
-    GapSort(
-        n,
-        [&](long i, long j) {
-          const std::uint64_t a = keys[static_cast<std::size_t>(i)], b = keys[static_cast<std::size_t>(j)];
-          if (a != b) return a > b;
-          const char* ka = data.data() + records[static_cast<std::size_t>(i)] * len + from;
-          const char* kb = data.data() + records[static_cast<std::size_t>(j)] * len + from;
-          return std::memcmp(ka + 8, kb + 8, keyBytes - 8) > 0;
-        },
-        exchange);
-  }
-  records.erase(records.begin());
-  return records;
-}
-
-// Sorts the whole records of `fileName` by the key's first `compareLength`
-// bytes and writes them, then the bytes after the last whole record, as a
-// complete new file that replaces it. The old file stays whole until the
+// Sorts the whole records by the key's first `compareLength` bytes and
+// writes them, then the bytes after the last whole record, as a complete
+// new file that replaces the old one. The old file stays whole until the
 // rename, so no copy of it is needed.
 void sortRecords(const SortedFile& file, int keyStart, int compareLength, int recordLength) {
   std::string data = file.read();
-  const auto len = static_cast<std::size_t>(recordLength);
-  const long n = static_cast<long>(data.size() / len);
-  std::vector<std::uint32_t> from = sortedOrder(data, n, keyStart, compareLength, recordLength);
-  // The records are moved into their places in the buffer itself, a cycle
-  // of the order at a time (no second buffer of the file's size to fill);
-  // the bytes after the last whole record stay where they are.
-  std::string held(len, '\0');
-  for (std::uint32_t start = 0; start < from.size(); ++start) {
-    if (from[start] == start) continue;
-    data.copy(held.data(), len, start * len);
-    std::uint32_t at = start;
-    while (from[at] != start) {
-      const std::uint32_t next = from[at];
-      std::memcpy(data.data() + at * len, data.data() + next * len, len);
-      from[at] = at;  // placed
-      at = next;
-    }
-    std::memcpy(data.data() + at * len, held.data(), len);
-    from[at] = at;
-  }
+  sortRecordBytes(data, keyStart, compareLength, recordLength);
   file.write(std::move(data));
 }
 

@@ -9,7 +9,6 @@
 #include "launcher/data_folder.h"
 #include "launcher/launcher_options.h"
 #include "platform/launch.h"
-#include "platform/standard_streams.h"
 
 namespace {
 
@@ -41,8 +40,9 @@ int main(int argc, char** argv) {
     std::cerr << "mealwise: no data folder: HOME is not set (use --data DIR)\n";
     return 1;
   }
-  if (!mw::standardStreamsAreTerminal()) {
-    std::cerr << mw::needsTerminalText("mealwise") << "\n";
+  mw::TerminalDescription terminal;
+  if (const std::string problem = mw::terminalProblem("mealwise", terminal); !problem.empty()) {
+    std::cerr << problem << "\n";
     return 1;
   }
   try {

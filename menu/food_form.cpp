@@ -38,21 +38,6 @@ std::string specialPercent(int field, std::string_view text) {
   return {};
 }
 
-// Digits with at most one decimal point and at least one digit.
-bool isPlainNumber(std::string_view t) {
-  bool digit = false, point = false;
-  for (char c : t) {
-    if (c >= '0' && c <= '9') {
-      digit = true;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      return false;
-    }
-  }
-  return digit;
-}
-
 // What is wrong with a text field, or "".
 std::string textProblem(std::string_view text, int width) {
   const std::string t = withoutTrailingBlanks(text);
@@ -74,7 +59,7 @@ std::string numberProblem(int field, std::string_view text) {
   const int width = FoodForm::width(field);
   const bool positive = field == FoodForm::Size;
   const std::string kind = positive ? "type a number above 0" : "type a number of 0 or more";
-  if (!isPlainNumber(t)) return kind + ".";
+  if (!isPlainDecimal(t)) return kind + ".";
   if (positive && textToNumber(t) <= 0) return kind + ".";
   if (static_cast<int>(t.size()) > width)
     return "at most " + std::to_string(width) + " characters fit (it has " + std::to_string(t.size()) + ").";

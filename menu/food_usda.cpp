@@ -1,6 +1,7 @@
 #include "menu/food_usda.h"
 
 #include "base/error.h"
+#include "base/numbers.h"
 #include "platform/program.h"
 #include "store/csv.h"
 #include "store/files.h"
@@ -51,20 +52,17 @@ Ratio operator/(const Ratio& a, const Ratio& b) {
 // Digits with at most one point; `emptyIsZero` for the table's missing values.
 Ratio decimal(std::string_view text, bool emptyIsZero) {
   if (text.empty() && emptyIsZero) return {};
+  if (!isPlainDecimal(text)) raise(err::IllegalCall, "not a decimal number: " + std::string(text));
   Wide num = 0, den = 1;
-  bool digit = false, point = false;
+  bool point = false;
   for (char c : text) {
-    if (c >= '0' && c <= '9') {
-      num = times(num, 10) + (c - '0');
-      if (point) den = times(den, 10);
-      digit = true;
-    } else if (c == '.' && !point) {
+    if (c == '.') {
       point = true;
     } else {
-      raise(err::IllegalCall, "not a decimal number: " + std::string(text));
+      num = times(num, 10) + (c - '0');
+      if (point) den = times(den, 10);
     }
   }
-  if (!digit) raise(err::IllegalCall, "not a decimal number: " + std::string(text));
   return reduced(num, den);
 }
 

@@ -1,5 +1,6 @@
 #include "menu/food_usda_screen.h"
 
+#include "base/numbers.h"
 #include "menu/food_bank_open.h"
 #include "menu/food_form_screen.h"
 #include "menu/food_screen_frame.h"
@@ -43,16 +44,7 @@ std::optional<long> chooseLine(Console& console, const std::vector<std::string>&
 }
 
 bool isPositiveDecimal(const std::string& t) {
-  bool point = false, nonZero = false;
-  for (char c : t) {
-    if (c == '.' && !point)
-      point = true;
-    else if (c >= '0' && c <= '9')
-      nonZero = nonZero || c != '0';
-    else
-      return false;
-  }
-  return nonZero && t.size() <= 8;  // the serving size field holds 8 characters
+  return isPlainDecimal(t) && hasNonZeroDigit(t) && t.size() <= 8;  // the serving size field holds 8 characters
 }
 
 std::string gramsText(const std::string& grams) { return grams + " g"; }

@@ -147,10 +147,19 @@ void notice(Screen& s, const std::vector<MenuChoice>& choices, const std::string
   s.writeAt(noticeRow(choices), 1, line, 15, 1);
 }
 
+// Row 25 is the menu's own: what a choice shows, in the menu or in the
+// program it starts (whose clear leaves row 25), writes its own or none.
+void clearHintRow(Screen& s) {
+  const int row = s.row(), col = s.col();
+  s.writeAt(25, 1, std::string(Screen::Cols, ' '), 7, 0);
+  s.moveCursor(row, col);
+}
+
 // Starts the choice; returns only when it could not be started.
 void launch(Console& console, const std::vector<MenuChoice>& choices, int i, const MenuLauncher& launcher) {
   const MenuChoice& c = choices[i];
   if (c.run) {
+    clearHintRow(console.screen());
     try {
       c.run(console);
     } catch (const Error& e) {
@@ -166,6 +175,7 @@ void launch(Console& console, const std::vector<MenuChoice>& choices, int i, con
   }
   try {
     if (c.selector) writeChk(FromMainMenu, *c.selector);
+    clearHintRow(console.screen());
     launcher.start(console, c.program);
   } catch (const Error& e) {
     ShowErrorScreen(console, e.number());

@@ -15,16 +15,7 @@ constexpr std::size_t MaxServingsLength = 6;
 
 bool isPositiveNumber(const std::string& typed) {
   const std::string t = stripBlanks(typed);
-  bool digit = false, point = false;
-  for (char c : t) {
-    if (c >= '0' && c <= '9')
-      digit = true;
-    else if (c == '.' && !point)
-      point = true;
-    else
-      return false;
-  }
-  return digit && textToNumber(t) > 0;
+  return isPlainDecimal(t) && textToNumber(t) > 0;
 }
 
 RecipeProblem::Where whereOf(int formField) {

@@ -12,7 +12,7 @@
 
 namespace mw {
 
-std::uint64_t FileSize(const std::string& pattern) {
+std::uint64_t MatchingFilesSize(const std::string& pattern) {
   if (pattern.empty() || pattern.size() > 64) return 0;
   glob_t found{};
   std::uint64_t total = 0;
@@ -25,8 +25,6 @@ std::uint64_t FileSize(const std::string& pattern) {
   ::globfree(&found);
   return total;
 }
-
-std::uint64_t FreeSpace(const std::string& folder) { return disk().freeSpace(folder.empty() ? "." : folder); }
 
 namespace {
 

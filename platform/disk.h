@@ -9,10 +9,7 @@ namespace mw {
 // Total size in bytes of all ordinary files that match `pattern` (shell
 // wildcards * ? [..] allowed); 0 when none matches, when the pattern is empty
 // or longer than 64 characters.
-std::uint64_t FileSize(const std::string& pattern);
-
-// Free bytes on the file system holding `folder` ("." is the current one).
-std::uint64_t FreeSpace(const std::string& folder);
+std::uint64_t MatchingFilesSize(const std::string& pattern);
 
 // The first mounted, writable memory-backed file system (tmpfs) where this
 // user may create files, or "" when there is none. Kernel interface trees
@@ -23,7 +20,7 @@ std::string FindRamDisk();
 // a move to faster storage).
 bool SameFileSystem(const std::string& a, const std::string& b);
 
-// `name` as a pattern of FileSize that matches only that very name.
+// `name` as a pattern of MatchingFilesSize that matches only that very name.
 std::string LiteralPattern(const std::string& name);
 
 }  // namespace mw

@@ -12,6 +12,8 @@ namespace mw::handover {
 inline constexpr const char* ScreenVar = "MW_SCREEN";
 inline constexpr const char* TerminalVar = "MW_TERMINAL";
 inline constexpr const char* KeysVar = "MW_KEYS";
+// The terminal's description, read once a suite (platform/terminfo.h).
+inline constexpr const char* TerminfoVar = "MW_TERMINFO";
 
 struct ScreenState {
   Screen::Page page{};

@@ -1,5 +1,6 @@
 #include "platform/standard_streams.h"
 
+#include <fcntl.h>
 #include <langinfo.h>
 #include <unistd.h>
 
@@ -9,6 +10,13 @@
 namespace mw {
 
 bool standardStreamsAreTerminal() { return ::isatty(0) == 1 && ::isatty(1) == 1; }
+
+bool hasControllingTerminal() {
+  const int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
 
 std::string localeCodesetName() {
   // Only the character type is taken from the environment: numbers and

@@ -9,6 +9,9 @@
 namespace mw {
 
 bool standardStreamsAreTerminal();
+// Whether this process has a controlling terminal (/dev/tty opens): a
+// command run by su -c, for one, has its streams on a terminal but none.
+bool hasControllingTerminal();
 
 // The codeset of the user's locale (LC_ALL, LC_CTYPE, LANG), as the C
 // library names it.

@@ -11,6 +11,7 @@
 #include "base/error.h"
 #include "platform/handover.h"
 #include "platform/standard_streams.h"
+#include "platform/terminfo.h"
 #include "platform/tty_input.h"
 #include "platform/tty_mode.h"
 #include "platform/tty_output.h"
@@ -36,9 +37,11 @@ TerminalConsole* gConsole = nullptr;
 
 class TerminalConsole : public Console {
  public:
-  TerminalConsole() {
+  explicit TerminalConsole(const TerminalDescription& description) {
     // Glyphs and typed characters in the locale's codeset; colour unless NO_COLOR.
     decoder_.setCodeset(localeCodeset());
+    decoder_.setKeyTable(description.keys);
+    tty::setKeypadModes(description.keypadOn, description.keypadOff);
     renderer_ = Renderer(localeCodeset(), colourWanted());
     tty::open();
     try {
@@ -190,6 +193,10 @@ class TerminalConsole : public Console {
 
 }  // namespace
 
-std::unique_ptr<Console> openTerminal() { return std::make_unique<TerminalConsole>(); }
+std::unique_ptr<Console> openTerminal(const TerminalDescription& description) {
+  return std::make_unique<TerminalConsole>(description);
+}
+
+std::unique_ptr<Console> openTerminal() { return openTerminal(describeTerminal()); }
 
 }  // namespace mw

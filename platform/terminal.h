@@ -7,10 +7,15 @@
 #include <memory>
 
 #include "terminal/console.h"
+#include "terminal/terminal_description.h"
 
 namespace mw {
 
-// Raises 68 (device unavailable) when there is no terminal to talk to.
+// Raises 68 (device unavailable) when there is no terminal to talk to. The
+// description gives the keys the terminal sends beside those every family
+// does, and the keypad-transmit mode, on while the suite runs.
+std::unique_ptr<Console> openTerminal(const TerminalDescription& description);
+// The same for the terminal TERM names.
 std::unique_ptr<Console> openTerminal();
 
 }  // namespace mw

@@ -26,6 +26,12 @@ constexpr char kEnter[] = "\x1b[?1049h\x1b[?7l\x1b[0m\x1b[2J";
 
 // Plain data the signal handlers read; written before they are installed.
 int gTty = -1;
+struct KeypadMode {
+  char bytes[64];
+  std::size_t size;
+};
+KeypadMode gKeypadOn{{}, 0};
+KeypadMode gKeypadOff{{}, 0};
 struct termios gOriginal;  // as before the first program of the suite
 struct termios gRaw;
 struct termios gFound;             // as this program found the terminal
@@ -112,8 +118,22 @@ bool takeSettings() {
   return continuing;
 }
 
+namespace {
+void setMode(KeypadMode& mode, const std::string& bytes) {
+  mode.size = bytes.size() < sizeof mode.bytes ? bytes.size() : 0;
+  std::memcpy(mode.bytes, bytes.data(), mode.size);
+}
+}  // namespace
+
+void setKeypadModes(const std::string& on, const std::string& off) {
+  setMode(gKeypadOn, on);
+  setMode(gKeypadOff, off);
+}
+
+// Also on a return from Ctrl-Z, in the signal handler: only write and tcsetattr.
 void enter() {
   ::tcsetattr(gTty, TCSADRAIN, &gRaw);
+  write(gKeypadOn.bytes, gKeypadOn.size);
   write(kEnter, sizeof kEnter - 1);
   gActive = true;
 }
@@ -135,6 +155,7 @@ void enterRawOnly() {
 // Async-signal-safe: only write and tcsetattr.
 void restore() {
   if (!gActive.exchange(false)) return;
+  write(gKeypadOff.bytes, gKeypadOff.size);
   write(kLeave, sizeof kLeave - 1);
   ::tcsetattr(gTty, TCSADRAIN, &gOriginal);
 }

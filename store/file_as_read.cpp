@@ -23,7 +23,12 @@ bool FileAsRead::changed() const {
   const FileStamp now = fileStamp(name_);
   if (now != stamp_) return true;
   if (!recent_ || !now.exists) return false;
-  return hashOf(readWholeFile(name_)) != hash_;
+  // Read after the clock step has passed, the same bytes mean the stamp
+  // can be trusted alone from then on.
+  const bool settled = !stampTooRecent(stamp_);
+  if (hashOf(readWholeFile(name_)) != hash_) return true;
+  if (settled) recent_ = false;
+  return false;
 }
 
 void FileAsRead::check() const {

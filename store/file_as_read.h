@@ -34,7 +34,7 @@ class FileAsRead {
   std::string name_;
   FileStamp stamp_;
   std::uint64_t hash_ = 0;
-  bool recent_ = false;
+  mutable bool recent_ = false;  // cleared once the bytes were found the same after the step
   bool known_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "base/numbers.h"
 #include "store/food_bank.h"
 #include "store/name_text.h"
 
@@ -40,7 +41,8 @@ std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 std::string textValue(const CsvRow& row, std::string_view column, const std::string& raw, int width) {
   const NameText name = nameTextFromUtf8(trimBlanks(raw));
   const std::string& t = name.text;
-  if (!name.problem.empty()) throw CsvError(row.line, std::string(column) + " " + quoted(name.shown) + " " + name.problem);
+  if (!name.problem.empty())
+    throw CsvError(row.line, std::string(column) + " " + quoted(name.shown) + " " + name.problem);
   if (t.empty()) throw CsvError(row.line, std::string(column) + " is empty");
   if (static_cast<int>(t.size()) > width)
     throw CsvError(row.line,
@@ -70,20 +72,8 @@ std::string numberValue(const CsvRow& row, std::string_view column, const std::s
                                    " may be a whole number or a fraction: write it with a point or without a comma");
     t[comma] = '.';
   }
-  bool digit = false, point = false, nonZero = false;
-  for (char c : t) {
-    if (c >= '0' && c <= '9') {
-      digit = true;
-      nonZero = nonZero || c != '0';
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      digit = false;
-      break;
-    }
-  }
-  if (!digit) throw CsvError(row.line, std::string(column) + " " + quoted(typed) + " is not a number");
-  if (mustBePositive && !nonZero)
+  if (!isPlainDecimal(t)) throw CsvError(row.line, std::string(column) + " " + quoted(typed) + " is not a number");
+  if (mustBePositive && !hasNonZeroDigit(t))
     throw CsvError(row.line, std::string(column) + " " + quoted(typed) + " is not more than 0");
   if (static_cast<int>(t.size()) > width)
     throw CsvError(row.line, std::string(column) + " " + quoted(typed) + " is too wide for its field of " +

@@ -95,16 +95,7 @@ std::string goalAmountText(double amount) {
 }
 
 std::optional<double> goalAmountFrom(std::string_view text) {
-  bool digit = false, point = false;
-  for (char c : text) {
-    if (c >= '0' && c <= '9')
-      digit = true;
-    else if (c == '.' && !point)
-      point = true;
-    else
-      return std::nullopt;
-  }
-  if (!digit) return std::nullopt;
+  if (!isPlainDecimal(text)) return std::nullopt;
   // More whole digits than the largest goal has (leading zeros aside) is no
   // goal either, however many: such a text is too large even to convert.
   const std::string_view whole = text.substr(0, text.find('.'));

@@ -35,14 +35,14 @@ std::string readDateTmp() { return ItemReader(DateFile).text(); }
 
 void writeDateTmp(const std::string& date) { writeScratchFile(DateFile, itemFileText({{Item::of(date)}})); }
 
-DayTotals readTotalTmp() {
+ShownValues readTotalTmp() {
   ItemReader in(TotalFile);
-  DayTotals t{};
+  ShownValues t{};
   for (auto& v : t) v = toInt16(in.number());
   return t;
 }
 
-void writeTotalTmp(const DayTotals& totals) {
+void writeTotalTmp(const ShownValues& totals) {
   std::vector<Item> items;
   for (std::int16_t v : totals) items.push_back(Item::of(static_cast<double>(v)));
   writeScratchFile(TotalFile, itemFileText({items}));

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "store/shown_values.h"
+
 namespace mw {
 
 inline const std::string MasterFile = "master.dat";
@@ -42,10 +44,8 @@ void writeChk(double first, double selector);
 std::string readDateTmp();
 void writeDateTmp(const std::string& date);
 
-// total.tmp: the day totals of Calories, SatFat, Cholesterol, Sodium, Fiber,
-// Sugars and Protein, as seven 16-bit whole numbers.
-using DayTotals = std::array<std::int16_t, 7>;
-DayTotals readTotalTmp();
-void writeTotalTmp(const DayTotals& totals);
+// total.tmp: a day's totals of the values the meal-day screen shows.
+ShownValues readTotalTmp();
+void writeTotalTmp(const ShownValues& totals);
 
 }  // namespace mw

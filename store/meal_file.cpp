@@ -143,25 +143,37 @@ std::string MealFile::setStrayBytesAside() {
 }
 
 void MealFile::append(std::string_view record) {
-  refresh();
   if (record.size() != Length) raise(err::IllegalCall, "a meal record is 127 bytes");
-  long n = count() + 1;
-  {
-    RecordFile file(name_, MealRecord::Length);
-    // The file opened is the one in memory: one brought in since the
-    // refresh is read, and the record goes after its last one.
-    for (int attempt = 0; file.sizeBytes() != bytes_.size() && attempt < 3; ++attempt) {
-      load();
-      n = count() + 1;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    refresh();
+    const FileStamp named = fileStamp(name_);
+    const long n = count() + 1;
+    {
+      RecordFile file(name_, MealRecord::Length);
+      // The file opened is the one in memory: one brought in since the
+      // refresh is read, and the record goes after its last one.
+      if (file.sizeBytes() != bytes_.size()) {
+        load();
+        continue;
+      }
+      requireWhole();
+      file.write(n, record);
     }
-    if (file.sizeBytes() != bytes_.size()) raiseChangedElsewhere(name_);
-    requireWhole();
-    file.write(n, record);
+    const FileStamp now = fileStamp(name_);
+    if (now.inode == named.inode && now.device == named.device) {
+      std::string content = std::move(bytes_);
+      content.resize(static_cast<std::size_t>(n - 1) * Length);
+      content.append(record);
+      adopt(std::move(content));
+      return;
+    }
+    // Another version took the file's place while the record was written:
+    // it went into that version, or into the one replaced, and then goes
+    // again into this one.
+    load();
+    if (n <= count() && bytes(n) == record) return;
   }
-  std::string content = std::move(bytes_);
-  content.resize(static_cast<std::size_t>(n - 1) * Length);
-  content.append(record);
-  adopt(std::move(content));
+  raiseChangedElsewhere(name_);
 }
 
 void MealFile::replace(long n, std::string_view record) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 
 #include "terminal/cp437.h"
 #include "terminal/keys.h"
@@ -114,6 +115,11 @@ Step decodeCsi(std::string_view b) {
   std::size_t length = i + 1;
   bool privateParams = !params.empty() && (params.front() < '0' || params.front() > ';');
   if (privateParams || i != 2 + params.size()) return swallow(length);
+  // What st and its kin send for Ins and Del outside keypad-transmit mode
+  // (the insert mode's set, the delete-character control); a hundred
+  // terminfo entries name CSI P the Del key.
+  if (f == 'h' && params == "4") return keyOf(key::Ins, length);
+  if (f == 'P' && params.empty()) return keyOf(key::Del, length);
   int n = params.empty() ? 1 : std::atoi(std::string(params).c_str());
   std::string k;
   if (f == '~' || f == '^' || f == '@') {
@@ -171,12 +177,30 @@ Step decodeLegacy(std::string_view b, Codeset set) {
   return keyOf(std::string(1, static_cast<char>(*code)), 1);
 }
 
+// The terminal's own sequences: the longest that `b` starts with, or
+// Incomplete while `b` is the start of one (nothing when neither).
+std::optional<Step> decodeFromTable(std::string_view b, const KeyTable& table) {
+  const KeySequence* best = nullptr;
+  bool longer = false;
+  for (const KeySequence& k : table) {
+    if (b.size() >= k.bytes.size()) {
+      if (b.substr(0, k.bytes.size()) == k.bytes && (!best || k.bytes.size() > best->bytes.size())) best = &k;
+    } else if (std::string_view(k.bytes).substr(0, b.size()) == b) {
+      longer = true;
+    }
+  }
+  if (best) return keyOf(best->key, best->bytes.size());
+  if (longer) return incomplete();
+  return std::nullopt;
+}
+
 }  // namespace
 
-Step KeyDecoder::decode(std::string_view b, Codeset set) {
+Step KeyDecoder::decode(std::string_view b, Codeset set, const KeyTable& table) {
   if (b.empty()) return incomplete();
   unsigned char c = static_cast<unsigned char>(b[0]);
   if (c == 0x1B) {
+    if (auto s = decodeFromTable(b, table)) return *s;
     if (b.size() < 2) return incomplete();
     if (b[1] == '[') return decodeCsi(b);
     if (b[1] == 'O') return decodeSs3(b);
@@ -217,7 +241,7 @@ std::int64_t KeyDecoder::waitFor() const {
 
 std::string KeyDecoder::next(std::int64_t nowUs) {
   while (!bytes_.empty()) {
-    Step s = decode(bytes_, codeset_);
+    Step s = decode(bytes_, codeset_, table_);
     if (s.kind == Step::Key) {
       drop(s.length);
       return s.key;
@@ -241,7 +265,7 @@ std::string KeyDecoder::next(std::int64_t nowUs) {
 
 std::int64_t KeyDecoder::waitUs(std::int64_t nowUs) const {
   if (bytes_.empty()) return -1;
-  if (decode(bytes_, codeset_).kind != Step::Incomplete) return 0;
+  if (decode(bytes_, codeset_, table_).kind != Step::Incomplete) return 0;
   return std::max<std::int64_t>(waitFor() - (nowUs - lastByteUs_), 0);
 }
 

@@ -5,16 +5,21 @@
 // wait for a split sequence can be tested with exact times.
 //
 // Understood: the sequences of xterm-compatible terminals (CSI and SS3 forms,
-// modifier parameters ignored), the Linux console, tmux and screen, and rxvt;
+// modifier parameters ignored), the Linux console, tmux and screen, rxvt, and
+// st outside keypad-transmit mode (Ins as CSI 4 h, Del as CSI P);
 // the keypad in application mode; Backspace as 8 or 127; Enter as CR or LF;
 // UTF-8 characters that have a code page 437 code, or in a legacy codeset its
 // single-byte characters that have one. Unknown sequences are swallowed whole.
+// Beside these it is given the sequences the terminal's own description
+// names (terminal/key_table.h), which win where the two differ: the entry
+// knows its terminal.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "terminal/codeset.h"
+#include "terminal/key_table.h"
 
 namespace mw {
 
@@ -36,6 +41,8 @@ class KeyDecoder {
 
   // The codeset the terminal types in (UTF-8 unless set).
   void setCodeset(Codeset set) { codeset_ = set; }
+  // The keys of the terminal in use, as its description names them.
+  void setKeyTable(KeyTable table) { table_ = std::move(table); }
 
   void feed(std::uint8_t byte, std::int64_t nowUs);
   void feed(std::string_view bytes, std::int64_t nowUs);
@@ -58,7 +65,7 @@ class KeyDecoder {
     std::string key;
   };
   // Decodes the front of `bytes` (exposed for the terminal's own checks).
-  static Step decode(std::string_view bytes, Codeset set = Codeset::Utf8);
+  static Step decode(std::string_view bytes, Codeset set = Codeset::Utf8, const KeyTable& table = {});
 
  private:
   void drop(std::size_t n);
@@ -67,6 +74,7 @@ class KeyDecoder {
   std::string bytes_;
   std::int64_t lastByteUs_ = 0;  // arrival time of the newest byte
   Codeset codeset_ = Codeset::Utf8;
+  KeyTable table_;
 };
 
 }  // namespace mw

@@ -166,4 +166,18 @@ TEST(Rounding, SixteenBitSums) {
   EXPECT_EQ(errorOf([] { mw::addInt16(-32000, -769); }), mw::err::Overflow);
 }
 
+TEST(PlainDecimal, DigitsWithAtMostOnePointAndOneDigit) {
+  struct Case {
+    const char* text;
+    bool plain, nonZero;
+  };
+  const Case cases[] = {{"12", true, true},     {"0.5", true, true},   {".5", true, true},  {"5.", true, true},
+                        {"0", true, false},     {"0.00", true, false}, {"", false, false},  {".", false, false},
+                        {"1.2.3", false, true}, {"-1", false, true},   {" 1", false, true}, {"1e3", false, true}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(mw::isPlainDecimal(c.text), c.plain) << '"' << c.text << '"';
+    EXPECT_EQ(mw::hasNonZeroDigit(c.text), c.nonZero) << '"' << c.text << '"';
+  }
+}
+
 }  // namespace

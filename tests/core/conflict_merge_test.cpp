@@ -135,6 +135,9 @@ TEST_F(MealMerge, AMergeThatBreaksADaysTotalsIsRefusedWhole) {
   mw::MergeConflictCopies(con);
   EXPECT_EQ(con.keysLeft(), 0u);
   EXPECT_NE(con.rowText(11).find("would take the day totals"), std::string::npos);
+  EXPECT_EQ(con.text(12, 19, 29), "of 05/14/93 beyond 32,767.   ");
+  EXPECT_EQ(con.text(13, 19, 23), "Nothing has been added.");
+  EXPECT_EQ(con.text(14, 19, 40), "The copy stays beside it, renamed .kept.");
   EXPECT_EQ(TempFolder::read(MealFileName), mealBytes(ours));
   EXPECT_TRUE(mw::fileExists(Copy + ".kept"));
 }

@@ -98,7 +98,7 @@ TEST(MealEntryBenchmark, DISABLED_PickerAndListing) {
   mw::writeDateTmp("05/14/93");
   const double copyMeals = plainCopy("diet.mfl");
   int listRow = 6;
-  mw::DayTotals totals{};
+  mw::ShownValues totals{};
   HeadlessConsole con;
   for (int i = 0; i < 10; ++i) con.press(key::PgDn);
   con.press(key::Esc);

@@ -47,11 +47,11 @@ TEST_F(MealEntryLoop, QuestionsTakeOnlyYAndN) {
   EXPECT_EQ(TempFolder::read("date.tmp"), "\"02/10/95\"\r\n");
 }
 
-TEST_F(MealEntryLoop, AnotherDateThenSortByMonthFirst) {
+TEST_F(MealEntryLoop, AnotherDateThenSortByCalendarDate) {
   mw::DataSet dataSet("diet");
-  dateWithOneLine("021095", "b");
+  dateWithOneLine("011500", "b");
   con.type("y");
-  dateWithOneLine("011596", "a");
+  dateWithOneLine("123199", "a");
   con.type("N");
   con.press(key::Esc).type("Y");
   mw::MealEntryLoop(con, dataSet);
@@ -60,8 +60,8 @@ TEST_F(MealEntryLoop, AnotherDateThenSortByMonthFirst) {
   EXPECT_EQ(con.text(14, 25, 33), "  ....Meal Entry is being sorted.");
   const auto lines = mealRecords("diet");
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].get(mw::MealRecord::MealDate), "01/15/96");
-  EXPECT_EQ(lines[1].get(mw::MealRecord::MealDate), "02/10/95");
+  EXPECT_EQ(lines[0].get(mw::MealRecord::MealDate), "12/31/99");
+  EXPECT_EQ(lines[1].get(mw::MealRecord::MealDate), "01/15/00");
 }
 
 TEST_F(MealEntryLoop, NoToTheSortLeavesTheFileInEntryOrder) {

@@ -6,6 +6,7 @@
 #include "core/meal_day.h"
 #include "meal_entry_fixture.h"
 #include "store/data_set.h"
+#include "store/serving_values.h"
 #include "terminal/keys.h"
 
 namespace {
@@ -311,13 +312,13 @@ TEST_F(MealEntry, FullMealFileTakesNoFurtherLine) {
 }
 
 TEST_F(MealEntry, ZeroServingSizeIsDivisionByZero) {
-  EXPECT_THROW(mw::ServingFactor("2", "   "), mw::Error);
+  EXPECT_THROW(mw::servingFactor("2", "   "), mw::Error);
   try {
-    mw::ServingFactor("2", "0");
+    mw::servingFactor("2", "0");
   } catch (const mw::Error& e) {
     EXPECT_EQ(e.number(), mw::err::DivisionByZero);
   }
-  EXPECT_FLOAT_EQ(mw::ServingFactor("3", "2"), 1.5f);
+  EXPECT_FLOAT_EQ(mw::servingFactor("3", "2"), 1.5f);
 }
 
 TEST_F(MealEntry, EscAtOnceLeavesAndResetsTheTotals) {

@@ -118,8 +118,8 @@ TEST(MealFileBenchmark, DISABLED_KeysAndRewrites) {
     const Took scratch = took([&] {
       for (int i = 0; i < keys; ++i) {
         mw::writeDateTmp(LastDate);
-        mw::writeTotalTmp(mw::DayTotals{});
-        mw::writeTotalTmp(mw::DayTotals{1, 2, 3, 4, 5, 6, 7});
+        mw::writeTotalTmp(mw::ShownValues{});
+        mw::writeTotalTmp(mw::ShownValues{1, 2, 3, 4, 5, 6, 7});
       }
     });
     std::printf("last digit of a date: first %.2f ms, then %.3f ms processor a key (%.3f ms wall)", first.cpu * 1e3,

@@ -60,7 +60,7 @@ class PastEntries : public ::testing::Test {
   TempFolder tf;
   HeadlessConsole con;
   int listRow = 6;
-  mw::DayTotals totals{};
+  mw::ShownValues totals{};
 };
 
 constexpr auto Listed = mw::PastEntriesEnd::Listed, Done = mw::PastEntriesEnd::Done,
@@ -124,7 +124,7 @@ TEST_F(PastEntries, FifteenLinesFillOnePageWithoutAPrompt) {
   EXPECT_EQ(con.text(7, 72, 5), "    7");
   EXPECT_EQ(con.rowText(23), totalsRow(15));
   EXPECT_EQ(TempFolder::read("total.tmp"), "120,135,150,165,180,195,210\r\n");
-  EXPECT_EQ(totals, (mw::DayTotals{120, 135, 150, 165, 180, 195, 210}));
+  EXPECT_EQ(totals, (mw::ShownValues{120, 135, 150, 165, 180, 195, 210}));
   EXPECT_EQ(con.text(4, 20, 16), std::string(16, static_cast<char>(176)));
 }
 
@@ -196,12 +196,12 @@ TEST_F(PastEntries, EscAtAnyPromptIsDoneWithoutTotals) {
     writeMeals(40);
     HeadlessConsole one;
     for (const auto& k : c.keys) one.press(k);
-    mw::DayTotals given{1, 2, 3, 4, 5, 6, 7};
+    mw::ShownValues given{1, 2, 3, 4, 5, 6, 7};
     EXPECT_EQ(mw::CheckPastEntries(one, dataSet, Date, listRow, given), Done);
     EXPECT_EQ(one.keysLeft(), 0u);
     EXPECT_EQ(TempFolder::read("total.tmp") == Sentinel, !c.listedToTheEnd);
     // The totals come back in memory exactly when they were written.
-    EXPECT_EQ(given == (mw::DayTotals{1, 2, 3, 4, 5, 6, 7}), !c.listedToTheEnd);
+    EXPECT_EQ(given == (mw::ShownValues{1, 2, 3, 4, 5, 6, 7}), !c.listedToTheEnd);
   }
 }
 

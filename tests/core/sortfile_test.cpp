@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "sort_model.h"
 #include "store/files.h"
 #include "support/temp_folder.h"
 #include "terminal/headless_console.h"
@@ -19,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using mw::HeadlessConsole;
+using mwtest::calendarKey;
 using mwtest::TempFolder;
 
 constexpr int Len = 127;
@@ -30,10 +32,15 @@ std::string record(const std::string& date, int tag) {
   return r;
 }
 
+// Dates on both sides of 1999/2000 and of 2025/2026, and now and then a
+// date field that holds no calendar date.
 std::string randomDate(std::mt19937& rng) {
+  static const char* const notDates[] = {"        ", "13/01/99", "03/01/9 ", "00/12/25", "\xFF\xFF/01/26"};
+  if (rng() % 16 == 0) return notDates[rng() % 5];
+  static const unsigned years[] = {98, 99, 0, 1, 25, 26};
   char b[16];
   std::snprintf(b, sizeof b, "%02u/%02u/%02u", static_cast<unsigned>(rng() % 12 + 1),
-                static_cast<unsigned>(rng() % 28 + 1), static_cast<unsigned>(rng() % 6 + 90));
+                static_cast<unsigned>(rng() % 31 + 1), years[rng() % 6]);
   return b;
 }
 
@@ -50,22 +57,9 @@ std::string join(const std::vector<std::string>& records) {
   return s;
 }
 
-// The sort's steps run by hand on a list, as the reference for equal keys.
+// The passes with the calendar key: the reference for equal keys too.
 std::vector<std::string> referenceOrder(std::vector<std::string> a) {
-  const long n = static_cast<long>(a.size());
-  for (long gap = n / 2; gap > 0; gap /= 2) {
-    long limit = n - gap, last;
-    do {
-      last = 0;
-      for (long i = 0; i < limit; ++i)
-        if (a[i].compare(0, 8, a[i + gap], 0, 8) > 0) {
-          std::swap(a[i], a[i + gap]);
-          last = i + 1;
-        }
-      limit = last;
-    } while (last != 0);
-  }
-  return a;
+  return mwtest::gapSortPasses(std::move(a), mwtest::recordKey);
 }
 
 std::vector<std::string> filesHere() {
@@ -108,11 +102,18 @@ TEST(GapSort, EqualKeysEndInTheOrderOfTheSteps) {
   EXPECT_EQ(keys, (std::vector<std::string>{"A1", "A4", "A3", "B2"}));
 }
 
-TEST(Sortfile, TwoHundredRecordsSortInMemoryByMonthFirst) {
+TEST(Sortfile, TwoHundredRecordsSortInMemoryByCalendarDate) {
   TempFolder tf;
   auto records = randomRecords(200, 7);
   records[100] = record("02/10/94", 900);
   records[150] = record("01/20/95", 901);
+  records[20] = record("01/01/00", 902);
+  records[30] = record("12/31/99", 903);
+  records[40] = record("01/05/26", 904);
+  records[50] = record("12/31/25", 905);
+  records[60] = record("12/31/69", 906);  // the last year of this century's two digits
+  records[70] = record("01/01/70", 907);  // and the first of the last one
+  records[199] = record("ab/cd/ef", 908);
   TempFolder::write("diet.mfl", join(records));
   HeadlessConsole con;
   bool sorted = false;
@@ -120,8 +121,17 @@ TEST(Sortfile, TwoHundredRecordsSortInMemoryByMonthFirst) {
   EXPECT_TRUE(sorted);
   const std::string got = TempFolder::read("diet.mfl");
   EXPECT_EQ(got, join(referenceOrder(records)));
-  EXPECT_LT(got.find("01/20/95 item 901"), got.find("02/10/94 item 900"));
-  EXPECT_EQ(got.substr(0, 3), "01/");
+  auto at = [&](const std::string& date, int tag) { return got.find(date + " item " + std::to_string(tag)); };
+  const std::pair<std::string, int> ascending[] = {{"ab/cd/ef", 908}, {"01/01/70", 907}, {"02/10/94", 900},
+                                                   {"01/20/95", 901}, {"12/31/99", 903}, {"01/01/00", 902},
+                                                   {"12/31/25", 905}, {"01/05/26", 904}, {"12/31/69", 906}};
+  for (std::size_t i = 1; i < std::size(ascending); ++i)
+    EXPECT_LT(at(ascending[i - 1].first, ascending[i - 1].second), at(ascending[i].first, ascending[i].second))
+        << ascending[i].first;
+  // The lines that are no dates come first, then 01/01/70, the oldest date.
+  const std::size_t oldest = at("01/01/70", 907) / Len;
+  for (std::size_t i = 0; i * Len < got.size(); ++i)
+    EXPECT_EQ(calendarKey(std::string_view(got).substr(i * Len, 8))[0], i < oldest ? '0' : '1') << i;
   EXPECT_EQ(filesHere(), std::vector<std::string>{"diet.mfl"});  // no copy left behind
   EXPECT_EQ(con.keysLeft(), 0u);
 }
@@ -241,8 +251,8 @@ TEST(Sortfile, BothWaysGiveTheSameOrderOnEqualKeys) {
   // Few distinct dates, so most keys are equal to many others.
   std::mt19937 rng(5);
   std::vector<std::string> records;
-  const char* dates[] = {"03/01/95", "01/02/95", "03/01/94", "12/31/93"};
-  for (int i = 1; i <= 300; ++i) records.push_back(record(dates[rng() % 4], i));
+  const char* dates[] = {"03/01/95", "01/02/95", "12/31/99", "01/01/00", "12/31/25", "01/01/26", "13/13/13"};
+  for (int i = 1; i <= 300; ++i) records.push_back(record(dates[rng() % 7], i));
   const std::string expected = join(referenceOrder(records));
 
   TempFolder tf;
@@ -282,14 +292,18 @@ TEST(Sortfile, MemoryWayComparesOnlyTenKeyBytes) {
 std::string recordByRecord(std::string file, std::size_t keyStart, std::size_t keyLength, std::size_t length) {
   const long n = static_cast<long>(file.size() / length);
   auto at = [&](long i) { return file.begin() + static_cast<std::ptrdiff_t>((i - 1) * static_cast<long>(length)); };
-  auto key = [&](long i) { return std::string_view(file).substr((i - 1) * length + keyStart - 1, keyLength); };
+  // Each record's key worked out once; it travels with its record.
+  std::vector<std::string> key(static_cast<std::size_t>(n) + 1);
+  for (long i = 1; i <= n; ++i)
+    key[i] = calendarKey(std::string_view(file).substr((i - 1) * length + keyStart - 1, keyLength));
   for (long gap = n / 2; gap > 0; gap /= 2) {
     long limit = n - gap, last;
     do {
       last = 0;
       for (long i = 1; i <= limit; ++i)
-        if (key(i) > key(i + gap)) {
+        if (key[i] > key[i + gap]) {
           std::swap_ranges(at(i), at(i) + static_cast<std::ptrdiff_t>(length), at(i + gap));
+          std::swap(key[i], key[i + gap]);
           last = i;
         }
       limit = last;
@@ -298,19 +312,21 @@ std::string recordByRecord(std::string file, std::size_t keyStart, std::size_t k
   return file;
 }
 
-// Seven dates for thousands of records: most keys equal many others.
+// Nine dates for thousands of records, so most keys equal many others:
+// either side of 1999/2000 and 2025/2026, and two that are no dates.
 std::vector<std::string> manyEqualKeys(long n) {
   std::mt19937 rng(static_cast<unsigned>(n));
-  const char* dates[] = {"03/01/95", "01/02/95", "03/01/94", "12/31/93", "01/02/96", "07/04/95", "03/01/9 "};
+  const char* dates[] = {"03/01/95", "12/31/99", "01/01/00", "07/04/00", "12/31/25",
+                         "01/01/26", "02/28/26", "03/01/9 ", "12/12/  "};
   std::vector<std::string> out;
-  for (long i = 1; i <= n; ++i) out.push_back(record(dates[rng() % 7], static_cast<int>(i)));
-  if (n == 2) out = {record("03/01/95", 1), record("01/02/95", 2)};  // two that must change places
+  for (long i = 1; i <= n; ++i) out.push_back(record(dates[rng() % 9], static_cast<int>(i)));
+  if (n == 2) out = {record("01/01/00", 1), record("12/31/99", 2)};  // two that must change places
   return out;
 }
 
 std::string stableSorted(std::vector<std::string> records) {
   std::stable_sort(records.begin(), records.end(),
-                   [](const std::string& a, const std::string& b) { return a.compare(0, 8, b, 0, 8) < 0; });
+                   [](const std::string& a, const std::string& b) { return mwtest::recordKey(a) < mwtest::recordKey(b); });
   return join(records);
 }
 

@@ -36,6 +36,7 @@
 #include "store/files.h"
 #include "store/food_bank.h"
 #include "store/handoff.h"
+#include "store/meal_date_key.h"
 #include "store/recipe_book.h"
 #include "store/records.h"
 #include "store/weight_log.h"
@@ -398,7 +399,9 @@ std::string outcomeFault(const std::string& op) {
     return meals.size() == 8 && meals.back() == "03/02/94 MILK" ? "" : "no MILK line added for 03/02/94";
   if (op.starts_with("sort-")) {
     for (std::size_t i = 1; i < meals.size(); ++i)
-      if (meals[i].compare(0, 8, meals[i - 1], 0, 8) < 0) return "the meal file is not in date order";
+      if (mw::mealDateKey(std::string_view(meals[i]).substr(0, 8)) <
+          mw::mealDateKey(std::string_view(meals[i - 1]).substr(0, 8)))
+        return "the meal file is not in date order";
     return meals.size() == 7 ? "" : "the sort lost lines";
   }
   if (op == "delete-date") {

@@ -122,13 +122,13 @@ grep -qF "Please hold on..........." "$stream" || fail "no waiting message"
 grep -qF "Meal Entry is being sorted." "$stream" || fail "no sorting message"
 grep -qF "Loading Main Module" "$stream" || fail "no loading message"
 
-# The meal file: whole records, the earliest month first; the two lines of
-# 02/10/95 in the order the sort's steps leave them.
+# The meal file: whole records in calendar order, so 1995 before 1996; the
+# two lines of 02/10/95 in the order the sort's steps leave them.
 expected=$tmp/expected
 {
-  meal 01/15/96 MILK cup 1 .5 " 75" " 2" " 10" " 60" " 0" " 6" " 4" " 6" " 5" " 0" " 15" " 0" " 0" " 0"
   meal 02/10/95 BREAD slice 1 2 " 240" " 2" " 0" " 460" " 4" " 6" " 8" " 44" " 0" " 0" " 8" " 16" " 20" " 12"
   meal 02/10/95 APPLE each 1 1 " 80" " 0" " 0" " 0" " 4" " 16" " 0" " 21" " 0" " 10" " 0" " 0" " 0" " 0"
+  meal 01/15/96 MILK cup 1 .5 " 75" " 2" " 10" " 60" " 0" " 6" " 4" " 6" " 5" " 0" " 15" " 0" " 0" " 0"
 } >"$expected"
 [ "$(stat -c %s "$data/diet.mfl")" = 381 ] || fail "the meal file holds $(stat -c %s "$data/diet.mfl") bytes"
 cmp "$expected" "$data/diet.mfl" || fail "the meal file is not as expected"

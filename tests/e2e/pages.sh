@@ -66,7 +66,7 @@ tm set-option -t pages status off >/dev/null
 tm resize-window -t pages -x 80 -y 25 2>/dev/null || true
 wait_row 2 "M E A L W I S E"
 menu_title=$(row 2)
-menu_hint=$(row 25)
+[[ $(row 25) == *"Esc leave Mealwise"* ]] || fail "no hint row under the menu"
 
 # Every content page: window over the menu, " press a key " in its bottom border.
 check_content_page() {
@@ -75,7 +75,8 @@ check_content_page() {
   [[ $(row 22) == *"╚══ press a key ═"*"╝"* ]] || fail "no press a key in the bottom border"
   [[ $(row 5) == *"╔═══"*"╗"* ]] || fail "no top border on row 5"
   [[ $(row 2) == "$menu_title" ]] || fail "the menu's title row changed under the window"
-  [[ $(row 25) == "$menu_hint" ]] || fail "the menu's bottom row changed under the window"
+  # Row 25 is the menu's: it took its hint away before it handed over.
+  [[ -z $(row 25 | tr -d ' ') ]] || fail "row 25 under the pages: $(row 25)"
 }
 
 # Runs the pages of one program up to the question, then answers y, an

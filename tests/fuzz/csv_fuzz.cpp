@@ -5,6 +5,8 @@
 #include "fuzz_support.h"
 #include "store/csv.h"
 #include "store/food_import.h"
+#include "store/glyph_text.h"
+#include "store/name_text.h"
 #include "store/records.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -33,6 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (f.name.bytes().size() != mw::FoodNameRecord::Length) __builtin_trap();
       if (f.item.bytes().size() != mw::FoodItemRecord::Length) __builtin_trap();
       if (f.name.get(mw::FoodNameRecord::ItemName) != f.item.get(mw::FoodItemRecord::ItemName)) __builtin_trap();
+      // Names and units hold only characters the screens show as letters
+      // and signs, and write back as the UTF-8 they were read from.
+      for (mw::Field field : {mw::FoodItemRecord::ItemName, mw::FoodItemRecord::ServingUnit})
+        for (char c : f.item.get(field))
+          if (!mw::isNameCharacter(static_cast<std::uint8_t>(c))) __builtin_trap();
+      const std::string name = mw::stripBlanks(f.item.get(mw::FoodItemRecord::ItemName));
+      // (A quote is doubled in the file.)
+      if (name.find('"') == std::string::npos && text.find(mw::utf8FromScreenText(name)) == std::string::npos)
+        __builtin_trap();
     }
   } catch (const mw::CsvError&) {
   }

@@ -9,6 +9,7 @@
 #include "base/error.h"
 #include "core/review_screen.h"
 #include "fuzz_support.h"
+#include "store/data_set.h"
 #include "store/files.h"
 #include "store/records.h"
 #include "terminal/headless_console.h"
@@ -57,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < cut && i < 64; ++i)
     con.press(reviewKeys()[static_cast<unsigned char>(input[i]) % reviewKeys().size()]);
   try {
-    mw::ReviewScreen(con, "diet");
+    mw::DataSet dataSet("diet");
+    mw::ReviewScreen(con, dataSet);
   } catch (const mw::ScriptExhausted&) {
   } catch (const mw::Error&) {
   }

@@ -217,6 +217,11 @@ TEST(MainMenu, ChoicesAfterTheNinthTakeLettersInOrder) {
     bool shown = false;
     for (int r = 1; r <= 24; ++r) shown = shown || rowHas(m.con, r, std::string(1, letter) + "   Copy a date's meals");
     EXPECT_TRUE(shown);
+  }
+  {
+    TempFolder tmp;
+    Menu m;
+    EXPECT_THROW(m.run(), mw::ScriptExhausted);
     const std::string range = last == 'A' ? "1-9,A choose" : std::string("1-9,A-") + last + " choose";
     EXPECT_TRUE(rowHas(m.con, 25, range)) << m.con.rowText(25);
   }
@@ -226,4 +231,51 @@ TEST(MainMenu, ChoicesAfterTheNinthTakeLettersInOrder) {
   m.con.type(std::string(1, static_cast<char>(last + 1))).type("0").press(key::Esc);
   EXPECT_EQ(m.run(), "");
   EXPECT_TRUE(m.attempts.empty());
+}
+
+// Row 25 is the menu's own: the program a choice starts finds it blank (its
+// clear leaves row 25), a choice run in the menu shows its own hint or none,
+// and the menu's comes back with the menu.
+TEST(MainMenu, ItsHintRowGoesBeforeEveryChoice) {
+  const auto choices = mw::MainMenuChoices();
+  const std::string blank(80, ' ');
+  for (int i = 0; i < static_cast<int>(choices.size()); ++i) {
+    const std::string typed(1, static_cast<char>(i < 9 ? '1' + i : 'A' + (i - 9)));
+    TempFolder tmp;
+    TempFolder::write("master.dat", "\"diet\"\r\n");
+    mw::MealRecord line;
+    line.set(mw::MealRecord::MealDate, "12/01/26");
+    TempFolder::write("diet.mfl", line.bytes());
+    mw::HeadlessConsole con;
+    std::string atStart;
+    std::vector<std::string> hints;  // row 25 at each key the choice waits for
+    mw::MenuLauncher launcher{[](const std::string&) { return true; },
+                              [&](mw::Console& c, const std::string& p) {
+                                atStart = c.screen().rowText(25);
+                                throw Started{p};
+                              }};
+    con.type(typed);
+    try {
+      mw::RunMainMenu(con, choices, launcher);
+    } catch (const Started&) {
+    } catch (const mw::ScriptExhausted&) {
+      hints.push_back(con.rowText(25));
+    }
+    const std::string label = choices[i].label;
+    if (!choices[i].program.empty()) {
+      EXPECT_EQ(atStart, blank) << label << ": row 25 handed to " << choices[i].program;
+      continue;
+    }
+    ASSERT_EQ(hints.size(), 1u) << label;
+    EXPECT_EQ(hints[0].find("leave Mealwise"), std::string::npos) << label << ": " << hints[0];
+    EXPECT_TRUE(hints[0] == blank || hints[0].find("Esc") != std::string::npos) << label << ": " << hints[0];
+    // Leaving the choice (Esc, or any key after a message) brings the menu's back.
+    mw::HeadlessConsole again;
+    again.type(typed).press(key::Esc);
+    try {
+      mw::RunMainMenu(again, choices, launcher);
+    } catch (const mw::ScriptExhausted&) {
+    }
+    EXPECT_NE(again.rowText(25).find("Esc leave Mealwise"), std::string::npos) << label;
+  }
 }

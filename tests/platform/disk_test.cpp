@@ -12,7 +12,7 @@ namespace {
 
 using mwtest::TempFolder;
 
-TEST(FileSize, SumsTheOrdinaryFilesThatMatch) {
+TEST(MatchingFilesSize, SumsTheOrdinaryFilesThatMatch) {
   TempFolder tf;
   TempFolder::write("diet.mfl", std::string(254, 'x'));
   TempFolder::write("work.mfl", std::string(127, 'x'));
@@ -33,7 +33,7 @@ TEST(FileSize, SumsTheOrdinaryFilesThatMatch) {
       {"a*b", 3},
       {mw::LiteralPattern("*.mfl"), 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(mw::FileSize(c.pattern), c.size) << c.pattern;
+  for (const Case& c : cases) EXPECT_EQ(mw::MatchingFilesSize(c.pattern), c.size) << c.pattern;
 }
 
 TEST(FindRamDisk, AnswersAWritableMemoryFileSystemOrNone) {

@@ -93,7 +93,7 @@ TEST(TotalTmp, SevenWholeNumbers) {
   EXPECT_EQ(TempFolder::read("total.tmp"), "120,0,0,0,0,0,0\r\n");
   mw::writeTotalTmp({-5, 32767, -32768, 1, 2, 3, 4});
   EXPECT_EQ(TempFolder::read("total.tmp"), "-5,32767,-32768,1,2,3,4\r\n");
-  EXPECT_EQ(mw::readTotalTmp(), (mw::DayTotals{-5, 32767, -32768, 1, 2, 3, 4}));
+  EXPECT_EQ(mw::readTotalTmp(), (mw::ShownValues{-5, 32767, -32768, 1, 2, 3, 4}));
 }
 
 TEST(TotalTmp, ShortOrOverflowingFileIsAnError) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "terminal/key_table.h"
 #include "terminal/keys.h"
 
 namespace {
@@ -128,6 +130,11 @@ const std::vector<Case>& familyCases() {
       {"rxvt", "\x1b[d", key::Left},
       {"rxvt", "\x1bOc", key::Right},
       {"rxvt", "\x1b[7$", key::Home},
+      // st outside keypad-transmit mode (the insert mode's set, the
+      // delete-character control), and st's Shift-F1
+      {"st", "\x1b[4h", key::Ins},
+      {"st", "\x1b[P", key::Del},
+      {"st", "\x1b[1;2P", key::F1},
       // plain keys
       {"plain", "\x7f", key::Backspace},
       {"plain", "\x08", key::Backspace},
@@ -274,6 +281,76 @@ TEST(KeyDecoder, NothingPendingMeansWaitForEver) {
 }  // namespace
 
 namespace {
+
+// The keys of a terminal's own description, as the terminal in use gives
+// them (the tables of real entries are read in tests/platform).
+std::vector<std::string> keysWith(const mw::KeyTable& table, const std::string& bytes) {
+  KeyDecoder d;
+  d.setKeyTable(table);
+  d.feed(bytes, 0);
+  std::vector<std::string> keys;
+  for (std::string k; !(k = d.next(1000 * Ms)).empty();) keys.push_back(k);
+  return keys;
+}
+
+TEST(KeyDecoder, TheTerminalsOwnSequencesWinWhereTheFamiliesDiffer) {
+  struct Row {
+    const char* terminal;
+    mw::KeyTable table;
+    std::string bytes;
+    std::string withTable, without;
+  } rows[] = {
+      // vt100 puts F10 on the keypad's application code for 8.
+      {"vt100", {{"\x1bOx", key::F10}, {"\x1bOt", key::F5}}, "\x1bOx", key::F10, "8"},
+      {"vt100", {{"\x1bOx", key::F10}, {"\x1bOt", key::F5}}, "\x1bOt", key::F5, "4"},
+      // The consoles of the BSDs send CSI P for F4, st for Del.
+      {"cons25", {{"\x1b[P", key::F4}, {"\x1b[M", key::F1}}, "\x1b[P", key::F4, key::Del},
+      {"cons25", {{"\x1b[P", key::F4}, {"\x1b[M", key::F1}}, "\x1b[M", key::F1, ""},
+      // A sequence no family knows.
+      {"made up", {{"\x1b[[[Z", key::Ins}}, "\x1b[[[Z", key::Ins, "Z"},
+      // The longest of two that begin alike.
+      {"made up", {{"\x1b[2", key::Home}, {"\x1b[2~", key::Ins}}, "\x1b[2~", key::Ins, key::Ins},
+  };
+  for (const Row& r : rows) {
+    const auto expect = [](const std::string& k) { return k.empty() ? std::vector<std::string>{} : std::vector{k}; };
+    EXPECT_EQ(keysWith(r.table, r.bytes), expect(r.withTable)) << r.terminal << ::testing::PrintToString(r.bytes);
+    EXPECT_EQ(keysOf(r.bytes), expect(r.without)) << r.terminal << " without its table";
+  }
+}
+
+TEST(KeyDecoder, ATableSequenceSplitAcrossReadsWaitsLikeAnyOther) {
+  const mw::KeyTable table = {{"\x1b[[[Z", key::Ins}};
+  KeyDecoder d;
+  d.setKeyTable(table);
+  d.feed("\x1b[[", 0);
+  EXPECT_EQ(d.next(2 * Ms), "");  // the start of the table's sequence: wait
+  EXPECT_GT(d.waitUs(2 * Ms), 0);
+  d.feed("[Z", 2 * Ms);
+  EXPECT_EQ(d.next(2 * Ms), key::Ins);
+  // Broken off: dropped whole once the wait is over, as any sequence.
+  d.feed("\x1b[[[", 10 * Ms);
+  EXPECT_EQ(d.next(10 * Ms + KeyDecoder::SplitWaitUs), "");
+  EXPECT_TRUE(d.empty());
+}
+
+TEST(KeyDecoder, ATablesPlainBytesAndDelaysAreLeftOut) {
+  // Some entries name Del as 127 and a key as a letter: Backspace and the
+  // letter keep their meaning. Delays ("$<5>") are not part of what is sent.
+  const std::map<std::string, std::string> entry = {
+      {"kdch1", "\x7f"}, {"kich1", "i"}, {"khome", "\x1b[1~$<2>"}, {"kf1", "\x1bOP"}, {"kf11", "\x1b[23~"}};
+  const mw::KeyTable table = mw::makeKeyTable([&](const char* name) {
+    auto it = entry.find(name);
+    return it == entry.end() ? std::string() : it->second;
+  });
+  ASSERT_EQ(table.size(), 2u);
+  EXPECT_EQ(table[0].bytes, "\x1b[1~");
+  EXPECT_EQ(table[0].key, key::Home);
+  EXPECT_EQ(table[1].bytes, "\x1bOP");
+  EXPECT_EQ(table[1].key, key::F1);
+  EXPECT_EQ(keysWith(table, "\x7fi"), (std::vector<std::string>{key::Backspace, "i"}));
+  EXPECT_EQ(mw::withoutPadding("\x1b[?5h$<100/>\x1b[?5l"), "\x1b[?5h\x1b[?5l");
+  EXPECT_EQ(mw::withoutPadding("cost $5"), "cost $5");
+}
 
 TEST(KeyDecoder, LegacyCodesetKeysMapToCodePage437) {
   KeyDecoder d;
