@@ -5,8 +5,8 @@
 
 #include "base/error.h"
 #include "base/numbers.h"
-#include "core/meal_day.h"
-#include "core/meal_entry_loop.h"
+#include "diary/meal_day.h"
+#include "diary/meal_sort_offer.h"
 #include "store/files.h"
 #include "store/handoff.h"
 #include "store/meal_file.h"

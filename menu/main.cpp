@@ -4,7 +4,7 @@
 
 #include "app/terminal_main.h"
 #include "base/error.h"
-#include "core/conflict_merge.h"
+#include "diary/conflict_merge.h"
 #include "menu/main_menu.h"
 #include "platform/program.h"
 #include "store/files.h"

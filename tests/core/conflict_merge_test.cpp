@@ -1,4 +1,4 @@
-#include "core/conflict_merge.h"
+#include "diary/conflict_merge.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/sortfile.h"
+#include "diary/sortfile.h"
 
 #include <gtest/gtest.h>
 

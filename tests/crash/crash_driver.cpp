@@ -25,7 +25,7 @@
 #include "core/meal_day_editor.h"
 #include "core/meal_deletion.h"
 #include "core/meal_entry.h"
-#include "core/sortfile.h"
+#include "diary/sortfile.h"
 #include "menu/food_bank_screen.h"
 #include "menu/weight_screen.h"
 #include "start/current_data_set.h"

@@ -1,7 +1,7 @@
-#include "core/meal_day.h"
+#include "diary/meal_day.h"
 
 #include "base/numbers.h"
-#include "core/day_note.h"
+#include "diary/day_note.h"
 #include "ui/char_run.h"
 
 namespace mw {

@@ -1,4 +1,4 @@
-#include "core/conflict_merge.h"
+#include "diary/conflict_merge.h"
 
 #include <algorithm>
 #include <map>
@@ -6,8 +6,8 @@
 
 #include "base/error.h"
 #include "base/numbers.h"
-#include "core/meal_day.h"
-#include "core/meal_entry_loop.h"
+#include "diary/meal_day.h"
+#include "diary/meal_sort_offer.h"
 #include "platform/file_stamp.h"
 #include "store/data_set_list.h"
 #include "store/files.h"
