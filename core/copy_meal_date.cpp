@@ -13,10 +13,10 @@
 #include "store/records.h"
 #include "store/today_date.h"
 #include "terminal/keys.h"
+#include "ui/ask_date.h"
 #include "ui/changed_elsewhere.h"
 #include "ui/char_run.h"
 #include "ui/choice.h"
-#include "ui/date_input.h"
 #include "ui/message_box.h"
 
 namespace mw {
@@ -31,14 +31,8 @@ std::optional<std::string> askDate(Console& console, const std::string& question
   Screen& s = console.screen();
   s.setColours(7, 1);
   s.clear();
-  MessageBox(console);
-  s.writeAt(12, 40 - static_cast<int>(question.size()) / 2, question);
-  s.writeAt(16, 34, "or ESC to exit.");
-  const std::string today = todayDateText();
-  s.writeAt(17, 30, todayKeyHint(today));
-  const std::optional<DateParts> date = DateInput(console, 14, 34, {}, today);
-  if (!date) return std::nullopt;
-  return date->text();
+  return AskDate(console, {12, 40 - static_cast<int>(question.size()) / 2, question}, {16, 34, "or ESC to exit."},
+                 {.todayDate = todayDateText()});
 }
 
 // Lines of up to 46 characters, the inside of the box from column 20.

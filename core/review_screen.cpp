@@ -10,7 +10,7 @@
 #include "store/meal_file.h"
 #include "store/records.h"
 #include "terminal/keys.h"
-#include "ui/date_input.h"
+#include "ui/ask_date.h"
 #include "ui/message_box.h"
 
 namespace mw {
@@ -37,13 +37,10 @@ enum class Next { Restart, List };
 
 // The F1 prompt: a date typed into the masked field, or false on escape.
 bool askReviewDate(Console& console, std::string& date) {
-  MessageBox(console);
-  Screen& s = console.screen();
-  s.writeAt(12, 29, "Enter Date to View : ");
-  s.writeAt(18, 53, " ESC to exit ");
-  const std::optional<DateParts> parts = DateInput(console, 14, 31);
-  if (!parts) return false;
-  date = parts->text();
+  const std::optional<std::string> asked =
+      AskDate(console, {12, 29, "Enter Date to View : "}, {18, 53, " ESC to exit "}, {.column = 31});
+  if (!asked) return false;
+  date = *asked;
   return true;
 }
 

@@ -9,9 +9,8 @@
 #include "store/food_form.h"
 #include "store/today_date.h"
 #include "terminal/keys.h"
-#include "ui/date_input.h"
+#include "ui/ask_date.h"
 #include "ui/list_frame.h"
-#include "ui/message_box.h"
 
 namespace mw {
 
@@ -64,15 +63,8 @@ void drawLine(Screen& s, int row, int n, const std::optional<double>& goal, std:
 
 // The date asked for as meal entry asks; nothing on Esc.
 std::optional<std::string> askDate(Console& console, const std::string& latest) {
-  MessageBox(console);
-  Screen& s = console.screen();
-  s.writeAt(12, 31, "Enter date as MM/DD/YY", 7, 1);
-  s.writeAt(16, 25, "Enter for " + latest + ", or ESC to exit.", 7, 1);
-  const std::string today = todayDateText();
-  s.writeAt(17, 30, todayKeyHint(today), 7, 1);
-  const std::optional<DateParts> date = DateInput(console, 14, 34, latest, today);
-  if (!date) return std::nullopt;
-  return date->text();
+  return AskDate(console, {12, 31, "Enter date as MM/DD/YY"}, {16, 25, "Enter for " + latest + ", or ESC to exit."},
+                 {.enterDate = latest, .todayDate = todayDateText()});
 }
 
 }  // namespace

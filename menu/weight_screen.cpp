@@ -8,10 +8,10 @@
 #include "store/today_date.h"
 #include "store/weight_log.h"
 #include "terminal/keys.h"
+#include "ui/ask_date.h"
 #include "ui/changed_elsewhere.h"
 #include "ui/choice.h"
 #include "ui/damaged_lines_box.h"
-#include "ui/date_input.h"
 #include "ui/edit_field.h"
 #include "ui/list_frame.h"
 #include "ui/list_widget.h"
@@ -135,14 +135,9 @@ class WeightList {
   }
 
   std::optional<std::string> askDate() {
-    MessageBox(console_);
     const std::string today = todayDateText();
-    s_.writeAt(12, 29, "The weight of which date?");
-    s_.writeAt(16, 25, "Enter for today, or ESC to exit.");
-    s_.writeAt(17, 30, todayKeyHint(today));
-    const std::optional<DateParts> date = DateInput(console_, 14, 34, today, today);
-    if (!date) return std::nullopt;
-    return date->text();
+    return AskDate(console_, {12, 29, "The weight of which date?"}, {16, 25, "Enter for today, or ESC to exit."},
+                   {.enterDate = today, .todayDate = today});
   }
 
   // The weight of the date typed into its field; nothing on Esc.
