@@ -17,7 +17,7 @@
 #include "ui/changed_elsewhere.h"
 #include "ui/char_run.h"
 #include "ui/choice.h"
-#include "ui/message_box.h"
+#include "ui/tell_box.h"
 
 namespace mw {
 
@@ -33,15 +33,6 @@ std::optional<std::string> askDate(Console& console, const std::string& question
   s.clear();
   return AskDate(console, {12, 40 - static_cast<int>(question.size()) / 2, question}, {16, 34, "or ESC to exit."},
                  {.todayDate = todayDateText()});
-}
-
-// Lines of up to 46 characters, the inside of the box from column 20.
-void tell(Console& console, const std::vector<std::string>& lines) {
-  MessageBox(console);
-  int row = 11;
-  for (const std::string& line : lines) console.screen().writeAt(row++, 20, line);
-  console.screen().writeAt(15, 20, "Press a key to go on.");
-  console.waitKey();
 }
 
 ShownValues shownValues(const MealRecord& r) {
@@ -100,7 +91,7 @@ bool confirmCopy(Console& console, DataSet& dataSet, const std::string& from, co
 void checkLimits(Console& console, const std::vector<MealRecord>& meals, const std::vector<MealRecord>& copied,
                  const std::string& to) {
   if (static_cast<long>(meals.size() + copied.size()) > MealFile::MaxRecords) {
-    tell(console, {"The meal file would hold more", "than 32,767 lines.", "Nothing has been copied."});
+    TellInBox(console, {"The meal file would hold more", "than 32,767 lines.", "Nothing has been copied."});
     raise(err::Overflow, "meal file beyond 32,767 records");
   }
   ShownValues totals{};
@@ -112,7 +103,7 @@ void checkLimits(Console& console, const std::vector<MealRecord>& meals, const s
       }
   } catch (const Error& e) {
     if (e.number() != err::Overflow) throw;
-    tell(console, {"The day totals of " + to, "would go beyond 32,767.", "Nothing has been copied."});
+    TellInBox(console, {"The day totals of " + to, "would go beyond 32,767.", "Nothing has been copied."});
     throw;
   }
 }
@@ -160,7 +151,7 @@ void CopyMealDate(Console& console, DataSet& dataSet, const SortPlatform& platfo
       from = *date;
       break;
     }
-    tell(console, {"No meal lines are recorded for " + *date + "."});
+    TellInBox(console, {"No meal lines are recorded for " + *date + "."});
   }
   std::string to;
   for (;;) {
@@ -170,7 +161,7 @@ void CopyMealDate(Console& console, DataSet& dataSet, const SortPlatform& platfo
       to = *date;
       break;
     }
-    tell(console, {"The lines are already on " + from + ":", "give another date."});
+    TellInBox(console, {"The lines are already on " + from + ":", "give another date."});
   }
 
   for (;;) {
@@ -184,7 +175,7 @@ void CopyMealDate(Console& console, DataSet& dataSet, const SortPlatform& platfo
       TellChangedElsewhere(console, owner.fileName());
       now = mealsNow(owner);
       lines = linesOf(*meals, from);
-      if (lines.empty()) return tell(console, {"No meal lines are recorded for " + from + "."});
+      if (lines.empty()) return TellInBox(console, {"No meal lines are recorded for " + from + "."});
       continue;
     }
     break;
@@ -195,7 +186,8 @@ void CopyMealDate(Console& console, DataSet& dataSet, const SortPlatform& platfo
   std::string content = now.bytes.substr(0, now.records.size() * MealRecord::Length);
   for (const MealRecord& r : lines) content += r.bytes();
   owner.rewrite(std::move(content));
-  tell(console, {std::to_string(lines.size()) + (lines.size() == 1 ? " line" : " lines") + " copied to " + to + "."});
+  TellInBox(console,
+            {std::to_string(lines.size()) + (lines.size() == 1 ? " line" : " lines") + " copied to " + to + "."});
   OfferMealSort(console, dataSet, platform);
 }
 
