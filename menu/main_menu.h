@@ -16,7 +16,7 @@ struct MenuChoice {
   std::string label;
   std::string program;
   // Written to chk.s as the second number before the program starts.
-  std::optional<double> selector;
+  std::optional<int> selector;
   // A choice run inside the menu itself (the food-bank screens) instead of
   // a program; the menu comes back when it returns.
   std::function<void(Console&)> run = {};

@@ -1,5 +1,7 @@
 #include "store/handoff.h"
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "base/error.h"
@@ -29,7 +31,13 @@ ChkNumbers readChk() {
   return n;
 }
 
-void writeChk(double first, double selector) { writeItemLine(ChkFile, {Item::of(first), Item::of(selector)}); }
+void writeChk(double first, int selector) { writeItemLine(ChkFile, {Item::of(first), Item::of(selector)}); }
+
+int wholeSelector(double selector) {
+  const bool whole = selector >= std::numeric_limits<int>::min() && selector <= std::numeric_limits<int>::max() &&
+                     selector == std::trunc(selector);
+  return whole ? static_cast<int>(selector) : 0;
+}
 
 std::string readDateTmp() { return ItemReader(DateFile).text(); }
 
