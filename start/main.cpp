@@ -3,7 +3,7 @@
 #include "app/terminal_main.h"
 #include "diary/conflict_merge.h"
 #include "platform/program.h"
-#include "start/launcher.h"
+#include "start/start_screens.h"
 
 int main(int argc, char** argv) {
   const mw::ProgramUsage usage{"mwstart", "The title screen of Mealwise: choose, create and delete data sets."};

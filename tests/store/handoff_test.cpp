@@ -25,7 +25,7 @@ TEST(MasterDat, NameIsWrittenWithQuotesAndReadWithout) {
   EXPECT_EQ(TempFolder::read("master.dat"), "\"ab\"\r\n");
 }
 
-TEST(MasterDat, ReadsWhatTheLauncherWrote) {
+TEST(MasterDat, ReadsWhatMwstartWrote) {
   TempFolder tmp;
   TempFolder::write("master.dat", "  \"my diet\"\r\n");
   EXPECT_EQ(mw::readMasterDat(), "my diet");

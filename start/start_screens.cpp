@@ -1,4 +1,4 @@
-#include "start/launcher.h"
+#include "start/start_screens.h"
 
 #include "start/chooser.h"
 #include "start/current_data_set.h"
@@ -28,7 +28,7 @@ void LaunchMenu(Console& console, const std::string& current) {
   writeCurrentDataSet(current);
 }
 
-LauncherEnd RunLauncher(Console& console, const std::string& starterFoods) {
+StartEnd RunStartScreens(Console& console, const std::string& starterFoods) {
   if (IsFirstRun()) CreateSampleDataSet(starterFoods);
   for (;;) {
     PaintTitleScreen(console);
@@ -57,16 +57,16 @@ LauncherEnd RunLauncher(Console& console, const std::string& starterFoods) {
       if (code == keycode::Enter || code == keycode::Esc) {
         if (open) {
           LaunchMenu(console, current);
-          return LauncherEnd::StartMenu;
+          return StartEnd::StartMenu;
         }
-        if (code == keycode::Esc) return LauncherEnd::LeaveSuite;
+        if (code == keycode::Esc) return StartEnd::LeaveSuite;
         continue;
       }
       if (code == keycode::Ins) {
         NewDataSetOutcome outcome = NewDataSet(console, current);
         if (outcome == NewDataSetOutcome::Added || (outcome == NewDataSetOutcome::NoName && open)) {
           LaunchMenu(console, current);
-          return LauncherEnd::StartMenu;
+          return StartEnd::StartMenu;
         }
         continue;  // the chooser is back on screen
       }
@@ -85,7 +85,7 @@ LauncherEnd RunLauncher(Console& console, const std::string& starterFoods) {
         if (n >= 1 && n <= list.count()) {
           current = list.entry(n);
           LaunchMenu(console, current);
-          return LauncherEnd::StartMenu;
+          return StartEnd::StartMenu;
         }
         ClearChooserNumber(console);
       }
@@ -94,11 +94,11 @@ LauncherEnd RunLauncher(Console& console, const std::string& starterFoods) {
 }
 
 int RunStart(Console& console, const std::string& starterFoods, const ProgramStarter& start) {
-  LauncherEnd end = LauncherEnd::StartMenu;
+  StartEnd end = StartEnd::StartMenu;
   ProgramFrame frame;
-  frame.flow = [&](Console& c) { end = RunLauncher(c, starterFoods); };
+  frame.flow = [&](Console& c) { end = RunStartScreens(c, starterFoods); };
   frame.leave = [&](Console& c) {
-    if (end == LauncherEnd::StartMenu) start(c, "mwmenu");
+    if (end == StartEnd::StartMenu) start(c, "mwmenu");
   };
   return RunProgram(console, frame);
 }
