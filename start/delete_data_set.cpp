@@ -1,10 +1,10 @@
 #include "start/delete_data_set.h"
 
-#include "start/current_data_set.h"
 #include "start/list_number_entry.h"
 #include "store/data_set_files.h"
 #include "store/files.h"
 #include "store/goals.h"
+#include "store/handoff.h"
 #include "ui/choice.h"
 #include "ui/message_box.h"
 
@@ -37,7 +37,7 @@ DeleteOutcome DeleteDataSet(Console& console, const DataSetList& list, std::stri
   // that both the old and the new list hold.
   if (name == current) {
     current = kept.count() > 0 ? kept.entry(1) : std::string{};
-    writeCurrentDataSet(current);
+    writeMasterDat(current);
   }
   writeDataSetList(kept);
   for (const std::string& file : dataSetFiles(name))

@@ -1,13 +1,13 @@
 #include "start/start_screens.h"
 
 #include "start/chooser.h"
-#include "start/current_data_set.h"
 #include "start/delete_data_set.h"
 #include "start/first_run.h"
 #include "start/list_repair.h"
 #include "start/new_data_set.h"
 #include "start/title_screen.h"
 #include "store/files.h"
+#include "store/handoff.h"
 #include "terminal/keys.h"
 #include "ui/message_box.h"
 
@@ -25,7 +25,7 @@ void LaunchMenu(Console& console, const std::string& current) {
   s.writeAt(12, 25, "Please hold on...... ");
   s.writeAt(14, 30, ".......loading Main module.   ");
   console.flush();
-  writeCurrentDataSet(current);
+  writeMasterDat(current);
 }
 
 StartEnd RunStartScreens(Console& console, const std::string& starterFoods) {
@@ -37,7 +37,7 @@ StartEnd RunStartScreens(Console& console, const std::string& starterFoods) {
       OfferListRebuild(console, problem);
       PaintTitleScreen(console);
     }
-    std::string current = readCurrentDataSet();
+    std::string current = readMasterDatUnchecked();
     // A name that is no data set of the list is never opened (an empty list
     // opens nothing anyway).
     if (const DataSetList listed = readDataSetList();

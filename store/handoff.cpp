@@ -11,11 +11,12 @@
 namespace mw {
 
 std::string readMasterDat() {
-  ItemReader in(MasterFile);
-  std::string name = in.text();
+  std::string name = readMasterDatUnchecked();
   if (!isSafeFileName(name)) raise(err::BadFileName, "data-set name in master.dat");
   return name;
 }
+
+std::string readMasterDatUnchecked() { return ItemReader(MasterFile).text(); }
 
 void writeMasterDat(const std::string& dataSet) {
   // Every reader refuses such a name (64): it is never written either.

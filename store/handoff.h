@@ -24,6 +24,10 @@ inline const std::string MealTempFile = "mealtemp.tmp";
 // leave the current folder or is no file name at all ("/", a control
 // character, empty) is error 64, so it never reaches a file name.
 std::string readMasterDat();
+// The name as the file holds it, unchecked: "" when no data set is open
+// (after the last one was deleted). Only mwstart reads it so: it checks the
+// name against the list itself and tells the user of one that is not there.
+std::string readMasterDatUnchecked();
 void writeMasterDat(const std::string& dataSet);
 
 // chk.s: two numbers, separated by a comma or a line end, read as single

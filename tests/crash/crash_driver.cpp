@@ -28,7 +28,6 @@
 #include "diary/sortfile.h"
 #include "menu/food_bank_screen.h"
 #include "menu/weight_screen.h"
-#include "start/current_data_set.h"
 #include "start/data_set_list.h"
 #include "start/start_screens.h"
 #include "store/data_set.h"
@@ -400,7 +399,7 @@ std::vector<std::string> foodNames(const std::string& dataSet) {
 std::string outcomeFault(const std::string& op) {
   const std::vector<std::string> meals = mealLines("diet.mfl");
   const std::vector<std::string> list = mw::readDataSetList().names;
-  const std::string current = mw::readCurrentDataSet();
+  const std::string current = mw::readMasterDatUnchecked();
   if (op == "add-line")
     return meals.size() == 8 && meals.back() == "03/02/94 MILK" ? "" : "no MILK line added for 03/02/94";
   if (op.starts_with("sort-")) {
@@ -546,7 +545,7 @@ std::vector<std::string> readListAndCurrent(const std::string& when, std::vector
     return listed;
   }
   try {
-    const std::string current = mw::readCurrentDataSet();
+    const std::string current = mw::readMasterDatUnchecked();
     if (!current.empty() && mw::FindDataSet(mw::DataSetList{listed}, current) == 0)
       faults.push_back(when + "master.dat names \"" + current + "\", which is not listed");
   } catch (const mw::Error& e) {

@@ -8,10 +8,10 @@
 #include <filesystem>
 
 #include "base/error.h"
-#include "start/current_data_set.h"
 #include "start/data_set_list.h"
 #include "start/start_screens.h"
 #include "start_fixture.h"
+#include "store/handoff.h"
 #include "store/records.h"
 
 namespace {
@@ -62,7 +62,7 @@ void expectWholeFolder(const std::string& where) {
   }
   std::string current;
   try {
-    current = mw::readCurrentDataSet();
+    current = mw::readMasterDatUnchecked();
   } catch (const mw::Error& e) {
     ADD_FAILURE() << where << ": master.dat unreadable, error " << e.number();
   }
