@@ -201,8 +201,8 @@ std::string RealDisk::readAll(const std::string& name) {
   checkName(name);
   Fd fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) raiseOpen(errno, name);
-  // Straight into a string of the file's size: growing one 64 KB read at a
-  // time took 7 ms for a meal file of 4 MB, ten times the reading.
+  // Straight into a string of the file's size, not grown read by read: a
+  // meal file of 4 MB is read whole on a key.
   struct stat st {};
   std::string content(::fstat(fd.get(), &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0, '\0');
   std::size_t got = 0;
