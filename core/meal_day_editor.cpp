@@ -5,7 +5,6 @@
 #include "core/line_amount.h"
 #include "core/meal_deletion.h"
 #include "core/meal_entry.h"
-#include "core/shaded_top.h"
 #include "core/sort_advice.h"
 #include "diary/day_note.h"
 #include "store/handoff.h"
@@ -13,6 +12,7 @@
 #include "terminal/keys.h"
 #include "ui/choice.h"
 #include "ui/message_box.h"
+#include "ui/shaded_top.h"
 
 namespace mw {
 
