@@ -27,7 +27,7 @@ constexpr int LinesPerPage = LastLineRow - FirstLineRow + 1;
 
 // Meal entry's date prompt under another question; nothing when the user
 // pressed Esc.
-std::optional<std::string> askDate(Console& console, const std::string& question) {
+std::optional<std::string> askCopyDate(Console& console, const std::string& question) {
   Screen& s = console.screen();
   s.setColours(7, 1);
   s.clear();
@@ -49,8 +49,8 @@ std::vector<MealRecord> linesOf(const std::vector<MealRecord>& meals, const std:
 }
 
 // One page of the lines to copy on the meal-day screen of their date.
-void showPage(Console& console, DataSet& dataSet, const std::string& from, const std::vector<MealRecord>& lines,
-              std::size_t first, const std::string& to) {
+void showCopyPage(Console& console, DataSet& dataSet, const std::string& from, const std::vector<MealRecord>& lines,
+                  std::size_t first, const std::string& to) {
   Screen& s = console.screen();
   MealDayHeader(console, dataSet, from);
   s.writeAt(2, 2, charRun(176, 12), 7, 1);
@@ -77,7 +77,7 @@ bool confirmCopy(Console& console, DataSet& dataSet, const std::string& from, co
                  const std::string& to) {
   std::size_t first = 0;
   for (;;) {
-    showPage(console, dataSet, from, lines, first, to);
+    showCopyPage(console, dataSet, from, lines, first, to);
     const std::string k = WaitForChoice(
         console, {"Y", "y", "N", "n", std::string(key::Esc), std::string(key::PgDn), std::string(key::PgUp)});
     if (k == "Y" || k == "y") return true;
@@ -144,7 +144,7 @@ void CopyMealDate(Console& console, DataSet& dataSet, const SortPlatform& platfo
   std::string from;
   std::vector<MealRecord> lines;
   for (;;) {
-    const auto date = askDate(console, "Copy the meals of which date?");
+    const auto date = askCopyDate(console, "Copy the meals of which date?");
     if (!date) return;
     lines = linesOf(*meals, *date);
     if (!lines.empty()) {
@@ -155,7 +155,7 @@ void CopyMealDate(Console& console, DataSet& dataSet, const SortPlatform& platfo
   }
   std::string to;
   for (;;) {
-    const auto date = askDate(console, "Copy them to which date?");
+    const auto date = askCopyDate(console, "Copy them to which date?");
     if (!date) return;
     if (*date != from) {
       to = *date;

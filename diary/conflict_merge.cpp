@@ -44,8 +44,8 @@ ShownValues shownOf(const Record& r, const std::array<Field, NutrientCount>& fie
   return v;
 }
 
-void showPage(Console& console, const DataSet& dataSet, const std::vector<OfferedLine>& lines, std::size_t first,
-              bool more, const std::string& question, const std::map<std::string, ShownValues>& totals) {
+void showOfferPage(Console& console, const DataSet& dataSet, const std::vector<OfferedLine>& lines, std::size_t first,
+                   bool more, const std::string& question, const std::map<std::string, ShownValues>& totals) {
   Screen& s = console.screen();
   MealDayHeader(console, dataSet, lines[first].date);
   s.writeAt(2, 2, charRun(176, 12), 7, 1);
@@ -74,7 +74,7 @@ bool offer(Console& console, const DataSet& dataSet, const std::vector<OfferedLi
   const std::vector<std::size_t> starts = pageStarts(lines);
   std::size_t page = 0;
   for (;;) {
-    showPage(console, dataSet, lines, starts[page], starts.size() > 1, question, totals);
+    showOfferPage(console, dataSet, lines, starts[page], starts.size() > 1, question, totals);
     const std::string k = WaitForChoice(
         console, {"Y", "y", "N", "n", std::string(key::Esc), std::string(key::PgDn), std::string(key::PgUp)});
     if (k == "Y" || k == "y") return true;

@@ -62,7 +62,7 @@ void drawLine(Screen& s, int row, int n, const std::optional<double>& goal, std:
 }
 
 // The date asked for as meal entry asks; nothing on Esc.
-std::optional<std::string> askDate(Console& console, const std::string& latest) {
+std::optional<std::string> askProgressDate(Console& console, const std::string& latest) {
   return AskDate(console, {12, 31, "Enter date as MM/DD/YY"}, {16, 25, "Enter for " + latest + ", or ESC to exit."},
                  {.enterDate = latest, .todayDate = todayDateText()});
 }
@@ -105,7 +105,7 @@ void GoalProgressScreen(Console& console, DataSet& dataSet) {
   const std::optional<GoalData> data = OpenGoalData(console, dataSet);
   if (!data) return;
   const std::vector<DiaryDay>& days = data->diary.days;
-  std::optional<std::string> date = askDate(console, days.back().date);
+  std::optional<std::string> date = askProgressDate(console, days.back().date);
   if (!date) return;
   Screen& s = console.screen();
   for (;;) {
@@ -113,7 +113,7 @@ void GoalProgressScreen(Console& console, DataSet& dataSet) {
     const std::string k = console.waitKey();
     if (k == key::Esc) return;
     if (k == key::F1) {
-      if (auto typed = askDate(console, *date)) date = *typed;
+      if (auto typed = askProgressDate(console, *date)) date = *typed;
     } else if (k == key::Up || k == key::PgUp) {
       const std::size_t at = data->diary.lowerBound(*date);
       if (at > 0) date = days[at - 1].date;

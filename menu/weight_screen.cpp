@@ -134,7 +134,7 @@ class WeightList {
     return k == "K" || k == "k" ? WeightUnit::Kg : WeightUnit::Lb;
   }
 
-  std::optional<std::string> askDate() {
+  std::optional<std::string> askWeightDate() {
     const std::string today = todayDateText();
     return AskDate(console_, {12, 29, "The weight of which date?"}, {16, 25, "Enter for today, or ESC to exit."},
                    {.enterDate = today, .todayDate = today});
@@ -160,7 +160,7 @@ class WeightList {
     std::optional<WeightUnit> unit = read_.log.unit;
     if (!unit) unit = askUnit();
     if (!unit) return;
-    const std::optional<std::string> date = askDate();
+    const std::optional<std::string> date = askWeightDate();
     if (!date) return;
     const std::optional<WeightTenths> weight = askWeight(*date, *unit);
     if (!weight) return;
