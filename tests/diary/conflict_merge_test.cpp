@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "meal_fixture.h"
+#include "core/meal_fixture.h"
 #include "store/data_set_list.h"
 #include "store/files.h"
 #include "store/food_bank.h"
