@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <limits>
 
 #include "base/error.h"
+#include "platform/disk.h"
 #include "platform/disk_interface.h"
 #include "platform/link_target.h"
 #include "platform/temp_names.h"
@@ -78,7 +80,7 @@ bool folderExists(const std::string& name) {
 }
 
 // Makes a rename or a new file in a folder last over a power cut.
-void syncFolder(const std::string& name) {
+void flushFolder(const std::string& name) {
   Fd dir(::open(folderOf(name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() < 0) return;  // nothing more can be done for the folder
   ::fsync(dir.get());
@@ -178,6 +180,21 @@ class RealDisk : public DiskInterface {
   void copy(const std::string& from, const std::string& to) override;
   void link(const std::string& from, const std::string& to) override;
   std::uint64_t freeSpace(const std::string& path) override;
+  std::string stage(const std::string& name, std::string_view content) override;
+  void moveOver(const std::string& from, const std::string& to) override;
+  void syncFolder(const std::string& name) override { flushFolder(name); }
+  std::vector<std::string> list(const std::string& folder) override;
+  void removeAll(const std::string& path) override {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  bool isLink(const std::string& name) override {
+    struct stat st {};
+    return !name.empty() && ::lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+  }
+  std::string target(const std::string& name) override { return linkTarget(name); }
+  FileStamp stamp(const std::string& name) override { return fileStamp(name); }
+  std::uint64_t matchingSize(const std::string& pattern) override { return MatchingFilesSize(pattern); }
 
  private:
   // A complete new file beside `name`'s target, flushed when asked, renamed over it.
@@ -241,7 +258,41 @@ void RealDisk::write(const std::string& given, std::string_view content, bool fl
     ::unlink(temp.c_str());
     throw;
   }
-  if (flush) syncFolder(name);
+  if (flush) flushFolder(name);
+}
+
+std::string RealDisk::stage(const std::string& given, std::string_view content) {
+  checkName(given);
+  const std::string name = linkTarget(given);
+  if (!folderExists(name)) raise(err::PathNotFound, "folder of " + name);
+  mode_t mode = newFileMode(name);
+  Fd fd;
+  std::string temp = makeTempFile(name, fd);
+  try {
+    if (::fchmod(fd.get(), mode) != 0) raiseErrno(errno, "mode of " + temp);
+    writeAll(fd.get(), content, 0, temp);
+    syncFd(fd.get(), temp);
+    fd.close(temp);
+  } catch (...) {
+    ::unlink(temp.c_str());
+    throw;
+  }
+  return temp;
+}
+
+void RealDisk::moveOver(const std::string& from, const std::string& to) {
+  checkName(from);
+  checkName(to);
+  if (::rename(from.c_str(), to.c_str()) != 0) raiseErrno(errno, "rename " + from + " over " + to);
+}
+
+std::vector<std::string> RealDisk::list(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(folder.empty() ? "." : folder, ec))
+    names.push_back(e.path().filename().string());
+  if (ec) raise(err::PathAccess, "listing the folder " + folder);
+  return names;
 }
 
 void RealDisk::remove(const std::string& name) {
@@ -265,8 +316,8 @@ void RealDisk::rename(const std::string& from, const std::string& to) {
     if (errno != EINVAL && errno != ENOSYS) raiseErrno(errno, "rename " + from + " to " + to);
     if (::rename(from.c_str(), to.c_str()) != 0) raiseErrno(errno, "rename " + from + " to " + to);
   }
-  syncFolder(to);
-  if (folderOf(from) != folderOf(to)) syncFolder(from);
+  flushFolder(to);
+  if (folderOf(from) != folderOf(to)) flushFolder(from);
 }
 
 void RealDisk::replace(const std::string& from, const std::string& given) {
@@ -286,8 +337,8 @@ void RealDisk::replace(const std::string& from, const std::string& given) {
     syncFd(fd.get(), from);
   }
   if (::rename(from.c_str(), to.c_str()) != 0) raiseErrno(errno, "replace " + to + " by " + from);
-  syncFolder(to);
-  if (folderOf(from) != folderOf(to)) syncFolder(from);
+  flushFolder(to);
+  if (folderOf(from) != folderOf(to)) flushFolder(from);
 }
 
 void RealDisk::link(const std::string& from, const std::string& to) {
@@ -297,7 +348,7 @@ void RealDisk::link(const std::string& from, const std::string& to) {
     if (errno == EEXIST) raise(err::FileExists, "link to " + to);
     raiseErrno(errno, "link " + from + " to " + to);
   }
-  syncFolder(to);
+  flushFolder(to);
 }
 
 void RealDisk::copy(const std::string& from, const std::string& given) {
@@ -333,7 +384,7 @@ void RealDisk::copy(const std::string& from, const std::string& given) {
     ::unlink(temp.c_str());
     throw;
   }
-  syncFolder(to);
+  flushFolder(to);
 }
 
 std::uint64_t RealDisk::freeSpace(const std::string& path) {

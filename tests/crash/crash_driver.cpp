@@ -1,6 +1,7 @@
 // Runs one rewrite of the suite through its real screen routines, with the
 // keys a user would press fed to a headless console, so that a tracer can
-// kill it at any system call; and checks a folder left by such a kill.
+// kill it at any system call; and checks a folder left by such a kill, after
+// the recovery the next start runs (RecoverFileChanges).
 //   crash_driver list                  the operations
 //   crash_driver setup OP              writes the folder the operation starts from
 //   crash_driver run OP                runs it in the current folder
@@ -28,11 +29,13 @@
 #include "core/sortfile.h"
 #include "menu/food_bank_screen.h"
 #include "menu/weight_screen.h"
+#include "platform/program.h"
 #include "start/current_data_set.h"
 #include "start/data_set_list.h"
 #include "start/launcher.h"
 #include "store/data_set.h"
 #include "store/day_notes.h"
+#include "store/file_change.h"
 #include "store/files.h"
 #include "store/food_bank.h"
 #include "store/handoff.h"
@@ -551,9 +554,35 @@ std::vector<std::string> readListAndCurrent(const std::string& when, std::vector
   return listed;
 }
 
+// Both files of each food bank of one version: both as before, or both as
+// after (a file the operation did not change is either).
+void checkFoodBanksOfOneVersion(const fs::path& before, const fs::path& after, std::vector<std::string>& faults) {
+  const Folder was{before}, will{after}, now{fs::current_path()};
+  for (const auto& e : fs::directory_iterator(fs::current_path())) {
+    const std::string name = e.path().filename().string();
+    if (!name.ends_with(".hfl") || name[0] == '.') continue;
+    const std::string dsc = name.substr(0, name.size() - 4) + ".dsc";
+    const auto version = [&](const std::string& file) {
+      const std::string bytes = now.bytes(file);
+      const bool old = bytes == was.bytes(file), fresh = bytes == will.bytes(file);
+      return old && !fresh ? 'b' : fresh && !old ? 'a' : '?';
+    };
+    const char items = version(name), names = version(dsc);
+    if (items != '?' && names != '?' && items != names)
+      faults.push_back(name + " and " + dsc + " are of two versions");
+  }
+}
+
 int check(const fs::path& before, const fs::path& after) {
   std::vector<std::string> faults, scratch;
   const fs::path here = fs::current_path();
+  // The next start first finishes a change cut short.
+  try {
+    (void)mw::RecoverFileChanges(mw::processId());
+  } catch (const mw::Error& e) {
+    faults.push_back("the recovery fails: error " + std::to_string(e.number()));
+  }
+  checkFoodBanksOfOneVersion(before, after, faults);
   checkMealEntryStoresThePickedFood(here, faults);
 
   // The next start reads the list, master.dat and every listed food bank,
