@@ -10,6 +10,7 @@
 namespace mw {
 
 inline const std::string ListFile = "filedata.lst";
+// The list's new file in the older suite, a leftover now.
 inline const std::string ListTempFile = "filelist.tmp";
 // Where a damaged list is kept when the list is rebuilt.
 inline const std::string DamagedListFile = "filedata.bad";
@@ -40,6 +41,8 @@ ListReading parseDataSetList(std::string_view bytes);
 // taken for an empty list.
 DataSetList readDataSetList();
 void writeDataSetList(const DataSetList& list);
+// What writeDataSetList writes, for a FileChange that writes it with others.
+std::string dataSetListText(const DataSetList& list);
 
 // Why filedata.lst is damaged, or "" when it reads as a list or is missing.
 std::string dataSetListProblem();

@@ -15,6 +15,8 @@ namespace mw {
 namespace {
 
 constexpr std::string_view IntentHeader = "mealwise file change 1";
+// The staged name of a file that goes.
+const std::string Removed = "-";
 
 std::string folderOf(const std::string& name) {
   const std::size_t slash = name.rfind('/');
@@ -38,7 +40,7 @@ void removeQuietly(const std::string& name) {
 // What the intent says of one file: where its new content is staged, what
 // it replaces, and how each looks when whole.
 struct Entry {
-  std::string staged, target;
+  std::string staged, target;  // staged "-": the target goes
   std::uint64_t newSize = 0, newSum = 0;
   bool hadOld = false;
   std::uint64_t oldSize = 0, oldSum = 0;
@@ -60,7 +62,11 @@ std::string intentText(const std::vector<Entry>& entries) {
   std::ostringstream out;
   out << IntentHeader << "\n" << entries.size() << "\n";
   for (const Entry& e : entries) {
-    out << e.staged << "\t" << e.target << "\t" << e.newSize << "\t" << e.newSum << "\t";
+    out << e.staged << "\t" << e.target << "\t";
+    if (e.staged == Removed)
+      out << "-\t-\t";
+    else
+      out << e.newSize << "\t" << e.newSum << "\t";
     if (e.hadOld)
       out << e.oldSize << "\t" << e.oldSum << "\n";
     else
@@ -95,10 +101,14 @@ std::optional<std::vector<Entry>> parseIntent(const std::string& text) {
     for (std::string field; std::getline(f, field, '\t');) fields.push_back(field);
     if (fields.size() != 6 || fields[0].empty() || fields[1].empty()) return std::nullopt;
     Entry e{fields[0], fields[1]};
-    const auto newSize = numberOf(fields[2]), newSum = numberOf(fields[3]);
-    if (!newSize || !newSum) return std::nullopt;
-    e.newSize = *newSize;
-    e.newSum = *newSum;
+    if (e.staged != Removed) {
+      const auto newSize = numberOf(fields[2]), newSum = numberOf(fields[3]);
+      if (!newSize || !newSum) return std::nullopt;
+      e.newSize = *newSize;
+      e.newSum = *newSum;
+    } else if (fields[2] != "-" || fields[3] != "-") {
+      return std::nullopt;
+    }
     if (fields[4] != "-" || fields[5] != "-") {
       const auto oldSize = numberOf(fields[4]), oldSum = numberOf(fields[5]);
       if (!oldSize || !oldSum) return std::nullopt;
@@ -139,8 +149,12 @@ FileRecovery recoverIntent() {
     targets.push_back(e.target);
     if (found.why.empty()) {
       const Content now = contentOf(e.target);
-      const bool isNew = now.exists && now.size == e.newSize && now.sum == e.newSum;
       const bool isOld = e.hadOld ? now.exists && now.size == e.oldSize && now.sum == e.oldSum : !now.exists;
+      if (e.staged == Removed) {
+        if (now.exists && !isOld) found.why = e.target + " has changed since.";
+        continue;
+      }
+      const bool isNew = now.exists && now.size == e.newSize && now.sum == e.newSum;
       if (disk().exists(e.staged)) {
         const Content staged = contentOf(e.staged);
         if (staged.size != e.newSize || staged.sum != e.newSum)
@@ -154,15 +168,19 @@ FileRecovery recoverIntent() {
   }
   if (!found.why.empty()) {
     for (const Entry& e : *entries)
-      if (disk().exists(e.staged)) removeQuietly(e.staged);
+      if (e.staged != Removed && disk().exists(e.staged)) removeQuietly(e.staged);
     disk().remove(FileChangeIntent);
     found.leftAsTheyWere = targets;
     return found;
   }
   bool moved = false;
   for (const Entry& e : *entries) {
-    if (!disk().exists(e.staged)) continue;  // renamed before the cut
-    disk().moveOver(e.staged, e.target);
+    const std::string& done = e.staged == Removed ? e.target : e.staged;
+    if (!disk().exists(done) && !disk().isLink(done)) continue;  // renamed or removed before the cut
+    if (e.staged == Removed)
+      disk().remove(e.target);
+    else
+      disk().moveOver(e.staged, e.target);
     moved = true;
   }
   syncFoldersOf(targets, false);
@@ -226,6 +244,11 @@ FileChange& FileChange::put(const std::string& file, std::string content) {
   return *this;
 }
 
+FileChange& FileChange::remove(const std::string& file) {
+  parts_.push_back({file, {}, true});
+  return *this;
+}
+
 void FileChange::make(const std::function<void(std::size_t)>& afterRename) {
   if (parts_.empty()) return;
   // A change of this run that stopped half way goes first: this one starts
@@ -235,22 +258,30 @@ void FileChange::make(const std::function<void(std::size_t)>& afterRename) {
   std::vector<std::string> targets;
   for (const Part& p : parts_) {
     if (p.file.find_first_of("\t\r\n") != std::string::npos) raise(err::BadFileName, "file name " + p.file);
-    targets.push_back(d.target(p.file));
+    // A link goes itself; new content goes to the file it stands for.
+    targets.push_back(p.removed ? p.file : d.target(p.file));
   }
   std::vector<std::string> staged;
   const auto removeStaged = [&] {
-    for (const std::string& s : staged) removeQuietly(s);
+    for (const std::string& s : staged)
+      if (s != Removed) removeQuietly(s);
   };
   try {
-    for (const Part& p : parts_) staged.push_back(d.stage(p.file, p.content));
+    for (const Part& p : parts_) staged.push_back(p.removed ? Removed : d.stage(p.file, p.content));
   } catch (...) {
     removeStaged();
     throw;
   }
+  const auto renameOne = [&](std::size_t i) {
+    if (staged[i] != Removed)
+      d.moveOver(staged[i], targets[i]);
+    else if (d.exists(targets[i]) || d.isLink(targets[i]))
+      d.remove(targets[i]);
+  };
 
   if (parts_.size() == 1) {
     try {
-      d.moveOver(staged[0], targets[0]);
+      renameOne(0);
     } catch (...) {
       removeStaged();
       throw;
@@ -264,18 +295,22 @@ void FileChange::make(const std::function<void(std::size_t)>& afterRename) {
   try {
     for (std::size_t i = 0; i < parts_.size(); ++i) {
       const Content old = contentOf(targets[i]);
-      entries.push_back({staged[i], targets[i], parts_[i].content.size(), contentChecksum(parts_[i].content),
-                         old.exists, old.size, old.sum});
+      const bool removed = staged[i] == Removed;
+      entries.push_back({staged[i], targets[i], removed ? 0 : parts_[i].content.size(),
+                         removed ? 0 : contentChecksum(parts_[i].content), old.exists, old.size, old.sum});
     }
-    // The staged files' names last before the intent that names them.
-    syncFoldersOf(staged, true);
+      // The staged files' names last before the intent that names them.
+    std::vector<std::string> stagedFiles;
+    for (const std::string& s : staged)
+      if (s != Removed) stagedFiles.push_back(s);
+    syncFoldersOf(stagedFiles, true);
     d.writeAtomic(FileChangeIntent, intentText(entries));
   } catch (...) {
     removeStaged();
     throw;
   }
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    d.moveOver(entries[i].staged, entries[i].target);
+    renameOne(i);
     if (afterRename) afterRename(i);
   }
   syncFoldersOf(targets, false);

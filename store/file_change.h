@@ -4,9 +4,10 @@
 // beside the file it replaces (beside a link's target, so the link stays).
 // A change of several files then records its intent, FileChangeIntent in
 // the data folder: written whole and flushed, it names each staged file and
-// its target in the order they are renamed, with the size and checksum of
-// the new content and of the target as it was. Then the files are renamed
-// in that order, their folders flushed once, and the intent removed.
+// its target in the order they are renamed (or the file that goes, for a
+// removal), with the size and checksum of the new content and of the target
+// as it was. Then the files are renamed (removed) in that order, their
+// folders flushed once, and the intent removed.
 //
 // A run cut short anywhere leaves either no intent (every target as it
 // was; the staged files are leftovers) or a whole intent, which the next
@@ -33,6 +34,9 @@ class FileChange {
   // are renamed in the order they are put. A name with a tab or a line end
   // cannot be recorded: error 64 when made.
   FileChange& put(const std::string& file, std::string content);
+  // `file` (the name itself, a link included) goes when the change is
+  // made, in its turn among the renames; a missing file is no fault.
+  FileChange& remove(const std::string& file);
   bool empty() const { return parts_.empty(); }
 
   // Makes the change. A failure while staging (a full disk) leaves every
@@ -45,6 +49,7 @@ class FileChange {
   struct Part {
     std::string file;
     std::string content;
+    bool removed = false;
   };
   std::vector<Part> parts_;
 };

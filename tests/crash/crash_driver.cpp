@@ -1,7 +1,8 @@
 // Runs one rewrite of the suite through its real screen routines, with the
 // keys a user would press fed to a headless console, so that a tracer can
 // kill it at any system call; and checks a folder left by such a kill, after
-// the recovery the next start runs (RecoverFileChanges).
+// the recovery the next start runs (RemoveDeadLeftovers, which finishes a
+// change cut short with RecoverFileChanges).
 //   crash_driver list                  the operations
 //   crash_driver setup OP              writes the folder the operation starts from
 //   crash_driver run OP                runs it in the current folder
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/leftovers.h"
 #include "base/error.h"
 #include "core/copy_meal_date.h"
 #include "core/meal_day_editor.h"
@@ -35,7 +37,6 @@
 #include "start/launcher.h"
 #include "store/data_set.h"
 #include "store/day_notes.h"
-#include "store/file_change.h"
 #include "store/files.h"
 #include "store/food_bank.h"
 #include "store/handoff.h"
@@ -558,8 +559,9 @@ std::vector<std::string> readListAndCurrent(const std::string& when, std::vector
 // after (a file the operation did not change is either).
 void checkFoodBanksOfOneVersion(const fs::path& before, const fs::path& after, std::vector<std::string>& faults) {
   const Folder was{before}, will{after}, now{fs::current_path()};
-  for (const auto& e : fs::directory_iterator(fs::current_path())) {
-    const std::string name = e.path().filename().string();
+  std::set<std::string> banks = namesIn(before);
+  for (const auto& n : namesIn(fs::current_path())) banks.insert(n);
+  for (const std::string& name : banks) {
     if (!name.ends_with(".hfl") || name[0] == '.') continue;
     const std::string dsc = name.substr(0, name.size() - 4) + ".dsc";
     const auto version = [&](const std::string& file) {
@@ -576,9 +578,10 @@ void checkFoodBanksOfOneVersion(const fs::path& before, const fs::path& after, s
 int check(const fs::path& before, const fs::path& after) {
   std::vector<std::string> faults, scratch;
   const fs::path here = fs::current_path();
-  // The next start first finishes a change cut short.
+  // The next start first finishes a change cut short and removes what the
+  // killed run left.
   try {
-    (void)mw::RecoverFileChanges(mw::processId());
+    (void)mw::RemoveDeadLeftovers(fs::exists(ramFolder()) ? ramFolder() : std::string(), mw::processId());
   } catch (const mw::Error& e) {
     faults.push_back("the recovery fails: error " + std::to_string(e.number()));
   }
