@@ -5,6 +5,7 @@
 
 #include "base/error.h"
 #include "store/file_as_read.h"
+#include "store/file_change.h"
 #include "store/files.h"
 
 namespace mw {
@@ -134,10 +135,12 @@ std::string MealFile::setStrayBytesAside() {
   const auto whole = static_cast<std::size_t>(count()) * Length;
   if (whole == bytes_.size()) return {};
   const std::string aside = strayBytesAsideName(name_);
-  // Kept first: a crash before the cut leaves them in both, never in neither.
-  writeFileAtomic(aside, std::string_view(bytes_).substr(whole));
+  // One change, the bytes kept first: they end in both or in the meal file
+  // alone, never in neither.
   std::string content = bytes_.substr(0, whole);
-  writeFileAtomic(name_, content);
+  FileChange change;
+  change.put(aside, bytes_.substr(whole)).put(name_, content);
+  change.make();
   adopt(std::move(content));
   return aside;
 }
@@ -186,20 +189,15 @@ void MealFile::replace(long n, std::string_view record) {
   rewrite(std::move(content));
 }
 
-void MealFile::rewrite(std::string content, const std::string& scratch) {
+void MealFile::rewrite(std::string content, const std::string& olderScratch) {
   // What is written was worked out from the bytes in memory: a file that is
   // no longer those is not overwritten.
   if (changedOnDisk()) raiseChangedElsewhere(name_);
   // The content was made from the records in memory: a part of one there
   // would be lost without a word.
   requireWhole();
-  if (scratch.empty()) {
-    writeFileAtomic(name_, content);
-  } else {
-    if (fileExists(scratch)) deleteFile(scratch);
-    writeFileAtomic(scratch, content);
-    replaceFile(scratch, name_);
-  }
+  if (!olderScratch.empty() && fileExists(olderScratch)) deleteFile(olderScratch);
+  changeFile(name_, content);
   adopt(std::move(content));
 }
 
