@@ -68,6 +68,8 @@ class DiskInterface {
   // The names in `folder` (not "." and ".."), in no order; a folder that
   // cannot be read is error 75.
   virtual std::vector<std::string> list(const std::string& folder) = 0;
+  // The same, the ordinary files only (links followed).
+  virtual std::vector<std::string> listFiles(const std::string& folder) = 0;
   // Removes a file or a folder with everything in it; nothing when missing.
   virtual void removeAll(const std::string& path) = 0;
   // Whether `name` is a symbolic link, and the file its chain of links ends

@@ -34,6 +34,7 @@ class MemoryDisk : public DiskInterface {
   void moveOver(const std::string& from, const std::string& to) override;
   void syncFolder(const std::string&) override {}
   std::vector<std::string> list(const std::string& folder) override;
+  std::vector<std::string> listFiles(const std::string& folder) override { return list(folder); }
   void removeAll(const std::string& path) override;
   bool isLink(const std::string&) override { return false; }
   std::string target(const std::string& name) override { return name; }

@@ -183,7 +183,8 @@ class RealDisk : public DiskInterface {
   std::string stage(const std::string& name, std::string_view content) override;
   void moveOver(const std::string& from, const std::string& to) override;
   void syncFolder(const std::string& name) override { flushFolder(name); }
-  std::vector<std::string> list(const std::string& folder) override;
+  std::vector<std::string> list(const std::string& folder) override { return listing(folder, false); }
+  std::vector<std::string> listFiles(const std::string& folder) override { return listing(folder, true); }
   void removeAll(const std::string& path) override {
     std::error_code ec;
     std::filesystem::remove_all(path, ec);
@@ -197,6 +198,7 @@ class RealDisk : public DiskInterface {
   std::uint64_t matchingSize(const std::string& pattern) override { return MatchingFilesSize(pattern); }
 
  private:
+  std::vector<std::string> listing(const std::string& folder, bool filesOnly);
   // A complete new file beside `name`'s target, flushed when asked, renamed over it.
   void write(const std::string& name, std::string_view content, bool flush);
 };
@@ -286,11 +288,13 @@ void RealDisk::moveOver(const std::string& from, const std::string& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) raiseErrno(errno, "rename " + from + " over " + to);
 }
 
-std::vector<std::string> RealDisk::list(const std::string& folder) {
+std::vector<std::string> RealDisk::listing(const std::string& folder, bool filesOnly) {
   std::vector<std::string> names;
   std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(folder.empty() ? "." : folder, ec))
-    names.push_back(e.path().filename().string());
+  for (const auto& e : std::filesystem::directory_iterator(folder.empty() ? "." : folder, ec)) {
+    std::error_code kind;
+    if (!filesOnly || e.is_regular_file(kind)) names.push_back(e.path().filename().string());
+  }
   if (ec) raise(err::PathAccess, "listing the folder " + folder);
   return names;
 }
