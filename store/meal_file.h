@@ -5,7 +5,7 @@
 // looks at the file's stamp (inode, size, modification time) and reads it
 // again only when it changed, so a listing still shows the file as it is.
 // Every write goes to the disk first: an append writes one whole record, a
-// rewrite a complete new file renamed over the old one.
+// rewrite is a FileChange (store/file_change.h) of the file.
 #include <cstdint>
 #include <optional>
 #include <string>
