@@ -1,7 +1,7 @@
 #pragma once
 // The list of data sets in filedata.lst: the count on the first line, then
-// one quoted name per line, in the order they were added. Every rewrite goes
-// through a complete, flushed filelist.tmp renamed over filedata.lst, so a
+// one quoted name per line, in the order they were added. Every rewrite is a
+// FileChange (alone, or with the files of a data set made or deleted), so a
 // valid list is on disk at every moment.
 #include <string>
 #include <string_view>
