@@ -341,6 +341,8 @@ std::vector<std::string> FileRecovery::message() const {
   return lines;
 }
 
+FileRecovery FinishCutShortChange() { return recoverIntent(); }
+
 FileRecovery RecoverFileChanges(long ownPid) {
   FileRecovery found = recoverIntent();
   removeDeadRewrites(".", "", ownPid);

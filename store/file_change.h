@@ -68,6 +68,12 @@ struct FileRecovery {
   std::vector<std::string> message() const;
 };
 
+// A change cut short finished or left whole, as RecoverFileChanges does
+// first; a reader of files a change may leave half made (the food bank)
+// calls it, so that a change this run could not finish is finished before
+// anything is read. Quiet: the one who saw the change fail was told then.
+FileRecovery FinishCutShortChange();
+
 // Run once when a program takes the folder (the lock held, so no other run
 // works here): finishes a change whose intent is whole and whose staged
 // files are all there and complete, with each target still as the change

@@ -82,6 +82,8 @@ namespace {
 // rebuilt from .hfl (and was written).
 bool loadPair(const std::string& dataSet, std::vector<FoodNameRecord>& names, std::vector<FoodItemRecord>& items) {
   const std::string itemFile = foodItemFile(dataSet), nameFile = foodNameFile(dataSet);
+  // A change of this run that stopped between the renames is finished first.
+  (void)FinishCutShortChange();
   // The new files an older run left when its write was cut short are of no
   // further use.
   for (const std::string& leftover : {itemFile + ".new", nameFile + ".new"})

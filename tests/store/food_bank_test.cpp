@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "base/error.h"
+#include "store/file_change.h"
 #include "store/files.h"
 #include "support/temp_folder.h"
 
@@ -227,6 +228,26 @@ TEST(FoodBankRepair, InterruptionBetweenTheRenamesIsRepairedFromTheItemFile) {
 
   FoodBank thirdTime("diet");
   EXPECT_FALSE(thirdTime.repaired());
+}
+
+// This run's write cut between the two renames: the next open finishes it,
+// so nothing needs a repair and every spare byte is the new file's.
+TEST(FoodBankRepair, AWriteCutBetweenTheRenamesIsFinishedByTheNextOpen) {
+  TempFolder tmp;
+  std::vector<FoodItemRecord> items = {food("Apple"), food("Cheese")};
+  writeBank("diet", items, {nameOf(items[0], 'x'), nameOf(items[1], 'y')});
+  const std::string newItems = items[0].bytes() + food("Bagel").bytes() + items[1].bytes();
+  const std::string newNames =
+      nameOf(items[0], 'x').bytes() + nameOf(food("Bagel"), 'z').bytes() + nameOf(items[1], 'y').bytes();
+  struct PowerCut {};
+  EXPECT_THROW(mw::writeFoodBankFiles("diet", newItems, newNames, [] { throw PowerCut{}; }), PowerCut);
+  EXPECT_EQ(TempFolder::read("diet.hfl"), newItems);  // .hfl goes first
+
+  FoodBank reopened("diet");
+  EXPECT_FALSE(reopened.repaired());
+  EXPECT_EQ(TempFolder::read("diet.dsc"), newNames);
+  EXPECT_EQ(reopened.nameRecord(2).get(FoodNameRecord::Spare), "z");
+  EXPECT_FALSE(mw::fileExists(mw::FileChangeIntent));
 }
 
 TEST(FoodBankRepair, DisagreementsFoundWhenOpening) {
