@@ -199,6 +199,9 @@ class RealDisk : public DiskInterface {
 
  private:
   std::vector<std::string> listing(const std::string& folder, bool filesOnly);
+  // The new file of `given` beside its target (set in `target`), flushed
+  // when asked; its name is returned.
+  std::string stageBeside(const std::string& given, std::string_view content, bool flush, std::string& target);
   // A complete new file beside `name`'s target, flushed when asked, renamed over it.
   void write(const std::string& name, std::string_view content, bool flush);
 };
@@ -242,10 +245,16 @@ std::string RealDisk::readAll(const std::string& name) {
   return content;
 }
 
-void RealDisk::write(const std::string& given, std::string_view content, bool flush) {
+std::string RealDisk::stage(const std::string& given, std::string_view content) {
+  std::string target;
+  return stageBeside(given, content, true, target);
+}
+
+std::string RealDisk::stageBeside(const std::string& given, std::string_view content, bool flush,
+                                  std::string& name) {
   checkName(given);
   // A link stays a link: its target gets the new file, made beside it.
-  const std::string name = linkTarget(given);
+  name = linkTarget(given);
   if (!folderExists(name)) raise(err::PathNotFound, "folder of " + name);
   mode_t mode = newFileMode(name);
   Fd fd;
@@ -255,31 +264,22 @@ void RealDisk::write(const std::string& given, std::string_view content, bool fl
     writeAll(fd.get(), content, 0, temp);
     if (flush) syncFd(fd.get(), temp);
     fd.close(temp);
-    if (::rename(temp.c_str(), name.c_str()) != 0) raiseErrno(errno, "rename " + temp + " to " + name);
-  } catch (...) {
-    ::unlink(temp.c_str());
-    throw;
-  }
-  if (flush) flushFolder(name);
-}
-
-std::string RealDisk::stage(const std::string& given, std::string_view content) {
-  checkName(given);
-  const std::string name = linkTarget(given);
-  if (!folderExists(name)) raise(err::PathNotFound, "folder of " + name);
-  mode_t mode = newFileMode(name);
-  Fd fd;
-  std::string temp = makeTempFile(name, fd);
-  try {
-    if (::fchmod(fd.get(), mode) != 0) raiseErrno(errno, "mode of " + temp);
-    writeAll(fd.get(), content, 0, temp);
-    syncFd(fd.get(), temp);
-    fd.close(temp);
   } catch (...) {
     ::unlink(temp.c_str());
     throw;
   }
   return temp;
+}
+
+void RealDisk::write(const std::string& given, std::string_view content, bool flush) {
+  std::string name;
+  const std::string temp = stageBeside(given, content, flush, name);
+  if (::rename(temp.c_str(), name.c_str()) != 0) {
+    const int e = errno;
+    ::unlink(temp.c_str());
+    raiseErrno(e, "rename " + temp + " to " + name);
+  }
+  if (flush) flushFolder(name);
 }
 
 void RealDisk::moveOver(const std::string& from, const std::string& to) {
