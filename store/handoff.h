@@ -18,6 +18,7 @@ inline const std::string MasterFile = "master.dat";
 inline const std::string ChkFile = "chk.s";
 inline const std::string DateFile = "date.tmp";
 inline const std::string TotalFile = "total.tmp";
+// The meal rewrites' new file in the older suite, a leftover now.
 inline const std::string MealTempFile = "mealtemp.tmp";
 
 // The current data-set name, quoted in the file. A name read back that could
@@ -29,6 +30,8 @@ std::string readMasterDat();
 // name against the list itself and tells the user of one that is not there.
 std::string readMasterDatUnchecked();
 void writeMasterDat(const std::string& dataSet);
+// What writeMasterDat writes, for a FileChange that writes it with others.
+std::string masterDatText(const std::string& dataSet);
 
 // chk.s: two numbers, separated by a comma or a line end, read as single
 // precision. The second is the selector: what mwcore runs, one of these.
