@@ -344,7 +344,16 @@ std::vector<std::string> FileRecovery::message() const {
 FileRecovery FinishCutShortChange() { return recoverIntent(); }
 
 FileRecovery RecoverFileChanges(long ownPid) {
-  FileRecovery found = recoverIntent();
+  FileRecovery found;
+  try {
+    found = recoverIntent();
+  } catch (const Error& e) {
+    // The intent and its staged files stay for a later start; every change
+    // of this run refuses until then (FileChange::make finishes it first).
+    found.leftAsTheyWere = {FileChangeIntent};
+    found.why = "error " + std::to_string(e.number()) + " stopped it; it is kept.";
+    return found;
+  }
   removeDeadRewrites(".", "", ownPid);
   // A data file kept elsewhere through a link is rewritten beside its target.
   std::vector<std::string> names;

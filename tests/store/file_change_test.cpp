@@ -131,6 +131,25 @@ TEST(FileChange, WhatCannotBeFinishedIsLeftAndSaid) {
   }
 }
 
+// The disk refuses the renames at the start too: the intent and its staged
+// file stay for a later start, and every change waits for it.
+TEST(FileChange, ARecoveryThatFailsKeepsTheIntentAndSaysSo) {
+  Folder f;
+  f.memory.renamesLeft = 1;
+  EXPECT_NE(errorOf([&] { f.change().make(); }), 0);
+  f.memory.renamesLeft = 0;
+  const mw::FileRecovery found = mw::RecoverFileChanges(mw::processId());
+  EXPECT_EQ(found.why, "error 75 stopped it; it is kept.");
+  EXPECT_EQ(found.message().at(1), "stopped could not be finished:");
+  EXPECT_TRUE(f.memory.exists(mw::FileChangeIntent));
+  EXPECT_EQ(f.names().size(), Untouched.size() + 2) << "the intent and the staged .dsc stay";
+  EXPECT_EQ(errorOf([] { mw::changeFile("diet.mfl", "more"); }), mw::err::PathAccess);
+  f.memory.renamesLeft = -1;
+  EXPECT_EQ(mw::RecoverFileChanges(mw::processId()).finished, (std::vector<std::string>{"diet.hfl", "diet.dsc"}));
+  EXPECT_EQ(f.memory.files["diet.dsc"], "new names!");
+  EXPECT_EQ(f.names(), Untouched);
+}
+
 // Staged files without an intent: a run cut short before its intent was
 // whole, or one whose single rename never came.
 TEST(FileChange, StagedFilesWithoutAnIntentGoAndNothingIsSaid) {
