@@ -42,6 +42,11 @@ std::string joinRecords(const std::vector<Record>& records) {
   return bytes;
 }
 
+// Both files into a change, .hfl first: the one .dsc is rebuilt from.
+void putFoodBankFiles(FileChange& change, const std::string& dataSet, std::string itemBytes, std::string nameBytes) {
+  change.put(foodItemFile(dataSet), std::move(itemBytes)).put(foodNameFile(dataSet), std::move(nameBytes));
+}
+
 }  // namespace
 
 std::string upperLetters(std::string_view text) {
@@ -70,7 +75,7 @@ bool foodNameBefore(std::string_view a, std::string_view b) {
 void writeFoodBankFiles(const std::string& dataSet, std::string_view itemBytes, std::string_view nameBytes,
                         const std::function<void()>& betweenRenames) {
   FileChange change;
-  change.put(foodItemFile(dataSet), std::string(itemBytes)).put(foodNameFile(dataSet), std::string(nameBytes));
+  putFoodBankFiles(change, dataSet, std::string(itemBytes), std::string(nameBytes));
   change.make([&](std::size_t renamed) {
     if (renamed == 0 && betweenRenames) betweenRenames();
   });
@@ -194,25 +199,73 @@ long FoodBank::firstAtOrAfter(std::string_view letters) const {
   return count() + 1;
 }
 
-long FoodBank::insert(FoodNameRecord nameRecord, FoodItemRecord item) {
+namespace {
+
+// Puts a food into the food bank order (after any of an equal name).
+long insertFood(FoodBank::Staged& bank, FoodNameRecord nameRecord, FoodItemRecord item) {
   const std::string key = item.get(FoodItemRecord::ItemName);
   const auto at = std::upper_bound(
-      items_.begin(), items_.end(), key,
+      bank.items.begin(), bank.items.end(), key,
       [](const std::string& k, const FoodItemRecord& r) { return foodNameBefore(k, r.get(FoodItemRecord::ItemName)); });
-  const auto index = at - items_.begin();
-  items_.insert(at, std::move(item));
-  names_.insert(names_.begin() + index, std::move(nameRecord));
+  const auto index = at - bank.items.begin();
+  bank.items.insert(at, std::move(item));
+  bank.names.insert(bank.names.begin() + index, std::move(nameRecord));
   return static_cast<long>(index) + 1;
 }
 
-long FoodBank::add(const FoodItemRecord& food, const std::function<void()>& betweenRenames) {
-  checkUnchanged();
+}  // namespace
+
+FoodBank::Staged FoodBank::adding(const FoodItemRecord& food) const {
   const std::string name = food.get(FoodItemRecord::ItemName);
   if (findName(name) != 0) raise(err::IllegalCall, "food name in use");
   FoodNameRecord nameRecord;
   nameRecord.set(FoodNameRecord::ItemName, name);
-  const long n = insert(nameRecord, food);
-  save(betweenRenames);
+  Staged staged{names_, items_};
+  staged.placed = insertFood(staged, nameRecord, food);
+  return staged;
+}
+
+FoodBank::Staged FoodBank::replacing(long n, const FoodItemRecord& food) const {
+  checkNumber(n);
+  if (findName(food.get(FoodItemRecord::ItemName), n) != 0) raise(err::IllegalCall, "food name in use");
+  FoodItemRecord item = items_[n - 1];
+  for (Field f : kFoodFields) item.set(f, food.get(f));
+  FoodNameRecord nameRecord = names_[n - 1];
+  nameRecord.set(FoodNameRecord::ItemName, item.get(FoodItemRecord::ItemName));
+  Staged staged{names_, items_};
+  staged.items.erase(staged.items.begin() + (n - 1));
+  staged.names.erase(staged.names.begin() + (n - 1));
+  staged.placed = insertFood(staged, std::move(nameRecord), std::move(item));
+  return staged;
+}
+
+FoodBank::Staged FoodBank::removing(long n) const {
+  checkNumber(n);
+  Staged staged{names_, items_};
+  staged.items.erase(staged.items.begin() + (n - 1));
+  staged.names.erase(staged.names.begin() + (n - 1));
+  return staged;
+}
+
+void FoodBank::putInto(FileChange& change, const Staged& staged) const {
+  putFoodBankFiles(change, dataSet_, joinRecords(staged.items), joinRecords(staged.names));
+}
+
+long FoodBank::hold(Staged staged) {
+  names_ = std::move(staged.names);
+  items_ = std::move(staged.items);
+  return staged.placed;
+}
+
+void FoodBank::take(Staged staged) {
+  hold(std::move(staged));
+  seenNow();
+}
+
+long FoodBank::add(const FoodItemRecord& food) {
+  checkUnchanged();
+  const long n = hold(adding(food));
+  save();
   return n;
 }
 
@@ -225,41 +278,33 @@ void FoodBank::addAll(const std::vector<FoodItemRecord>& foods) {
       raise(err::IllegalCall, "food name in use");
     names.push_back(std::move(key));
   }
+  Staged staged{names_, items_};
   for (const FoodItemRecord& f : foods) {
     FoodNameRecord nameRecord;
     nameRecord.set(FoodNameRecord::ItemName, f.get(FoodItemRecord::ItemName));
-    insert(nameRecord, f);
+    insertFood(staged, nameRecord, f);
   }
+  hold(std::move(staged));
   save();
 }
 
-long FoodBank::replace(long n, const FoodItemRecord& food, const std::function<void()>& betweenRenames) {
+long FoodBank::replace(long n, const FoodItemRecord& food) {
   checkUnchanged();
-  checkNumber(n);
-  if (findName(food.get(FoodItemRecord::ItemName), n) != 0) raise(err::IllegalCall, "food name in use");
-  FoodItemRecord item = items_[n - 1];
-  for (Field f : kFoodFields) item.set(f, food.get(f));
-  FoodNameRecord nameRecord = names_[n - 1];
-  nameRecord.set(FoodNameRecord::ItemName, item.get(FoodItemRecord::ItemName));
-  items_.erase(items_.begin() + (n - 1));
-  names_.erase(names_.begin() + (n - 1));
-  const long at = insert(std::move(nameRecord), std::move(item));
-  save(betweenRenames);
+  const long at = hold(replacing(n, food));
+  save();
   return at;
 }
 
-void FoodBank::remove(long n, const std::function<void()>& betweenRenames) {
+void FoodBank::remove(long n) {
   checkUnchanged();
-  checkNumber(n);
-  items_.erase(items_.begin() + (n - 1));
-  names_.erase(names_.begin() + (n - 1));
-  save(betweenRenames);
+  hold(removing(n));
+  save();
 }
 
-void FoodBank::save(const std::function<void()>& betweenRenames) {
+void FoodBank::save() {
   checkUnchanged();
   try {
-    writeFoodBankFiles(dataSet_, joinRecords(items_), joinRecords(names_), betweenRenames);
+    writeFoodBankFiles(dataSet_, joinRecords(items_), joinRecords(names_));
   } catch (...) {
     // What is on disk now is this run's own doing: a save again may go on.
     seenNow();

@@ -21,6 +21,8 @@
 
 namespace mw {
 
+class FileChange;
+
 // Upper case as the picker makes it: only a to z change.
 std::string upperLetters(std::string_view text);
 
@@ -83,22 +85,39 @@ class FoodBank {
   // food has afterwards.
   // A new food: its reserved stretches are written as the record holds them
   // (blank for a record built from nothing); its .dsc spare byte is blank.
-  // `betweenRenames` is passed on to save().
-  long add(const FoodItemRecord& food, const std::function<void()>& betweenRenames = {});
+  long add(const FoodItemRecord& food);
   // Several new foods written in one rewrite; if any name is in use (or
   // repeats in `foods`) nothing is added.
   void addAll(const std::vector<FoodItemRecord>& foods);
   // Record n gets the name, serving and values of `food`; the reserved
   // stretches and the .dsc spare byte of record n are carried unchanged.
-  long replace(long n, const FoodItemRecord& food, const std::function<void()>& betweenRenames = {});
-  void remove(long n, const std::function<void()>& betweenRenames = {});
+  long replace(long n, const FoodItemRecord& food);
+  void remove(long n);
 
   // Rewrites both files from what is held (also after a failed write).
-  void save(const std::function<void()>& betweenRenames = {});
+  void save();
+
+  // The same three changes made together with other files (the recipe
+  // book's: its own file and both of these, one FileChange): each checks
+  // as above and returns the food bank as it will be, changing nothing;
+  // putInto() adds both files to the caller's change (.hfl first), and
+  // take() holds the new food bank once that change is made. A change that
+  // fails leaves this food bank as it was.
+  struct Staged {
+    std::vector<FoodNameRecord> names;
+    std::vector<FoodItemRecord> items;
+    long placed = 0;  // the food's record number afterwards (0 for a removal)
+  };
+  Staged adding(const FoodItemRecord& food) const;
+  Staged replacing(long n, const FoodItemRecord& food) const;
+  Staged removing(long n) const;
+  void putInto(FileChange& change, const Staged& staged) const;
+  void take(Staged staged);
 
  private:
   void checkNumber(long n) const;
-  long insert(FoodNameRecord nameRecord, FoodItemRecord item);
+  // Holds `staged` (not yet written); returns its record number.
+  long hold(Staged staged);
   void checkUnchanged() const;
   void seenNow();
 

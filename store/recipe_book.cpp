@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "store/csv.h"
+#include "store/file_change.h"
 #include "platform/disk_interface.h"
 #include "store/files.h"
 
@@ -42,10 +43,25 @@ bool sameFood(const FoodItemRecord& a, const FoodItemRecord& b) {
 
 bool noFood(const FoodItemRecord& f) { return stripBlanks(f.get(FoodItemRecord::ItemName)).empty(); }
 
-// The name the recipe file's old bytes are kept under while a change is
-// made: beside the file itself (the target of a link), so a rename puts it
-// back.
+// Where an older run kept the recipe file's old bytes while it changed the
+// food bank: of no more use once the file is read.
 std::string keptRecipeFile(const std::string& file) { return disk().target(file) + ".was"; }
+
+// The recipe file holding `recipes`.
+std::string recipeText(const std::vector<Recipe>& recipes) {
+  std::string text;
+  for (const Recipe& r : recipes) {
+    std::vector<std::string> row{"recipe", r.name, r.unit, r.servings};
+    addFood(row, r.food);
+    text += csvLine(row);
+    for (const Ingredient& i : r.ingredients) {
+      std::vector<std::string> line{"ingredient", i.amount};
+      addFood(line, i.food);
+      text += csvLine(line);
+    }
+  }
+  return text;
+}
 
 [[noreturn]] void badRow(const std::string& file, long line, const std::string& why) {
   raise(err::InputPastEnd, file + " line " + std::to_string(line) + ": " + why);
@@ -97,13 +113,11 @@ RecipeBook::RecipeBook(FoodBank& bank) : bank_(bank), read_(recipeFile(bank.data
       badRow(file, row.line, "not a recipe, ingredient or pending row of the right length");
     }
   }
-  // What a save cut short kept of the old file is of no more use: the
-  // pending row (or its absence) says where the change stands.
   if (const std::string kept = keptRecipeFile(file); fileExists(kept)) deleteFile(kept);
   if (!pendingSeen) return;
-  // A change that was cut short: the recipe file already says what it is.
+  // A change an older run cut short: the recipe file already says what it is.
   apply(pending);
-  write({});
+  write();
 }
 
 long RecipeBook::indexOf(const std::string& name) const {
@@ -118,25 +132,9 @@ const Recipe* RecipeBook::find(const std::string& name) const {
   return i < 0 ? nullptr : &recipes_[static_cast<std::size_t>(i)];
 }
 
-void RecipeBook::write(const Pending& pending) const {
-  std::string text;
-  if (!pending.action.empty()) {
-    std::vector<std::string> row{"pending", pending.action, pending.oldName, pending.newName};
-    addFood(row, pending.food);
-    addFood(row, pending.replaces);
-    text += csvLine(row);
-  }
-  for (const Recipe& r : recipes_) {
-    std::vector<std::string> row{"recipe", r.name, r.unit, r.servings};
-    addFood(row, r.food);
-    text += csvLine(row);
-    for (const Ingredient& i : r.ingredients) {
-      std::vector<std::string> line{"ingredient", i.amount};
-      addFood(line, i.food);
-      text += csvLine(line);
-    }
-  }
-  writeFileAtomic(recipeFile(bank_.dataSet()), text);
+void RecipeBook::write() const {
+  const std::string text = recipeText(recipes_);
+  changeFile(recipeFile(bank_.dataSet()), text);
   read_.seen(text);
 }
 
@@ -179,55 +177,27 @@ long RecipeBook::apply(const Pending& pending) {
   return n != 0 ? bank_.replace(n, pending.food) : bank_.add(pending.food);
 }
 
-long RecipeBook::change(const Pending& pending, std::vector<Recipe> before, const std::function<long()>& bankChange) {
-  const std::string file = recipeFile(bank_.dataSet());
-  const std::string kept = keptRecipeFile(file);
-  const bool existed = fileExists(file);
-  if (fileExists(kept)) deleteFile(kept);
-  bool keptOld = false;
-  if (existed) {
-    try {
-      linkFile(disk().target(file), kept);
-      keptOld = true;
-    } catch (const Error&) {
-      // No second name to be had (a file system without them): the old
-      // recipes are written back instead, room permitting.
-    }
+void RecipeBook::change(std::vector<Recipe> recipes, std::optional<FoodBank::Staged> food,
+                        const RecipeStepHook& hook) {
+  const std::string text = recipeText(recipes);
+  FileChange change;
+  std::vector<RecipeStep> steps;
+  if (food) {
+    bank_.putInto(change, *food);
+    steps = {RecipeStep::ItemsRenamed, RecipeStep::NamesRenamed};
   }
-  const auto putBack = [&] {
-    recipes_ = std::move(before);
-    try {
-      if (keptOld)
-        replaceFile(kept, disk().target(file));
-      else if (!existed && fileExists(file))
-        deleteFile(file);
-      else if (existed)
-        write({});
-      // The file is the one read before the change again.
-      if (fileExists(file))
-        read_.seen(readWholeFile(file));
-      else
-        read_.seenMissing();
-    } catch (const Error&) {
-      // The error that stopped the change is the one the user is told.
-    }
-  };
-  try {
-    write(pending);
-  } catch (const Error&) {
-    putBack();
-    throw;
-  }
-  long placed = 0;
-  try {
-    placed = bankChange();
-  } catch (const Error&) {
-    putBack();
-    throw;
-  }
-  write({});
-  if (keptOld && fileExists(kept)) deleteFile(kept);
-  return placed;
+  change.put(recipeFile(bank_.dataSet()), text);
+  steps.push_back(RecipeStep::RecipesRenamed);
+  // A failure leaves what is held as it was read: either nothing was
+  // changed, or the intent is kept for the next change or start to finish,
+  // and the files no longer being the ones read makes the next change
+  // refuse (error 75) until they are read again.
+  change.make([&](std::size_t renamed) {
+    if (hook) hook(steps[renamed]);
+  });
+  if (food) bank_.take(std::move(*food));
+  recipes_ = std::move(recipes);
+  read_.seen(text);
 }
 
 long RecipeBook::save(const Recipe& recipe, const std::string& oldName, const RecipeStepHook& hook) {
@@ -236,43 +206,28 @@ long RecipeBook::save(const Recipe& recipe, const std::string& oldName, const Re
   // is refused before anything is written.
   const long n = oldName.empty() ? 0 : bank_.findName(oldName);
   if (bank_.findName(recipe.name, n) != 0) raise(err::IllegalCall, "food name in use: " + recipe.name);
-  std::vector<Recipe> before = recipes_;
+  std::vector<Recipe> after = recipes_;
   const long at = oldName.empty() ? indexOf(recipe.name) : indexOf(oldName);
   if (at >= 0)
-    recipes_[static_cast<std::size_t>(at)] = recipe;
+    after[static_cast<std::size_t>(at)] = recipe;
   else
-    recipes_.push_back(recipe);
-  std::sort(recipes_.begin(), recipes_.end(), [](const Recipe& a, const Recipe& b) {
+    after.push_back(recipe);
+  std::sort(after.begin(), after.end(), [](const Recipe& a, const Recipe& b) {
     return foodNameBefore(a.food.get(FoodItemRecord::ItemName), b.food.get(FoodItemRecord::ItemName));
   });
-  Pending pending{"save", oldName, recipe.name, recipe.food, n != 0 ? bank_.item(n) : FoodItemRecord()};
-  return change(pending, std::move(before), [&] {
-    if (hook) hook(RecipeStep::PendingWritten);
-    std::function<void()> between;
-    if (hook) between = [&hook] { hook(RecipeStep::ItemsReplaced); };
-    const long placed = n != 0 ? bank_.replace(n, recipe.food, between) : bank_.add(recipe.food, between);
-    if (hook) hook(RecipeStep::FoodBankWritten);
-    return placed;
-  });
+  FoodBank::Staged food = n != 0 ? bank_.replacing(n, recipe.food) : bank_.adding(recipe.food);
+  const long placed = food.placed;
+  change(std::move(after), std::move(food), hook);
+  return placed;
 }
 
 void RecipeBook::remove(const std::string& name, const RecipeStepHook& hook) {
   checkUnchanged();
-  std::vector<Recipe> before = recipes_;
+  std::vector<Recipe> after = recipes_;
   const long at = indexOf(name);
-  if (at >= 0) recipes_.erase(recipes_.begin() + at);
+  if (at >= 0) after.erase(after.begin() + at);
   const long n = bank_.findName(name);
-  Pending pending{"remove", name, "", n != 0 ? bank_.item(n) : FoodItemRecord(), {}};
-  change(pending, std::move(before), [&] {
-    if (hook) hook(RecipeStep::PendingWritten);
-    if (n != 0) {
-      std::function<void()> between;
-      if (hook) between = [&hook] { hook(RecipeStep::ItemsReplaced); };
-      bank_.remove(n, between);
-    }
-    if (hook) hook(RecipeStep::FoodBankWritten);
-    return 0L;
-  });
+  change(std::move(after), n != 0 ? std::optional(bank_.removing(n)) : std::nullopt, hook);
 }
 
 }  // namespace mw

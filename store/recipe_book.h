@@ -7,19 +7,20 @@
 // food bank keeps its values.
 //
 // The file is comma-separated text: a "recipe" row, then its "ingredient"
-// rows. A save writes three things one after another, each whole: the
-// recipe file with a "pending" row naming the change, the food bank, and
-// the recipe file without it. The pending row names the recipe, the exact
-// food it writes (or removes) and the food it replaces; a reader that finds
-// it finishes the change only while that still holds (the recipe file as
-// the change left it, the food bank's food as it was before or already as
-// after), else names the row and drops it. So an interruption anywhere
-// leaves both old, both new, or brought to new by the next reader, and a
-// row can change nothing but the recipe's own food. A save that fails (a
-// full disk) puts the recipe file back as it was before the error goes up:
-// the old file is kept under a second name (no room needed) and renamed
-// back, so a change reported as failed is never made later.
+// rows. A save or a removal is one FileChange (store/file_change.h) of both
+// food-bank files and the recipe file, renamed in that order: a full disk
+// while the new files are staged leaves all three as they were, and a run
+// cut short after the change's intent is whole is finished by the next
+// start, so the three are always all old or all new.
+//
+// Older runs wrote a "pending" row first, naming the change: the recipe,
+// the exact food it writes (or removes) and the food it replaces. A reader
+// that finds one finishes the change only while that still holds (the
+// recipe file as the change left it, the food bank's food as it was before
+// or already as after), else names the row and drops it; so a row can
+// change nothing but the recipe's own food.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,9 @@ struct Recipe {
 // The recipe file of a data set.
 inline std::string recipeFile(const std::string& dataSet) { return dataSet + ".rcp"; }
 
-// Where a save or a removal can be cut short; the tests interrupt there.
-enum class RecipeStep { PendingWritten, ItemsReplaced, FoodBankWritten };
+// Where a save or a removal can be cut short once its intent is whole: after
+// the rename of each of its files. The tests interrupt there.
+enum class RecipeStep { ItemsRenamed, NamesRenamed, RecipesRenamed };
 using RecipeStepHook = std::function<void(RecipeStep)>;
 
 class RecipeBook {
@@ -85,12 +87,14 @@ class RecipeBook {
     FoodItemRecord food;      // the food the change writes (save) or removes
     FoodItemRecord replaces;  // save: the recipe's food it replaces (blank name for none)
   };
-  void write(const Pending& pending) const;
+  // Rewrites the recipe file from what is held (no pending row).
+  void write() const;
   long apply(const Pending& pending);
   long indexOf(const std::string& name) const;
-  // Runs `change` after the recipe file with `pending`; on an error puts
-  // the recipe file and the recipes back as they were, then raises it.
-  long change(const Pending& pending, std::vector<Recipe> before, const std::function<long()>& bankChange);
+  // Writes `recipes` and the food bank as `food` holds it (unchanged when
+  // none), one change of the three files; holds both once it is made, and
+  // neither if it fails.
+  void change(std::vector<Recipe> recipes, std::optional<FoodBank::Staged> food, const RecipeStepHook& hook);
   void checkUnchanged() const;
 
   FoodBank& bank_;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A recipe save killed at every write, flush, mode change and rename it
+# A recipe save killed at every write, flush, mode change, rename and unlink it
 # makes (strace injects SIGKILL at the n-th call of each): the next reader
 # always finds the food bank and the recipe file whole and in agreement,
 # either both as before the save or both as after it.
@@ -18,7 +18,7 @@ new=$(cd "$tmp/done" && "$driver" state)
 [ "$old" != "$new" ] || { echo "the save changed nothing"; exit 1; }
 
 kills=0 olds=0 news=0
-for call in pwrite64 fsync fchmod rename; do
+for call in pwrite64 sync_file_range fsync fchmod rename unlink; do
   for n in $(seq 1 40); do
     rm -rf "$tmp/run" && cp -r "$tmp/pristine" "$tmp/run"
     status=0

@@ -5,6 +5,7 @@
 #include "menu/food_bank_open.h"
 #include "menu/food_bank_screen.h"
 #include "store/data_set.h"
+#include "store/file_change.h"
 #include "store/files.h"
 #include "store/food_form.h"
 #include "store/recipe_book.h"
@@ -234,7 +235,8 @@ namespace {
 
 // Every screen of the menu opens the food bank through OpenFoodBank, which
 // finishes a recipe save that was cut short before the screen can change
-// the food bank; an unreadable recipe file does not stop those screens.
+// the food bank (the food bank's opening finishes the change); an
+// unreadable recipe file does not stop those screens.
 TEST(RecipeScreen, OpeningTheFoodBankFinishesACutSave) {
   mw::DataSet dataSet("diet");
   TempFolder tmp;
@@ -254,7 +256,7 @@ TEST(RecipeScreen, OpeningTheFoodBankFinishesACutSave) {
     } catch (const Cut&) {
     }
   }
-  EXPECT_EQ(mw::FoodBank("diet").findName("Rice bowl"), 0) << "cut before the food bank was written";
+  EXPECT_TRUE(mw::fileExists(mw::FileChangeIntent)) << "cut with the change recorded, not finished";
   HeadlessConsole con;
   const mw::FoodBank bank = mw::OpenFoodBank(con, dataSet);
   EXPECT_EQ(field(bank, "Rice bowl", FoodItemRecord::Calories), "200");

@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "platform/memory_disk.h"
+#include "platform/program.h"
 #include "store/csv.h"
+#include "store/file_change.h"
 #include "store/files.h"
 #include "support/error_of.h"
 #include "support/temp_folder.h"
@@ -103,12 +105,13 @@ TEST(RecipeBook, SavedRecipesReadBackWithTheirIngredientsAndFood) {
   EXPECT_EQ(fresh.item(fresh.findName("Chili, \"hot\"")).bytes(), bank.item(n).bytes());
 }
 
-// A save or a removal cut short at each of its steps: the next reader sees
-// both files old, or both new (finished by it), never one without the other.
+// A save or a removal cut short at each of its steps: after the next start
+// the reader sees both files old, or both new (finished by the start), never
+// one without the other.
 TEST(RecipeBook, InterruptedChangesLeaveBothFilesInAgreement) {
   struct Case {
     const char* change;
-    std::optional<RecipeStep> cut;  // nullopt: cut before anything is written
+    std::optional<RecipeStep> cut;  // nullopt: cut before anything is written; else after that rename
     std::vector<std::string> recipes, bank;
   };
   const std::vector<std::string> oldRecipes{"Soup=100"}, oldBank{"Bean=50", "Rice=50", "Soup=100"};
@@ -118,7 +121,7 @@ TEST(RecipeBook, InterruptedChangesLeaveBothFilesInAgreement) {
   for (const char* change : {"rename", "remove"}) {
     const bool rename = std::string(change) == "rename";
     cases.push_back({change, std::nullopt, oldRecipes, oldBank});
-    for (RecipeStep step : {RecipeStep::PendingWritten, RecipeStep::ItemsReplaced, RecipeStep::FoodBankWritten})
+    for (RecipeStep step : {RecipeStep::ItemsRenamed, RecipeStep::NamesRenamed, RecipeStep::RecipesRenamed})
       cases.push_back(
           {change, step, rename ? renamed : std::vector<std::string>{}, rename ? renamedBank : removedBank});
   }
@@ -136,6 +139,7 @@ TEST(RecipeBook, InterruptedChangesLeaveBothFilesInAgreement) {
     const auto hook = [&c](RecipeStep step) {
       if (c.cut && step == *c.cut) throw Cut{};
     };
+    bool cutShort = false;
     try {
       if (!c.cut) throw Cut{};
       if (std::string(c.change) == "rename")
@@ -143,9 +147,13 @@ TEST(RecipeBook, InterruptedChangesLeaveBothFilesInAgreement) {
       else
         book.remove("Soup", hook);
     } catch (const Cut&) {
+      cutShort = true;
     }
+    // The next start finishes the change, then the book opens.
+    EXPECT_TRUE(mw::RecoverFileChanges(mw::processId()).leftAsTheyWere.empty());
     const Reread r = reread();
     const std::string where = std::string(c.change) + " cut at " + (c.cut ? std::to_string(int(*c.cut)) : "start");
+    EXPECT_TRUE(cutShort) << where << ": the step was never reached";
     EXPECT_EQ(r.recipes, c.recipes) << where;
     EXPECT_EQ(r.bank, c.bank) << where;
   }
@@ -259,9 +267,9 @@ TEST(RecipeBook, PendingRowsThatDoNotHoldAreNamedAndDropped) {
   }
 }
 
-// A save or a removal that fails on a full disk (the food bank cannot be
-// written after the pending row was): the recipe file is put back byte for
-// byte before the error goes up, so the next open makes no change.
+// A save or a removal that fails on a full disk while its files are staged
+// (the new .hfl fits, the .dsc does not): every file stays byte for byte,
+// no staged file is left, and the next open makes no change.
 TEST(RecipeBook, AChangeThatFailsOnAFullDiskLeavesTheRecipeFileAsItWas) {
   for (const bool removal : {false, true}) {
     mw::MemoryDisk memory;
@@ -274,13 +282,10 @@ TEST(RecipeBook, AChangeThatFailsOnAFullDiskLeavesTheRecipeFileAsItWas) {
     const std::string rcp = memory.files["diet.rcp"], hfl = memory.files["diet.hfl"], dsc = memory.files["diet.dsc"];
     FoodBank bank("diet");
     RecipeBook book(bank);
-    // The disk fills right after the recipe file with its pending row.
-    bool pendingWritten = false;
-    const auto hook = [&](RecipeStep step) {
-      if (step != RecipeStep::PendingWritten) return;
-      pendingWritten = true;
-      memory.freeBytes = 0;
-    };
+    // Room for the new .hfl only: Bean, Rice and Soup, or without Soup.
+    memory.freeBytes = (removal ? 2 : 3) * FoodItemRecord::Length;
+    bool renamed = false;
+    const auto hook = [&](RecipeStep) { renamed = true; };
     const int error = mwtest::errorOf([&] {
       if (removal)
         book.remove("Soup", hook);
@@ -288,10 +293,11 @@ TEST(RecipeBook, AChangeThatFailsOnAFullDiskLeavesTheRecipeFileAsItWas) {
         book.save(recipe("Soup", "150", {"Bean", "Rice"}), "Soup", hook);
     });
     EXPECT_EQ(error, mw::err::DiskFull);
-    EXPECT_TRUE(pendingWritten) << "the failure came after the pending row";
+    EXPECT_FALSE(renamed) << "the failure came while staging";
     EXPECT_EQ(memory.files["diet.rcp"], rcp) << (removal ? "removal" : "save");
     EXPECT_EQ(memory.files["diet.hfl"], hfl);
-    EXPECT_EQ(memory.files.count("diet.rcp.was"), 0u);
+    for (const auto& [name, bytes] : memory.files)
+      EXPECT_TRUE(name == "diet.rcp" || name == "diet.hfl" || name == "diet.dsc") << name << " left";
     ASSERT_EQ(book.recipes().size(), 1u);
     EXPECT_EQ(mw::stripBlanks(book.recipes()[0].food.get(FoodItemRecord::Calories)), "100");
     // Room again: the next open finds nothing pending and changes nothing.
@@ -305,10 +311,11 @@ TEST(RecipeBook, AChangeThatFailsOnAFullDiskLeavesTheRecipeFileAsItWas) {
   }
 }
 
-// The same on the real disk, the recipe file plain and a link to another
-// folder: the old file comes back by a rename (its inode, its bytes), the
-// link stays a link, and no second name is left behind.
-TEST(RecipeBook, AFailedSaveOnTheRealDiskPutsTheOldFileBack) {
+// A save cut short after its intent on the real disk, the recipe file plain
+// and a link to another folder: the next start finishes it through the
+// link (the link stays a link, the target gets the new recipes), and no
+// staged file or second name is left in either folder.
+TEST(RecipeBook, ASaveCutShortOnTheRealDiskIsFinishedThroughALink) {
   for (const bool linked : {false, true}) {
     TempFolder elsewhere;
     const std::string target = (elsewhere.path() / "kept.rcp").string();
@@ -322,21 +329,25 @@ TEST(RecipeBook, AFailedSaveOnTheRealDiskPutsTheOldFileBack) {
       std::filesystem::rename("diet.rcp", target);
       std::filesystem::create_symlink(target, "diet.rcp");
     }
-    const std::string rcp = TempFolder::read("diet.rcp"), hfl = TempFolder::read("diet.hfl");
+    const std::string rcp = TempFolder::read("diet.rcp");
     FoodBank bank("diet");
     RecipeBook book(bank);
     const int error = mwtest::errorOf([&] {
       book.save(recipe("Soup", "150", {"Rice"}), "Soup", [](RecipeStep step) {
-        if (step == RecipeStep::PendingWritten) mw::raise(mw::err::DiskFull, "staged");
+        if (step == RecipeStep::ItemsRenamed) mw::raise(mw::err::PathAccess, "rename refused");
       });
     });
-    EXPECT_EQ(error, mw::err::DiskFull);
-    EXPECT_EQ(TempFolder::read("diet.rcp"), rcp) << linked;
-    EXPECT_EQ(TempFolder::read("diet.hfl"), hfl) << linked;
+    EXPECT_EQ(error, mw::err::PathAccess);
+    EXPECT_TRUE(mw::RecoverFileChanges(mw::processId()).leftAsTheyWere.empty()) << linked;
+    EXPECT_NE(TempFolder::read("diet.rcp"), rcp) << linked;
     EXPECT_EQ(std::filesystem::is_symlink("diet.rcp"), linked);
-    EXPECT_FALSE(std::filesystem::exists(target + ".was"));
-    EXPECT_FALSE(std::filesystem::exists("diet.rcp.was"));
-    EXPECT_EQ(reread().bank, (std::vector<std::string>{"Bean=50", "Rice=50", "Soup=100"}));
+    for (const auto& folder : {elsewhere.path(), std::filesystem::current_path()})
+      for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "kept.rcp" || name == "diet.rcp" || name == "diet.hfl" || name == "diet.dsc")
+            << name << " left";
+      }
+    EXPECT_EQ(reread().bank, (std::vector<std::string>{"Bean=50", "Rice=50", "Soup=150"}));
   }
 }
 
