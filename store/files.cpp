@@ -180,7 +180,6 @@ void deleteFile(const std::string& name) { disk().remove(name); }
 void renameFile(const std::string& from, const std::string& to) { disk().rename(from, to); }
 void replaceFile(const std::string& from, const std::string& to) { disk().replace(from, to); }
 void copyFile(const std::string& from, const std::string& to) { disk().copy(from, to); }
-void linkFile(const std::string& from, const std::string& to) { disk().link(from, to); }
 std::uint64_t freeSpace(const std::string& path) { return disk().freeSpace(path.empty() ? "." : path); }
 
 bool isSafeFileName(std::string_view name) {

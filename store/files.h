@@ -97,8 +97,6 @@ void renameFile(const std::string& from, const std::string& to);  // 53, 58, 76,
 // Replaces `to` by `from` (rename over an existing file), flushing first.
 void replaceFile(const std::string& from, const std::string& to);
 void copyFile(const std::string& from, const std::string& to);
-// A second name for the same file, taking no room (see DiskInterface::link).
-void linkFile(const std::string& from, const std::string& to);
 // Free bytes on the file system holding `path` (the current folder by default).
 std::uint64_t freeSpace(const std::string& path = ".");
 // A data-set name or a file name typed by the user must stay in the current

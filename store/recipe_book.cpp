@@ -188,10 +188,10 @@ void RecipeBook::change(std::vector<Recipe> recipes, std::optional<FoodBank::Sta
   }
   change.put(recipeFile(bank_.dataSet()), text);
   steps.push_back(RecipeStep::RecipesRenamed);
-  // A failure leaves what is held as it was read: either nothing was
-  // changed, or the intent is kept for the next change or start to finish,
-  // and the files no longer being the ones read makes the next change
-  // refuse (error 75) until they are read again.
+  // A failure leaves what is held as before: nothing was renamed, or the
+  // intent stays for the next change of this run (which finishes it, then
+  // writes what is held over it; or refuses, error 75, once a rename made
+  // the files other than those read) or the next start to finish.
   change.make([&](std::size_t renamed) {
     if (hook) hook(steps[renamed]);
   });
