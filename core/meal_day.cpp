@@ -31,7 +31,7 @@ std::string gridLine(int fill, int joint) {
 
 }  // namespace
 
-void MealDayHeader(Console& console, const DataSet& dataSet, const std::string& date) {
+void MealDayHeader(Console& console, DataSet& dataSet, const std::string& date) {
   Screen& s = console.screen();
   s.setColours(7, 1);
   s.clear();
@@ -44,7 +44,7 @@ void MealDayHeader(Console& console, const DataSet& dataSet, const std::string& 
   s.setColours(7, 4);
   for (const Title& t : Titles) s.writeAt(5, t.column, t.text);
   MealDayGrid(console);
-  DrawDayNote(console, dataSet.name(), date);
+  DrawDayNote(console, dataSet, date);
 }
 
 void MealDayGrid(Console& console) {

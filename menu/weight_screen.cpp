@@ -70,9 +70,17 @@ class WeightList {
   }
 
  private:
+  // The list anew from the log, the bar on `date`.
+  void relistAt(const std::string& date) {
+    dates_ = weightDatesNewestFirst(read_.log);
+    showAt(std::find(dates_.begin(), dates_.end(), date) - dates_.begin() + 1);
+  }
   // The list anew from the log, the bar on entry `bar` (from 1).
   void relist(long bar) {
     dates_ = weightDatesNewestFirst(read_.log);
+    showAt(bar);
+  }
+  void showAt(long bar) {
     list_ = std::make_unique<ListWidget>(s_, WeightPage, static_cast<long>(dates_.size()),
                                          [this](long n) { return lineText(dates_[static_cast<std::size_t>(n - 1)]); });
     list_->openAt(std::max(1L, bar - WeightPage.rows + 1));
@@ -113,14 +121,25 @@ class WeightList {
   // Writes the log when the file is still the one read; otherwise says so
   // and shows the file as it is now. True when written.
   bool write(const WeightLog& log) {
-    if (read_.file.changed()) {
-      TellChangedElsewhere(console_, weightFileName(dataSet_));
-      read_ = readWeights(dataSet_);
-      relist(1);
-      return false;
-    }
+    if (!stillAsRead()) return false;
     writeWeights(dataSet_, log, read_);
     return true;
+  }
+  // The same for a change made to the log as read, in place (no copy of
+  // it): `change` runs only when the file is still the one read.
+  template <class Change>
+  bool writeChanged(Change change) {
+    if (!stillAsRead()) return false;
+    change(read_.log);
+    writeWeights(dataSet_, read_);
+    return true;
+  }
+  bool stillAsRead() {
+    if (!read_.file.changed()) return true;
+    TellChangedElsewhere(console_, weightFileName(dataSet_));
+    read_ = readWeights(dataSet_);
+    relist(1);
+    return false;
   }
 
   std::optional<WeightUnit> askUnit() {
@@ -169,12 +188,12 @@ class WeightList {
     if (!date) return;
     const std::optional<WeightTenths> weight = askWeight(*date, *unit);
     if (!weight) return;
-    WeightLog log = read_.log;
-    log.unit = unit;
-    log.weights[*date] = *weight;
-    if (!write(log)) return;
-    const std::vector<std::string> dates = weightDatesNewestFirst(read_.log);
-    relist(std::find(dates.begin(), dates.end(), *date) - dates.begin() + 1);
+    if (!writeChanged([&](WeightLog& log) {
+          log.unit = unit;
+          log.weights[*date] = *weight;
+        }))
+      return;
+    relistAt(*date);
     message_ = "The weight of " + *date + " is kept: " + weightText(*weight) + " " + unitWord() + ".";
   }
 
@@ -186,9 +205,7 @@ class WeightList {
     s_.writeAt(15, 38, "(Y/N)");
     if (!YesNo(console_)) return;
     const long bar = list_->cursor().current();
-    WeightLog log = read_.log;
-    log.weights.erase(date);
-    if (!write(log)) return;
+    if (!writeChanged([&](WeightLog& log) { log.weights.erase(date); })) return;
     relist(bar);
     message_ = "The weight of " + date + " is removed.";
   }
