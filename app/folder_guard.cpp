@@ -7,6 +7,7 @@
 #include "platform/folder_lock.h"
 #include "platform/program.h"
 #include "ui/message_box.h"
+#include "ui/tell_box.h"
 
 namespace mw {
 
@@ -39,7 +40,9 @@ bool HoldDataFolder(Console& console, const FolderHold& hold) {
   }
   // No other run works in this folder now: what a dead one left can go.
   // A hold handed over came with a folder its first program cleaned.
-  if (!hold.handedOver) RemoveDeadLeftovers(FindRamDisk(), processId());
+  if (hold.handedOver) return true;
+  const FileRecovery found = RemoveDeadLeftovers(FindRamDisk(), processId());
+  if (!found.empty()) TellInBox(console, found.message());
   return true;
 }
 

@@ -13,8 +13,8 @@ namespace mw {
 std::string folderLockFailureText(const FolderHold& hold);
 
 // With `hold` taken (not failed): true when this suite holds the current
-// folder (the leftovers of runs that are gone are then removed, see
-// leftovers.h). Otherwise the user is told that Mealwise is already open in
+// folder (a change a run that is gone cut short is then finished and its
+// leftovers removed, see leftovers.h; the user is told of a change found). Otherwise the user is told that Mealwise is already open in
 // this folder, with that process's id, and a key is waited for; the caller
 // then ends with a non-zero status, having read and written nothing.
 bool HoldDataFolder(Console& console, const FolderHold& hold);

@@ -8,6 +8,7 @@
 #include "base/numbers.h"
 #include "core/meal_day.h"
 #include "core/meal_entry_loop.h"
+#include "platform/disk_interface.h"
 #include "platform/file_stamp.h"
 #include "store/data_set_list.h"
 #include "store/files.h"
@@ -107,7 +108,7 @@ void chooseVersion(Console& console, const ConflictCopy& copy) {
   Screen& s = console.screen();
   MessageBox(console);
   s.writeAt(10, 19, (copy.original + " was changed on two machines.").substr(0, 46), 7, 1);
-  s.writeAt(11, 19, ("Here:          " + localTimeText(fileStamp(copy.original).modifiedNs)).substr(0, 46), 7, 1);
+  s.writeAt(11, 19, ("Here:          " + localTimeText(disk().stamp(copy.original).modifiedNs)).substr(0, 46), 7, 1);
   s.writeAt(12, 19, ("The other one: " + copy.when).substr(0, 46), 7, 1);
   s.writeAt(14, 19, "Keep the other machine's version instead?", 7, 1);
   s.writeAt(15, 19, "(this one is kept aside)", 7, 1);

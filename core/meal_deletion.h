@@ -1,7 +1,7 @@
 #pragma once
-// Removing meal lines: the records that stay are written, in their order, to
-// mealtemp.tmp, which then replaces the meal file by rename once it is
-// complete and flushed; an interruption leaves the old file or the new one.
+// Removing meal lines: the records that stay are written, in their order, as
+// the meal file's new content (a FileChange, store/file_change.h); an
+// interruption leaves the old file or the new one.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,8 +17,8 @@ namespace mw {
 
 // The rewriting pass over the meal file as it is now: keeps the records for
 // which `keep(position, record bytes)` is true. `progress` is told the position of
-// each record read and the record count. A leftover mealtemp.tmp from an
-// interrupted pass is removed first.
+// each record read and the record count. A leftover mealtemp.tmp of the older
+// suite's is removed first.
 void RewriteMealFile(MealFile& meals, const std::function<bool(long, std::string_view)>& keep,
                      const std::function<void(long position, long count)>& progress);
 

@@ -7,10 +7,12 @@
 
 #include "base/error.h"
 #include "platform/disk.h"
+#include "platform/disk_interface.h"
 #include "platform/program.h"
 #include "platform/temp_folder.h"
 #include "platform/temp_names.h"
 #include "store/file_as_read.h"
+#include "store/file_change.h"
 #include "store/files.h"
 #include "store/record_sort.h"
 #include "ui/error_box.h"
@@ -21,10 +23,10 @@
 namespace mw {
 
 SortPlatform SortPlatform::system() {
-  return SortPlatform{[](const std::string& p) { return MatchingFilesSize(p); },
+  return SortPlatform{[](const std::string& p) { return disk().matchingSize(p); },
                       [](const std::string& f) { return mw::freeSpace(f); }, [] { return FindRamDisk(); },
                       [](const std::string& a, const std::string& b) { return SameFileSystem(a, b); },
-                      [](const std::string& name, std::string_view content) { writeFileAtomic(name, content); }};
+                      [](const std::string& name, std::string_view content) { changeFile(name, content); }};
 }
 
 namespace {

@@ -1,13 +1,17 @@
 #pragma once
-// Reading, writing, renaming and removing files goes through DiskInterface:
-// the real disk in production, an in-memory twin where a test is clearer or
-// faster without a temporary folder. Every failure is a numbered error.
-// File stamps (file_stamp.h), pattern sizes (disk.h) and folder listings
-// still go to the system directly.
+// What store/ and app/ do with files goes through DiskInterface: reading,
+// writing, staging, renaming and removing them, their stamps, the sizes of
+// the files a pattern matches, folder listings and link targets. The real
+// disk in production; an in-memory twin where a test is clearer or must
+// stage what a real disk rarely does (a full disk, a rename refused half
+// way through a change). Every failure is a numbered error.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/file_stamp.h"
 
 namespace mw {
 
@@ -52,6 +56,33 @@ class DiskInterface {
   // `to` exists.
   virtual void link(const std::string& from, const std::string& to) = 0;
   virtual std::uint64_t freeSpace(const std::string& path) = 0;
+
+  // The complete new content of `name`, flushed, in a new file beside the
+  // file `name` stands for (the target of a link), named as a rewrite's new
+  // file of this run; the staged file's name is returned. Nothing is
+  // renamed: a FileChange (store/file_change.h) does that.
+  virtual std::string stage(const std::string& name, std::string_view content) = 0;
+  // Renames `from` over `to` without a flush: the caller flushes the folder
+  // (syncFolder) once for all the renames of one change.
+  virtual void moveOver(const std::string& from, const std::string& to) = 0;
+  // Makes the names made or renamed in the folder holding `name` last over
+  // a power cut.
+  virtual void syncFolder(const std::string& name) = 0;
+  // The names in `folder` (not "." and ".."), in no order; a folder that
+  // cannot be read is error 75.
+  virtual std::vector<std::string> list(const std::string& folder) = 0;
+  // The same, the ordinary files only (links followed).
+  virtual std::vector<std::string> listFiles(const std::string& folder) = 0;
+  // Removes a file or a folder with everything in it; nothing when missing.
+  virtual void removeAll(const std::string& path) = 0;
+  // Whether `name` is a symbolic link, and the file its chain of links ends
+  // at (see platform/link_target.h): `name` itself when it is none.
+  virtual bool isLink(const std::string& name) = 0;
+  virtual std::string target(const std::string& name) = 0;
+  virtual FileStamp stamp(const std::string& name) = 0;
+  // Total size of the ordinary files that match a pattern (see
+  // MatchingFilesSize in platform/disk.h).
+  virtual std::uint64_t matchingSize(const std::string& pattern) = 0;
 };
 
 // The disk in use: the real one unless a test has put another in place.

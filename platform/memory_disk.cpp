@@ -1,6 +1,12 @@
 #include "platform/memory_disk.h"
 
+#include <fnmatch.h>
+
+#include <functional>
+
 #include "base/error.h"
+#include "platform/program.h"
+#include "platform/temp_names.h"
 
 namespace mw {
 
@@ -88,9 +94,15 @@ void MemoryDisk::remove(const std::string& name) {
   if (files.erase(name) == 0) raise(err::FileNotFound, "delete " + name);
 }
 
+void MemoryDisk::renaming(const std::string& from, const std::string& to) {
+  if (renamesLeft == 0) raise(err::PathAccess, "rename " + from + " to " + to);
+  if (renamesLeft > 0) --renamesLeft;
+}
+
 void MemoryDisk::rename(const std::string& from, const std::string& to) {
   checkName(from);
   checkName(to);
+  renaming(from, to);
   auto it = files.find(from);
   if (it == files.end()) raise(err::FileNotFound, "rename " + from);
   if (files.count(to)) raise(err::FileExists, "rename to " + to);
@@ -102,6 +114,7 @@ void MemoryDisk::rename(const std::string& from, const std::string& to) {
 void MemoryDisk::replace(const std::string& from, const std::string& to) {
   checkName(from);
   checkName(to);
+  renaming(from, to);
   auto it = files.find(from);
   if (it == files.end()) raise(err::FileNotFound, "open " + from);
   std::string bytes = std::move(it->second);
@@ -119,5 +132,52 @@ void MemoryDisk::link(const std::string& from, const std::string& to) {
 }
 
 std::uint64_t MemoryDisk::freeSpace(const std::string&) { return freeBytes; }
+
+std::string MemoryDisk::stage(const std::string& name, std::string_view content) {
+  checkName(name);
+  const std::size_t slash = name.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : name.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+  const std::string staged = folder + rewriteTempPrefix(base, processId()) + std::to_string(++staged_);
+  spend(content.size(), staged);
+  files[staged] = std::string(content);
+  return staged;
+}
+
+void MemoryDisk::moveOver(const std::string& from, const std::string& to) { replace(from, to); }
+
+std::vector<std::string> MemoryDisk::list(const std::string& folder) {
+  const std::string prefix = folder.empty() || folder == "." ? "" : folder + "/";
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : files)
+    if (name.rfind(prefix, 0) == 0 && name.find('/', prefix.size()) == std::string::npos)
+      names.push_back(name.substr(prefix.size()));
+  return names;
+}
+
+void MemoryDisk::removeAll(const std::string& path) {
+  files.erase(path);
+  const std::string prefix = path + "/";
+  for (auto it = files.lower_bound(prefix); it != files.end() && it->first.rfind(prefix, 0) == 0;) it = files.erase(it);
+}
+
+FileStamp MemoryDisk::stamp(const std::string& name) {
+  FileStamp s;
+  auto it = files.find(name);
+  if (it == files.end()) return s;
+  s.exists = true;
+  s.size = it->second.size();
+  // Another content is another file, as a rename over it makes one.
+  s.inode = std::hash<std::string>{}(it->second);
+  return s;
+}
+
+std::uint64_t MemoryDisk::matchingSize(const std::string& pattern) {
+  if (pattern.empty() || pattern.size() > 64) return 0;
+  std::uint64_t total = 0;
+  for (const auto& [name, bytes] : files)
+    if (::fnmatch(pattern.c_str(), name.c_str(), FNM_PATHNAME) == 0) total += bytes.size();
+  return total;
+}
 
 }  // namespace mw

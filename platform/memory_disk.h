@@ -1,6 +1,7 @@
 #pragma once
 // The in-memory twin of the real disk, for tests: files are byte strings by
-// name, every folder exists, and a byte budget stands for a disk that fills.
+// name, every folder exists, there are no links, a byte budget stands for a
+// disk that fills, and a count of renames stands for one refused half way.
 #include <map>
 #include <string>
 
@@ -13,6 +14,9 @@ class MemoryDisk : public DiskInterface {
   std::map<std::string, std::string> files;
   // Bytes that may still be written; a write past them is error 61.
   std::uint64_t freeBytes = UINT64_MAX / 2;
+  // Renames (moveOver, rename, replace) that still succeed; the next one is
+  // refused (error 75) when this reaches 0. Below 0: no limit.
+  long renamesLeft = -1;
 
   std::unique_ptr<RandomAccessFile> openRandom(const std::string& name) override;
   bool exists(const std::string& name) override;
@@ -27,9 +31,23 @@ class MemoryDisk : public DiskInterface {
   void copy(const std::string& from, const std::string& to) override;
   void link(const std::string& from, const std::string& to) override;
   std::uint64_t freeSpace(const std::string& path) override;
+  std::string stage(const std::string& name, std::string_view content) override;
+  void moveOver(const std::string& from, const std::string& to) override;
+  void syncFolder(const std::string&) override {}
+  std::vector<std::string> list(const std::string& folder) override;
+  std::vector<std::string> listFiles(const std::string& folder) override { return list(folder); }
+  void removeAll(const std::string& path) override;
+  bool isLink(const std::string&) override { return false; }
+  std::string target(const std::string& name) override { return name; }
+  FileStamp stamp(const std::string& name) override;
+  std::uint64_t matchingSize(const std::string& pattern) override;
 
   // Takes n bytes of the budget, or raises error 61 and takes none.
   void spend(std::uint64_t n, const std::string& name);
+
+ private:
+  void renaming(const std::string& from, const std::string& to);
+  long staged_ = 0;
 };
 
 }  // namespace mw

@@ -7,9 +7,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 
 #include "base/error.h"
+#include "platform/disk.h"
 #include "platform/disk_interface.h"
 #include "platform/link_target.h"
 #include "platform/temp_names.h"
@@ -79,7 +81,7 @@ bool folderExists(const std::string& name) {
 }
 
 // Makes a rename or a new file in a folder last over a power cut.
-void syncFolder(const std::string& name) {
+void flushFolder(const std::string& name) {
   Fd dir(::open(folderOf(name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() < 0) return;  // nothing more can be done for the folder
   ::fsync(dir.get());
@@ -180,8 +182,28 @@ class RealDisk : public DiskInterface {
   void copy(const std::string& from, const std::string& to) override;
   void link(const std::string& from, const std::string& to) override;
   std::uint64_t freeSpace(const std::string& path) override;
+  std::string stage(const std::string& name, std::string_view content) override;
+  void moveOver(const std::string& from, const std::string& to) override;
+  void syncFolder(const std::string& name) override { flushFolder(name); }
+  std::vector<std::string> list(const std::string& folder) override { return listing(folder, false); }
+  std::vector<std::string> listFiles(const std::string& folder) override { return listing(folder, true); }
+  void removeAll(const std::string& path) override {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  bool isLink(const std::string& name) override {
+    struct stat st {};
+    return !name.empty() && ::lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+  }
+  std::string target(const std::string& name) override { return linkTarget(name); }
+  FileStamp stamp(const std::string& name) override { return fileStamp(name); }
+  std::uint64_t matchingSize(const std::string& pattern) override { return MatchingFilesSize(pattern); }
 
  private:
+  std::vector<std::string> listing(const std::string& folder, bool filesOnly);
+  // The new file of `given` beside its target (set in `target`), flushed
+  // when asked; its name is returned.
+  std::string stageBeside(const std::string& given, std::string_view content, bool flush, std::string& target);
   // A complete new file beside `name`'s target, flushed when asked, renamed over it.
   void write(const std::string& name, std::string_view content, bool flush);
 };
@@ -252,10 +274,16 @@ bool RealDisk::holds(const std::string& name, std::string_view content) {
   }
 }
 
-void RealDisk::write(const std::string& given, std::string_view content, bool flush) {
+std::string RealDisk::stage(const std::string& given, std::string_view content) {
+  std::string target;
+  return stageBeside(given, content, true, target);
+}
+
+std::string RealDisk::stageBeside(const std::string& given, std::string_view content, bool flush,
+                                  std::string& name) {
   checkName(given);
   // A link stays a link: its target gets the new file, made beside it.
-  const std::string name = linkTarget(given);
+  name = linkTarget(given);
   if (!folderExists(name)) raise(err::PathNotFound, "folder of " + name);
   mode_t mode = newFileMode(name);
   Fd fd;
@@ -265,12 +293,39 @@ void RealDisk::write(const std::string& given, std::string_view content, bool fl
     writeAll(fd.get(), content, 0, temp);
     if (flush) syncFd(fd.get(), temp);
     fd.close(temp);
-    if (::rename(temp.c_str(), name.c_str()) != 0) raiseErrno(errno, "rename " + temp + " to " + name);
   } catch (...) {
     ::unlink(temp.c_str());
     throw;
   }
-  if (flush) syncFolder(name);
+  return temp;
+}
+
+void RealDisk::write(const std::string& given, std::string_view content, bool flush) {
+  std::string name;
+  const std::string temp = stageBeside(given, content, flush, name);
+  if (::rename(temp.c_str(), name.c_str()) != 0) {
+    const int e = errno;
+    ::unlink(temp.c_str());
+    raiseErrno(e, "rename " + temp + " to " + name);
+  }
+  if (flush) flushFolder(name);
+}
+
+void RealDisk::moveOver(const std::string& from, const std::string& to) {
+  checkName(from);
+  checkName(to);
+  if (::rename(from.c_str(), to.c_str()) != 0) raiseErrno(errno, "rename " + from + " over " + to);
+}
+
+std::vector<std::string> RealDisk::listing(const std::string& folder, bool filesOnly) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(folder.empty() ? "." : folder, ec)) {
+    std::error_code kind;
+    if (!filesOnly || e.is_regular_file(kind)) names.push_back(e.path().filename().string());
+  }
+  if (ec) raise(err::PathAccess, "listing the folder " + folder);
+  return names;
 }
 
 void RealDisk::remove(const std::string& name) {
@@ -294,8 +349,8 @@ void RealDisk::rename(const std::string& from, const std::string& to) {
     if (errno != EINVAL && errno != ENOSYS) raiseErrno(errno, "rename " + from + " to " + to);
     if (::rename(from.c_str(), to.c_str()) != 0) raiseErrno(errno, "rename " + from + " to " + to);
   }
-  syncFolder(to);
-  if (folderOf(from) != folderOf(to)) syncFolder(from);
+  flushFolder(to);
+  if (folderOf(from) != folderOf(to)) flushFolder(from);
 }
 
 void RealDisk::replace(const std::string& from, const std::string& given) {
@@ -315,8 +370,8 @@ void RealDisk::replace(const std::string& from, const std::string& given) {
     syncFd(fd.get(), from);
   }
   if (::rename(from.c_str(), to.c_str()) != 0) raiseErrno(errno, "replace " + to + " by " + from);
-  syncFolder(to);
-  if (folderOf(from) != folderOf(to)) syncFolder(from);
+  flushFolder(to);
+  if (folderOf(from) != folderOf(to)) flushFolder(from);
 }
 
 void RealDisk::link(const std::string& from, const std::string& to) {
@@ -326,7 +381,7 @@ void RealDisk::link(const std::string& from, const std::string& to) {
     if (errno == EEXIST) raise(err::FileExists, "link to " + to);
     raiseErrno(errno, "link " + from + " to " + to);
   }
-  syncFolder(to);
+  flushFolder(to);
 }
 
 void RealDisk::copy(const std::string& from, const std::string& given) {
@@ -362,7 +417,7 @@ void RealDisk::copy(const std::string& from, const std::string& given) {
     ::unlink(temp.c_str());
     throw;
   }
-  syncFolder(to);
+  flushFolder(to);
 }
 
 std::uint64_t RealDisk::freeSpace(const std::string& path) {

@@ -3,6 +3,8 @@
 #include "start/current_data_set.h"
 #include "start/list_number_entry.h"
 #include "store/data_set_files.h"
+#include "store/file_change.h"
+#include "store/handoff.h"
 #include "store/files.h"
 #include "store/goals.h"
 #include "ui/choice.h"
@@ -33,15 +35,19 @@ DeleteOutcome DeleteDataSet(Console& console, const DataSetList& list, std::stri
   // rewritten since it was listed.
   DataSetList kept = readDataSetList();
   if (const int at = FindDataSet(kept, name); at != 0) kept.names.erase(kept.names.begin() + (at - 1));
-  // master.dat before the list: stopped between the two, it names a data set
-  // that both the old and the new list hold.
+  // One change: the next start finishes it or finds it not begun. master.dat
+  // still goes before the list, and the files last.
+  FileChange change;
+  std::string next = current;
   if (name == current) {
-    current = kept.count() > 0 ? kept.entry(1) : std::string{};
-    writeCurrentDataSet(current);
+    next = kept.count() > 0 ? kept.entry(1) : std::string{};
+    change.put(MasterFile, masterDatText(next));
   }
-  writeDataSetList(kept);
+  change.put(ListFile, dataSetListText(kept));
   for (const std::string& file : dataSetFiles(name))
-    if (fileExists(file)) deleteFile(file);
+    if (fileExists(file)) change.remove(file);
+  change.make();
+  current = next;
   return DeleteOutcome::Deleted;
 }
 

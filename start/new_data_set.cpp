@@ -4,7 +4,8 @@
 #include "base/numbers.h"
 #include "start/data_set_list.h"
 #include "start/transfer.h"
-#include "store/data_set_files.h"
+#include "store/data_set_list.h"
+#include "store/file_change.h"
 #include "store/files.h"
 #include "store/records.h"
 #include "ui/choice.h"
@@ -80,35 +81,19 @@ NewDataSetOutcome NewDataSet(Console& console, std::string& current) {
       NameInUse(console, name);
       continue;
     }
-    // Until its food bank is whole, a new data set can still be taken back.
-    const DataSetList before = list;
-    // The transfer writes every file of the data set but the meal file.
-    std::vector<std::string> copied = dataSetFiles(name);
-    std::erase(copied, mealFile(name));
-    const FilesSnapshot foodBank(copied);
+    // The new name, its food bank and the rest of what is copied are one
+    // change: a failure (a full disk) or a kill leaves none of it.
     list.names.push_back(name);
-    writeDataSetList(list);
+    FileChange change;
 
     MessageBox(console);
     s.writeAt(11, 24, "You have opened a new file : " + name);
     s.writeAt(13, 24, "You now have the option to transfer");
     s.writeAt(14, 33, "FOOD ITEM files.");
     s.writeAt(16, 33, "Transfer   (Y/N)");
-    if (YesNo(console)) {
-      try {
-        TransferFoodItems(console, list);
-      } catch (const Error&) {
-        // A copy that failed (a full disk) leaves no new entry with half a
-        // food bank: the list and the files go back to how they were.
-        try {
-          foodBank.restore();
-          writeDataSetList(before);
-        } catch (const Error&) {
-          // The first failure is the one to show.
-        }
-        throw;
-      }
-    }
+    if (YesNo(console)) TransferFoodItems(console, list, change);
+    change.put(ListFile, dataSetListText(list));
+    change.make();
     current = name;
     break;
   }

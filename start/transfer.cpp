@@ -21,16 +21,19 @@ constexpr char RuleChar = static_cast<char>(240);
 long recordCount(const std::string& file, int length) { return RecordFile(file, length).count(); }
 
 // Record 1 to n of the source become record 1 to n of the destination; any
-// records the destination holds beyond n stay. The destination is replaced
-// whole by a complete, flushed new file, and never made empty first: that
-// empty file is what a kill before the rename would leave.
-void copyRecords(const std::string& source, const std::string& destination, int length) {
+// records the destination holds beyond n stay.
+void copyRecords(const std::string& source, const std::string& destination, int length, FileChange& change) {
   const long n = recordCount(source, length);
   const std::size_t bytes = static_cast<std::size_t>(n) * static_cast<std::size_t>(length);
   std::string content = readWholeFile(source).substr(0, bytes);
   std::string old = fileExists(destination) ? readWholeFile(destination) : std::string();
   if (old.size() > bytes) content += old.substr(bytes);
-  writeFileAtomic(destination, content);
+  change.put(destination, std::move(content));
+}
+
+// A file of the source data set, whole, when it has one.
+void copyWhole(const std::string& source, const std::string& destination, FileChange& change) {
+  if (fileExists(source)) change.put(destination, readWholeFile(source));
 }
 
 }  // namespace
@@ -40,7 +43,7 @@ std::string dataSetFile(const std::string& name, const std::string& extension) {
   return name + extension;
 }
 
-void TransferFoodItems(Console& console, const DataSetList& list) {
+void TransferFoodItems(Console& console, const DataSetList& list, FileChange& change) {
   Screen& s = console.screen();
   s.setColours(7, 1);
   s.setPrintWindow(8, 24);
@@ -82,21 +85,17 @@ void TransferFoodItems(Console& console, const DataSetList& list) {
   s.setColours(7, 1);
   MessageBox(console);
   s.writeAt(12, 27, "Transferring data.......");
-  copyRecords(dataSetFile(from, ".hfl"), dataSetFile(to, ".hfl"), FoodItemRecord::Length);
-  copyRecords(dataSetFile(from, ".dsc"), dataSetFile(to, ".dsc"), FoodNameRecord::Length);
+  copyRecords(dataSetFile(from, ".hfl"), dataSetFile(to, ".hfl"), FoodItemRecord::Length, change);
+  copyRecords(dataSetFile(from, ".dsc"), dataSetFile(to, ".dsc"), FoodNameRecord::Length, change);
   // The recipes of the copied food bank come along, so they can be opened
   // and worked out again in the new data set.
-  const std::string recipes = dataSetFile(from, ".rcp");
-  if (fileExists(recipes)) writeFileAtomic(dataSetFile(to, ".rcp"), readWholeFile(recipes));
+  copyWhole(dataSetFile(from, ".rcp"), dataSetFile(to, ".rcp"), change);
   // The goals go with the food bank: a new data set starts from the same plan.
-  const std::string goals = dataSetFile(from, GoalsExtension);
-  if (fileExists(goals)) writeFileAtomic(dataSetFile(to, GoalsExtension), readWholeFile(goals));
+  copyWhole(dataSetFile(from, GoalsExtension), dataSetFile(to, GoalsExtension), change);
   // So do the notes, as the person keeping both diaries wrote them.
-  const std::string notes = notesFileName(from);
-  if (fileExists(notes)) writeFileAtomic(notesFileName(to), readWholeFile(notes));
+  copyWhole(notesFileName(from), notesFileName(to), change);
   // And the weight log: the same person's.
-  const std::string weights = weightFileName(from);
-  if (fileExists(weights)) writeFileAtomic(weightFileName(to), readWholeFile(weights));
+  copyWhole(weightFileName(from), weightFileName(to), change);
 }
 
 }  // namespace mw

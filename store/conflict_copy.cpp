@@ -1,10 +1,10 @@
 #include "store/conflict_copy.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 
 #include "base/error.h"
+#include "platform/disk_interface.h"
 #include "store/data_set_list.h"
 #include "store/day_notes.h"
 #include "store/files.h"
@@ -70,13 +70,10 @@ std::optional<ConflictCopy> conflictCopyOf(std::string_view fileName) {
 
 std::vector<ConflictCopy> conflictCopiesInFolder() {
   std::vector<ConflictCopy> found;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(".", ec)) {
-    if (!entry.is_regular_file(ec)) continue;
-    auto c = conflictCopyOf(entry.path().filename().string());
+  for (const std::string& name : disk().listFiles(".")) {
+    auto c = conflictCopyOf(name);
     if (c && mergedKind(c->original)) found.push_back(std::move(*c));
   }
-  if (ec) raise(err::PathAccess, "listing the current folder");
   std::sort(found.begin(), found.end(), [](const ConflictCopy& a, const ConflictCopy& b) { return a.copy < b.copy; });
   return found;
 }

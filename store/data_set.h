@@ -23,8 +23,9 @@ class DataSet {
 
   const std::string& name() const { return name_; }
 
-  // The owner of <name>.mfl for the run: every reader and writer of the
-  // meal file goes through it.
+  // The owner of <name>.mfl for the run: every reader of the meal file goes
+  // through it, and every writer but the sort, which writes the sorted file
+  // as a FileChange of its own and hands the owner what it wrote.
   MealFile& meals() { return meals_; }
 
   // The food bank read from its files now, with the pair check of every

@@ -1,6 +1,6 @@
 #pragma once
 // The files of one data set, every one named after it: the one place that
-// knows them, for deleting, rolling back and finding data sets.
+// knows them, for deleting and finding data sets.
 #include <string>
 #include <vector>
 
@@ -13,21 +13,5 @@ std::vector<std::string> dataSetFiles(const std::string& name);
 // The names of the data sets whose food bank is in the current folder (a
 // .dsc beside its .hfl, under a safe name), in byte order.
 std::vector<std::string> dataSetsInFolder();
-
-// The bytes of some files as they are now, to put back when a change fails
-// half way: files that were missing are removed again.
-class FilesSnapshot {
- public:
-  explicit FilesSnapshot(const std::vector<std::string>& files);
-  void restore() const;
-
- private:
-  struct Kept {
-    std::string file;
-    bool existed;
-    std::string bytes;
-  };
-  std::vector<Kept> kept_;
-};
 
 }  // namespace mw

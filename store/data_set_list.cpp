@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/numbers.h"
 #include "store/data_set_files.h"
+#include "store/file_change.h"
 #include "store/files.h"
 #include "store/handoff.h"
 #include "store/line_file.h"
@@ -54,13 +55,14 @@ DataSetList readDataSetList() {
   return r.list;
 }
 
-void writeDataSetList(const DataSetList& list) {
+std::string dataSetListText(const DataSetList& list) {
   std::vector<std::vector<Item>> lines;
   lines.push_back({Item::of(static_cast<double>(list.count()))});
   for (const std::string& name : list.names) lines.push_back({Item::of(name)});
-  writeItemFile(ListTempFile, lines);
-  replaceFile(ListTempFile, ListFile);
+  return itemFileText(lines);
 }
+
+void writeDataSetList(const DataSetList& list) { changeFile(ListFile, dataSetListText(list)); }
 
 std::string dataSetListProblem() {
   if (!fileExists(ListFile)) return {};

@@ -1,7 +1,7 @@
 #pragma once
 // The list of data sets in filedata.lst: the count on the first line, then
-// one quoted name per line, in the order they were added. Every rewrite goes
-// through a complete, flushed filelist.tmp renamed over filedata.lst, so a
+// one quoted name per line, in the order they were added. Every rewrite is a
+// FileChange (alone, or with the files of a data set made or deleted), so a
 // valid list is on disk at every moment.
 #include <string>
 #include <string_view>
@@ -10,6 +10,7 @@
 namespace mw {
 
 inline const std::string ListFile = "filedata.lst";
+// The list's new file in the older suite, a leftover now.
 inline const std::string ListTempFile = "filelist.tmp";
 // Where a damaged list is kept when the list is rebuilt.
 inline const std::string DamagedListFile = "filedata.bad";
@@ -40,6 +41,8 @@ ListReading parseDataSetList(std::string_view bytes);
 // taken for an empty list.
 DataSetList readDataSetList();
 void writeDataSetList(const DataSetList& list);
+// What writeDataSetList writes, for a FileChange that writes it with others.
+std::string dataSetListText(const DataSetList& list);
 
 // Why filedata.lst is damaged, or "" when it reads as a list or is missing.
 std::string dataSetListProblem();

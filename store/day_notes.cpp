@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "store/diary_days.h"
+#include "store/file_change.h"
 #include "store/files.h"
 #include "store/glyph_text.h"
 
@@ -71,7 +72,7 @@ NotesRead readNotes(const std::string& dataSet) {
 }
 
 void writeNotes(const std::string& dataSet, const DayNotes& notes) {
-  writeFileAtomic(notesFileName(dataSet), notesText(notes));
+  changeFile(notesFileName(dataSet), notesText(notes));
 }
 
 std::string noteRowText(const std::string& dataSet, const NotesRead& read, const std::string& date) {

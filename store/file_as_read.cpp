@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "base/error.h"
+#include "platform/disk_interface.h"
 #include "store/files.h"
 
 namespace mw {
@@ -12,7 +13,7 @@ std::uint64_t hashOf(std::string_view bytes) { return std::hash<std::string_view
 }  // namespace
 
 void FileAsRead::seen(std::string_view content) {
-  stamp_ = fileStamp(name_);
+  stamp_ = disk().stamp(name_);
   hash_ = hashOf(content);
   recent_ = stampTooRecent(stamp_);
   known_ = true;
@@ -20,7 +21,7 @@ void FileAsRead::seen(std::string_view content) {
 
 bool FileAsRead::changed() const {
   if (!known_ || name_.empty()) return false;
-  const FileStamp now = fileStamp(name_);
+  const FileStamp now = disk().stamp(name_);
   if (now != stamp_) return true;
   if (!recent_ || !now.exists) return false;
   // Read after the clock step has passed, the same bytes mean the stamp

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/error.h"
+#include "store/file_change.h"
 #include "store/files.h"
 
 namespace mw {
@@ -68,14 +69,11 @@ bool foodNameBefore(std::string_view a, std::string_view b) {
 
 void writeFoodBankFiles(const std::string& dataSet, std::string_view itemBytes, std::string_view nameBytes,
                         const std::function<void()>& betweenRenames) {
-  const std::string items = foodItemFile(dataSet), names = foodNameFile(dataSet);
-  const std::string newItems = items + ".new", newNames = names + ".new";
-  // Both new files complete on disk before either old one is replaced.
-  writeFileAtomic(newItems, itemBytes);
-  writeFileAtomic(newNames, nameBytes);
-  replaceFile(newItems, items);
-  if (betweenRenames) betweenRenames();
-  replaceFile(newNames, names);
+  FileChange change;
+  change.put(foodItemFile(dataSet), std::string(itemBytes)).put(foodNameFile(dataSet), std::string(nameBytes));
+  change.make([&](std::size_t renamed) {
+    if (renamed == 0 && betweenRenames) betweenRenames();
+  });
 }
 
 namespace {
@@ -84,7 +82,10 @@ namespace {
 // rebuilt from .hfl (and was written).
 bool loadPair(const std::string& dataSet, std::vector<FoodNameRecord>& names, std::vector<FoodItemRecord>& items) {
   const std::string itemFile = foodItemFile(dataSet), nameFile = foodNameFile(dataSet);
-  // New files left by a write that was cut short are of no further use.
+  // A change of this run that stopped between the renames is finished first.
+  (void)FinishCutShortChange();
+  // The new files an older run left when its write was cut short are of no
+  // further use.
   for (const std::string& leftover : {itemFile + ".new", nameFile + ".new"})
     if (fileExists(leftover)) deleteFile(leftover);
   names = readRecords<FoodNameRecord>(nameFile);
@@ -110,7 +111,8 @@ bool loadPair(const std::string& dataSet, std::vector<FoodNameRecord>& names, st
     agree = names[i].get(FoodNameRecord::ItemName) == items[i].get(FoodItemRecord::ItemName);
   if (agree) return false;
 
-  // .hfl is always replaced first, so it is the newer and the whole one.
+  // .hfl was always replaced first, so it is the newer and the whole one
+  // (a pair an older run left, or one changed elsewhere).
   std::vector<FoodNameRecord> rebuilt;
   rebuilt.reserve(items.size());
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -121,7 +123,7 @@ bool loadPair(const std::string& dataSet, std::vector<FoodNameRecord>& names, st
     rebuilt.push_back(r);
   }
   names = std::move(rebuilt);
-  writeFileAtomic(nameFile, joinRecords(names));
+  changeFile(nameFile, joinRecords(names));
   return true;
 }
 

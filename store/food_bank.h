@@ -4,11 +4,12 @@
 // order of the upper-cased ItemName with ties broken by the exact bytes, the
 // order the picker's letter search relies on.
 //
-// Every change rewrites both files: complete, flushed new files first, then
-// .hfl is renamed into place, then .dsc. An interruption between the two
-// renames leaves a new .hfl beside an old .dsc; since every .dsc record
-// repeats the name at the start of its .hfl record, opening the food bank
-// notices the disagreement and rebuilds .dsc from .hfl.
+// Every change rewrites both files as one FileChange (store/file_change.h):
+// an interruption anywhere is finished or left whole at the next start.
+// Older runs renamed .hfl into place, then .dsc, with nothing to finish a
+// change cut between the two; since every .dsc record repeats the name at
+// the start of its .hfl record, opening the food bank notices such a pair
+// (or one changed elsewhere) and rebuilds .dsc from .hfl.
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,8 +33,7 @@ bool nameAtOrAfter(std::string_view name, std::string_view upperKey);
 // The food bank order on two ItemName fields (25 blank-padded characters).
 bool foodNameBefore(std::string_view a, std::string_view b);
 
-// Both food-bank files, .hfl first: the two new files are written complete
-// and flushed, then renamed over the old ones one after the other.
+// Both food-bank files as one FileChange, .hfl renamed first.
 // `betweenRenames` runs after .hfl is in place and before .dsc is; the tests
 // interrupt there.
 void writeFoodBankFiles(const std::string& dataSet, std::string_view itemBytes, std::string_view nameBytes,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/numbers.h"
+#include "store/file_change.h"
 #include "store/files.h"
 #include "store/weight_log.h"
 
@@ -207,7 +208,7 @@ GoalsRead readGoals(const std::string& dataSet) {
 }
 
 void writeGoals(const std::string& dataSet, const Goals& goals) {
-  writeFileAtomic(goalsFileName(dataSet), goalsText(goals));
+  changeFile(goalsFileName(dataSet), goalsText(goals));
 }
 
 void writeGoals(const std::string& dataSet, const Goals& goals, const GoalsRead& read) {

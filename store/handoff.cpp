@@ -15,11 +15,13 @@ std::string readMasterDat() {
   return name;
 }
 
-void writeMasterDat(const std::string& dataSet) {
+std::string masterDatText(const std::string& dataSet) {
   // Every reader refuses such a name (64): it is never written either.
   if (!dataSet.empty() && !isSafeFileName(dataSet)) raise(err::BadFileName, "data-set name for master.dat");
-  writeItemLine(MasterFile, {Item::of(dataSet)});
+  return itemFileText({{Item::of(dataSet)}});
 }
+
+void writeMasterDat(const std::string& dataSet) { writeFileAtomic(MasterFile, masterDatText(dataSet)); }
 
 ChkNumbers readChk() {
   ItemReader in(ChkFile);

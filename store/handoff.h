@@ -18,6 +18,7 @@ inline const std::string MasterFile = "master.dat";
 inline const std::string ChkFile = "chk.s";
 inline const std::string DateFile = "date.tmp";
 inline const std::string TotalFile = "total.tmp";
+// The meal rewrites' new file in the older suite, a leftover now.
 inline const std::string MealTempFile = "mealtemp.tmp";
 
 // The current data-set name, quoted in the file. A name read back that could
@@ -25,6 +26,8 @@ inline const std::string MealTempFile = "mealtemp.tmp";
 // character, empty) is error 64, so it never reaches a file name.
 std::string readMasterDat();
 void writeMasterDat(const std::string& dataSet);
+// What writeMasterDat writes, for a FileChange that writes it with others.
+std::string masterDatText(const std::string& dataSet);
 
 // chk.s: two numbers, separated by a comma or a line end, read as single
 // precision. The second is the selector: what mwcore runs.

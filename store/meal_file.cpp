@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "base/error.h"
+#include "platform/disk_interface.h"
 #include "store/file_as_read.h"
+#include "store/file_change.h"
 #include "store/files.h"
 
 namespace mw {
@@ -24,17 +26,17 @@ std::uint64_t nextGeneration() {
 MealFile::MealFile(std::string fileName) : name_(std::move(fileName)) {}
 
 void MealFile::stampNow() {
-  stamp_ = fileStamp(name_);
+  stamp_ = disk().stamp(name_);
   recent_ = stampTooRecent(stamp_);
 }
 
 void MealFile::load() {
   // A writer between the stamp and the read shows as a stamp that moved.
   for (int attempt = 0;; ++attempt) {
-    FileStamp before = fileStamp(name_);
+    FileStamp before = disk().stamp(name_);
     if (!before.exists) {
       RecordFile(name_, MealRecord::Length);  // created empty
-      before = fileStamp(name_);
+      before = disk().stamp(name_);
     }
     std::string content = readWholeFile(name_);
     stampNow();
@@ -51,7 +53,7 @@ void MealFile::load() {
 }
 
 MealFile& MealFile::refresh() {
-  if (!loaded_ || fileStamp(name_) != stamp_) {
+  if (!loaded_ || disk().stamp(name_) != stamp_) {
     load();
   } else if (recent_) {
     // The stamp is as taken, but it was taken within the clock step of a
@@ -75,7 +77,7 @@ bool MealFile::unchangedSince(std::uint64_t generation) {
 }
 
 bool MealFile::changedOnDisk() const {
-  if (fileStamp(name_) != stamp_) return true;
+  if (disk().stamp(name_) != stamp_) return true;
   return recent_ && stamp_.exists && !fileHolds(name_, bytes_);
 }
 
@@ -149,10 +151,12 @@ std::string MealFile::setStrayBytesAside() {
   const auto whole = static_cast<std::size_t>(count()) * Length;
   if (whole == bytes_.size()) return {};
   const std::string aside = strayBytesAsideName(name_);
-  // Kept first: a crash before the cut leaves them in both, never in neither.
-  writeFileAtomic(aside, std::string_view(bytes_).substr(whole));
+  // One change, the bytes kept first: they end in both or in the meal file
+  // alone, never in neither.
   std::string content = bytes_.substr(0, whole);
-  writeFileAtomic(name_, content);
+  FileChange change;
+  change.put(aside, bytes_.substr(whole)).put(name_, content);
+  change.make();
   adopt(std::move(content));
   return aside;
 }
@@ -161,7 +165,7 @@ void MealFile::append(std::string_view record) {
   if (record.size() != Length) raise(err::IllegalCall, "a meal record is 127 bytes");
   for (int attempt = 0; attempt < 3; ++attempt) {
     refresh();
-    const FileStamp named = fileStamp(name_);
+    const FileStamp named = disk().stamp(name_);
     const long n = count() + 1;
     {
       RecordFile file(name_, MealRecord::Length);
@@ -174,7 +178,7 @@ void MealFile::append(std::string_view record) {
       requireWhole();
       file.write(n, record);
     }
-    const FileStamp now = fileStamp(name_);
+    const FileStamp now = disk().stamp(name_);
     if (now.inode == named.inode && now.device == named.device) {
       bytes_.resize(static_cast<std::size_t>(n - 1) * Length);
       bytes_.append(record);
@@ -204,20 +208,15 @@ void MealFile::replace(long n, std::string_view record) {
   rewrite(std::move(content));
 }
 
-void MealFile::rewrite(std::string content, const std::string& scratch) {
+void MealFile::rewrite(std::string content, const std::string& olderScratch) {
   // What is written was worked out from the bytes in memory: a file that is
   // no longer those is not overwritten.
   if (changedOnDisk()) raiseChangedElsewhere(name_);
   // The content was made from the records in memory: a part of one there
   // would be lost without a word.
   requireWhole();
-  if (scratch.empty()) {
-    writeFileAtomic(name_, content);
-  } else {
-    if (fileExists(scratch)) deleteFile(scratch);
-    writeFileAtomic(scratch, content);
-    replaceFile(scratch, name_);
-  }
+  if (!olderScratch.empty() && fileExists(olderScratch)) deleteFile(olderScratch);
+  changeFile(name_, content);
   adopt(std::move(content));
 }
 

@@ -5,7 +5,7 @@
 // looks at the file's stamp (inode, size, modification time) and reads it
 // again only when it changed, so a listing still shows the file as it is.
 // Every write goes to the disk first: an append writes one whole record, a
-// rewrite a complete new file renamed over the old one.
+// rewrite is a FileChange (store/file_change.h) of the file.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -89,11 +89,11 @@ class MealFile {
   void append(std::string_view record);
   // Record n replaced, through a complete new file.
   void replace(long n, std::string_view record);
-  // The whole file replaced by `content`: built complete and flushed under
-  // `scratch` (beside the file when empty), then renamed over it. A file
-  // that changed since it was last read or written here is error 75 and
-  // nothing is written.
-  void rewrite(std::string content, const std::string& scratch = "");
+  // The whole file replaced by `content`, as a FileChange. A file that
+  // changed since it was last read or written here is error 75 and nothing
+  // is written. `olderScratch`: the name the older suite built this
+  // rewrite under (mealtemp.tmp); a leftover of it is removed first.
+  void rewrite(std::string content, const std::string& olderScratch = "");
   // The file was just replaced whole with `content` by a writer of its own
   // (the sort): taken on without reading it back.
   void wrote(std::string content) { adopt(std::move(content)); }

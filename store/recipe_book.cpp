@@ -4,7 +4,7 @@
 
 #include "base/error.h"
 #include "store/csv.h"
-#include "platform/link_target.h"
+#include "platform/disk_interface.h"
 #include "store/files.h"
 
 namespace mw {
@@ -45,7 +45,7 @@ bool noFood(const FoodItemRecord& f) { return stripBlanks(f.get(FoodItemRecord::
 // The name the recipe file's old bytes are kept under while a change is
 // made: beside the file itself (the target of a link), so a rename puts it
 // back.
-std::string keptRecipeFile(const std::string& file) { return linkTarget(file) + ".was"; }
+std::string keptRecipeFile(const std::string& file) { return disk().target(file) + ".was"; }
 
 [[noreturn]] void badRow(const std::string& file, long line, const std::string& why) {
   raise(err::InputPastEnd, file + " line " + std::to_string(line) + ": " + why);
@@ -187,7 +187,7 @@ long RecipeBook::change(const Pending& pending, std::vector<Recipe> before, cons
   bool keptOld = false;
   if (existed) {
     try {
-      linkFile(linkTarget(file), kept);
+      linkFile(disk().target(file), kept);
       keptOld = true;
     } catch (const Error&) {
       // No second name to be had (a file system without them): the old
@@ -198,7 +198,7 @@ long RecipeBook::change(const Pending& pending, std::vector<Recipe> before, cons
     recipes_ = std::move(before);
     try {
       if (keptOld)
-        replaceFile(kept, linkTarget(file));
+        replaceFile(kept, disk().target(file));
       else if (!existed && fileExists(file))
         deleteFile(file);
       else if (existed)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "store/diary_days.h"
+#include "store/file_change.h"
 #include "store/files.h"
 
 namespace mw {
@@ -132,7 +133,7 @@ WeightRead readWeights(const std::string& dataSet) {
 }
 
 void writeWeights(const std::string& dataSet, const WeightLog& log) {
-  writeFileAtomic(weightFileName(dataSet), weightsText(log));
+  changeFile(weightFileName(dataSet), weightsText(log));
 }
 
 void writeWeights(const std::string& dataSet, const WeightLog& log, WeightRead& read) {

@@ -1,6 +1,8 @@
 // Runs one rewrite of the suite through its real screen routines, with the
 // keys a user would press fed to a headless console, so that a tracer can
-// kill it at any system call; and checks a folder left by such a kill.
+// kill it at any system call; and checks a folder left by such a kill, after
+// the recovery the next start runs (RemoveDeadLeftovers, which finishes a
+// change cut short with RecoverFileChanges).
 //   crash_driver list                  the operations
 //   crash_driver setup OP              writes the folder the operation starts from
 //   crash_driver run OP                runs it in the current folder
@@ -20,14 +22,18 @@
 #include <string>
 #include <vector>
 
+#include "app/leftovers.h"
 #include "base/error.h"
 #include "core/copy_meal_date.h"
 #include "core/meal_day_editor.h"
 #include "core/meal_deletion.h"
 #include "core/meal_entry.h"
 #include "core/sortfile.h"
+#include "core/stray_bytes.h"
 #include "menu/food_bank_screen.h"
+#include "menu/goals_form_screen.h"
 #include "menu/weight_screen.h"
+#include "platform/program.h"
 #include "start/current_data_set.h"
 #include "start/data_set_list.h"
 #include "start/launcher.h"
@@ -35,6 +41,7 @@
 #include "store/day_notes.h"
 #include "store/files.h"
 #include "store/food_bank.h"
+#include "store/goals.h"
 #include "store/handoff.h"
 #include "store/meal_date_key.h"
 #include "store/recipe_book.h"
@@ -130,6 +137,18 @@ void setupNoWeights() {
 void setupDamagedNotes() {
   setupUsual();
   mw::writeFileAtomic("diet.nts", "01/15/94  ate out\r\nno date here\r\n03/02/94  headache after lunch\r\n");
+}
+
+// The usual folder with goals for diet.
+void setupWithGoals() {
+  setupUsual();
+  mw::writeGoals("diet", mw::defaultGoals());
+}
+
+// The meal file of diet ending in 60 stray bytes, part of a record.
+void setupStrayBytes() {
+  setupUsual();
+  mw::writeFileAtomic("diet.mfl", mw::readWholeFile("diet.mfl") + std::string(60, 'x'));
 }
 
 // The usual folder, and a recipe SOUP of diet (two cups of MILK, two
@@ -356,6 +375,24 @@ const std::map<std::string, Operation>& operations() {
        {setupNoWeights, [] { weightScreen(std::vector<std::string>{key::Ins} + keysOf("L030394160\r")); }}},
       {"weight-remove", {setupUsual, [] { weightScreen({key::Del, "Y"}); }}},
       {"weight-drop-damaged", {setupDamagedWeights, [] { weightScreen({"Y"}); }}},
+      // Calories of the goals become 2200.
+      {"goals-save",
+       {setupWithGoals,
+        [] {
+          mw::DataSet dataSet("diet");
+          mw::HeadlessConsole con;
+          con.type("2200").press(key::F10);
+          runScreen([&] { mw::GoalsFormScreen(con, dataSet); });
+        }}},
+      // Y keeps the stray bytes in diet.mfl.partial and cuts the meal file.
+      {"stray-bytes-aside",
+       {setupStrayBytes,
+        [] {
+          mw::DataSet dataSet("diet");
+          mw::HeadlessConsole con;
+          con.press("y").press("x");
+          runScreen([&] { mw::OfferStrayBytesAside(con, dataSet); });
+        }}},
       {"torn-rewrite", {setupUsual, tornRewrite, true}},
   };
   return ops;
@@ -441,6 +478,12 @@ std::string outcomeFault(const std::string& op) {
     return weights == mw::WeightLog{mw::WeightUnit::Kg, {{"01/15/94", 720}}} && mw::fileExists("diet.wgt.bad")
                ? ""
                : "the damaged line was not dropped with a copy kept";
+  if (op == "goals-save")
+    return mw::readGoals("diet").goals.amount[mw::Calories] == 2200.0 ? "" : "the calories goal is not 2200";
+  if (op == "stray-bytes-aside")
+    return meals.size() == 7 && mw::fileSize("diet.mfl") == 7 * 127 && mw::fileSize("diet.mfl.partial") == 60
+               ? ""
+               : "the stray bytes were not set aside";
   if (op == "food-add") return holds(foodNames("diet"), "BAGEL") ? "" : "BAGEL not added";
   if (op == "food-change") {
     mw::FoodBank bank("diet");
@@ -492,7 +535,7 @@ struct Folder {
 // (a sort's copy, a rewrite's temporary file, a lock): it is not compared,
 // and one that the finished operation does not leave is a leftover.
 bool isDataFile(const std::string& name) {
-  for (const char* ext : {".mfl", ".hfl", ".dsc", ".rcp", ".nts", ".nts.bad", ".wgt", ".wgt.bad"})
+  for (const char* ext : {".mfl", ".mfl.partial", ".hfl", ".dsc", ".rcp", ".gol", ".nts", ".nts.bad", ".wgt", ".wgt.bad"})
     if (name.ends_with(ext) && name.size() > 4 && name[0] != '.') return true;
   return name == mw::ListFile || name == mw::MasterFile || name == mw::ChkFile || name == mw::DateFile;
 }
@@ -509,6 +552,9 @@ std::set<std::string> namesIn(const fs::path& folder) {
 void checkMealEntryStoresThePickedFood(const fs::path& here, std::vector<std::string>& faults) {
   mw::DataSet dataSet("diet");
   if (!fs::exists(here / "diet.hfl") || !fs::exists(here / "date.tmp")) return;
+  // A meal file with stray bytes (as before their setting aside) is refused
+  // by meal entry until they are set aside: there is no line to store.
+  if (mw::fileSize("diet.mfl") % mw::MealRecord::Length != 0) return;
   const fs::path probe = here.string() + ".probe";
   fs::remove_all(probe);
   fs::copy(here, probe, fs::copy_options::recursive);
@@ -551,9 +597,40 @@ std::vector<std::string> readListAndCurrent(const std::string& when, std::vector
   return listed;
 }
 
+// The files that change together of one version: both as before, or both
+// as after (a file the operation did not change is either): each food
+// bank's two, and a meal file with the stray bytes set aside from it.
+void checkGroupsOfOneVersion(const fs::path& before, const fs::path& after, std::vector<std::string>& faults) {
+  const Folder was{before}, will{after}, now{fs::current_path()};
+  std::set<std::string> names = namesIn(before);
+  for (const auto& n : namesIn(fs::current_path())) names.insert(n);
+  const auto version = [&](const std::string& file) {
+    const std::string bytes = now.bytes(file);
+    const bool old = bytes == was.bytes(file), fresh = bytes == will.bytes(file);
+    return old && !fresh ? 'b' : fresh && !old ? 'a' : '?';
+  };
+  for (const std::string& name : names) {
+    if (name[0] == '.') continue;
+    std::string partner;
+    if (name.ends_with(".hfl")) partner = name.substr(0, name.size() - 4) + ".dsc";
+    if (name.ends_with(".mfl")) partner = name + ".partial";
+    if (partner.empty()) continue;
+    const char one = version(name), other = version(partner);
+    if (one != '?' && other != '?' && one != other) faults.push_back(name + " and " + partner + " are of two versions");
+  }
+}
+
 int check(const fs::path& before, const fs::path& after) {
   std::vector<std::string> faults, scratch;
   const fs::path here = fs::current_path();
+  // The next start first finishes a change cut short and removes what the
+  // killed run left.
+  try {
+    (void)mw::RemoveDeadLeftovers(fs::exists(ramFolder()) ? ramFolder() : std::string(), mw::processId());
+  } catch (const mw::Error& e) {
+    faults.push_back("the recovery fails: error " + std::to_string(e.number()));
+  }
+  checkGroupsOfOneVersion(before, after, faults);
   checkMealEntryStoresThePickedFood(here, faults);
 
   // The next start reads the list, master.dat and every listed food bank,

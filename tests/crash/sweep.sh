@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Kills each rewrite of the suite at every one of its system calls (strace's
 # fault injection: SIGKILL on entry to the N-th call of a kind) and checks
-# the folder each kill leaves: meal entry there stores the food picked;
+# the folder each kill leaves, once the next start's clean-up has finished a
+# change cut short (RecoverFileChanges): meal entry there stores the food picked;
 # filedata.lst and master.dat read and agree; every listed food bank opens
-# (a .dsc behind its .hfl is repaired by then); every file of the user's is
-# then as it was before or as it is after (the meal file so in whole
-# records); the next start runs clean. Known faults whose fixes are in hand
+# and both files of each food bank are of one version; every file of the
+# user's is then as it was before or as it is after (the meal file so in
+# whole records); the next start runs clean. Known faults whose fixes are in hand
 # elsewhere (known_wrong.txt) are counted apart.
 #   tests/crash/sweep.sh [--quick] DRIVER [OPERATION...]
 # DRIVER is the built crash_driver. --quick kills only at the calls that

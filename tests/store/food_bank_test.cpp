@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "base/error.h"
+#include "store/file_change.h"
 #include "store/files.h"
 #include "support/temp_folder.h"
 
@@ -198,7 +199,7 @@ TEST(FoodBankSearch, FirstAtOrAfterTheTypedLetters) {
   for (const Case& c : cases) EXPECT_EQ(bank.firstAtOrAfter(c.letters), c.record) << "'" << c.letters << "'";
 }
 
-// The write that was cut between the two renames: .hfl is new, .dsc old.
+// An older run's write cut between the two renames: .hfl is new, .dsc old.
 TEST(FoodBankRepair, InterruptionBetweenTheRenamesIsRepairedFromTheItemFile) {
   TempFolder tmp;
   std::vector<FoodItemRecord> items = {food("Apple"), food("Cheese")};
@@ -209,11 +210,11 @@ TEST(FoodBankRepair, InterruptionBetweenTheRenamesIsRepairedFromTheItemFile) {
   FoodBank bank("diet");
   std::string newItems = items[0].bytes() + food("Bagel").bytes() + items[1].bytes();
   std::string newNames = nameOf(items[0], 'x').bytes() + nameOf(food("Bagel")).bytes() + nameOf(items[1], 'y').bytes();
-  struct PowerCut {};
-  EXPECT_THROW(mw::writeFoodBankFiles("diet", newItems, newNames, [] { throw PowerCut{}; }), PowerCut);
-  EXPECT_EQ(TempFolder::read("diet.hfl"), newItems);  // .hfl goes first
+  // What an older run left when it was cut between its renames: .hfl went
+  // first, the new .dsc still beside the old one.
+  TempFolder::write("diet.hfl", newItems);
+  TempFolder::write("diet.dsc.new", newNames);
   EXPECT_EQ(TempFolder::read("diet.dsc"), oldNames);
-  EXPECT_TRUE(mw::fileExists("diet.dsc.new"));
 
   FoodBank reopened("diet");
   EXPECT_TRUE(reopened.repaired());
@@ -227,6 +228,26 @@ TEST(FoodBankRepair, InterruptionBetweenTheRenamesIsRepairedFromTheItemFile) {
 
   FoodBank thirdTime("diet");
   EXPECT_FALSE(thirdTime.repaired());
+}
+
+// This run's write cut between the two renames: the next open finishes it,
+// so nothing needs a repair and every spare byte is the new file's.
+TEST(FoodBankRepair, AWriteCutBetweenTheRenamesIsFinishedByTheNextOpen) {
+  TempFolder tmp;
+  std::vector<FoodItemRecord> items = {food("Apple"), food("Cheese")};
+  writeBank("diet", items, {nameOf(items[0], 'x'), nameOf(items[1], 'y')});
+  const std::string newItems = items[0].bytes() + food("Bagel").bytes() + items[1].bytes();
+  const std::string newNames =
+      nameOf(items[0], 'x').bytes() + nameOf(food("Bagel"), 'z').bytes() + nameOf(items[1], 'y').bytes();
+  struct PowerCut {};
+  EXPECT_THROW(mw::writeFoodBankFiles("diet", newItems, newNames, [] { throw PowerCut{}; }), PowerCut);
+  EXPECT_EQ(TempFolder::read("diet.hfl"), newItems);  // .hfl goes first
+
+  FoodBank reopened("diet");
+  EXPECT_FALSE(reopened.repaired());
+  EXPECT_EQ(TempFolder::read("diet.dsc"), newNames);
+  EXPECT_EQ(reopened.nameRecord(2).get(FoodNameRecord::Spare), "z");
+  EXPECT_FALSE(mw::fileExists(mw::FileChangeIntent));
 }
 
 TEST(FoodBankRepair, DisagreementsFoundWhenOpening) {
