@@ -26,6 +26,11 @@ constexpr int MessageRow = 24;
 
 const char* const kWeekdays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
+long dayOf(const std::string& date) {
+  const auto when = calendarDate(date);
+  return when ? dayNumber(*when) : 0;
+}
+
 std::string weekdayOf(const std::string& date) {
   const auto when = calendarDate(date);
   return when ? kWeekdays[weekday(dayNumber(*when))] : "";
@@ -70,10 +75,16 @@ class WeightList {
   }
 
  private:
-  // The list anew from the log, the bar on `date`.
+  // The list with `date` in it (put at its place, newest first, when it is
+  // new: the log is not sorted again), the bar on it.
   void relistAt(const std::string& date) {
-    dates_ = weightDatesNewestFirst(read_.log);
-    showAt(std::find(dates_.begin(), dates_.end(), date) - dates_.begin() + 1);
+    const long day = dayOf(date);
+    const auto at = std::lower_bound(dates_.begin(), dates_.end(), date, [day](const std::string& d, const std::string& t) {
+      const long dd = dayOf(d);
+      return dd != day ? dd > day : d < t;
+    });
+    const auto placed = at != dates_.end() && *at == date ? at : dates_.insert(at, date);
+    showAt(placed - dates_.begin() + 1);
   }
   // The list anew from the log, the bar on entry `bar` (from 1).
   void relist(long bar) {
@@ -206,7 +217,8 @@ class WeightList {
     if (!YesNo(console_)) return;
     const long bar = list_->cursor().current();
     if (!writeChanged([&](WeightLog& log) { log.weights.erase(date); })) return;
-    relist(bar);
+    dates_.erase(dates_.begin() + (bar - 1));
+    showAt(bar);
     message_ = "The weight of " + date + " is removed.";
   }
 
