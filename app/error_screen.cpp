@@ -1,5 +1,6 @@
 #include "app/error_screen.h"
 
+#include "base/error.h"
 #include "base/numbers.h"
 #include "ui/message_box.h"
 #include "ui/tell_box.h"
@@ -9,7 +10,7 @@ namespace mw {
 void WriteErrorLines(Console& console, int number) {
   Screen& s = console.screen();
   s.writeAt(12, 28, "An ERROR has occurred.....");
-  if (number == 53) {
+  if (number == err::FileNotFound) {
     s.writeAt(14, 28, "    ..... FILE not found!");
   } else if (number > 20 && number < 30) {
     s.writeAt(14, 28, "  .....CHECK your Printer!");

@@ -32,7 +32,7 @@ bool startsHere = false;
 
 bool SuiteStartsHere() { return startsHere; }
 
-bool HoldDataFolder(Console& console, const FolderHold& hold) {
+bool EnterDataFolder(Console& console, const FolderHold& hold) {
   startsHere = hold.held && !hold.handedOver;
   if (!hold.held) {
     ShowFolderInUse(console, hold.holder);

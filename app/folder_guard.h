@@ -17,7 +17,7 @@ std::string folderLockFailureText(const FolderHold& hold);
 // leftovers removed, see leftovers.h; the user is told of a change found). Otherwise the user is told that Mealwise is already open in
 // this folder, with that process's id, and a key is waited for; the caller
 // then ends with a non-zero status, having read and written nothing.
-bool HoldDataFolder(Console& console, const FolderHold& hold);
+bool EnterDataFolder(Console& console, const FolderHold& hold);
 
 // Whether the hold was taken by this program rather than handed over: this
 // program is the first of its suite (it looks for what needs doing once).

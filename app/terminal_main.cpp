@@ -47,7 +47,7 @@ int runOnTerminal(int argc, char** argv, const ProgramUsage& usage, const std::f
     return 1;
   }
   // Another suite at work in this folder: leave without touching a file.
-  if (!HoldDataFolder(*console, hold)) return 2;
+  if (!EnterDataFolder(*console, hold)) return 2;
   KeepFreedMemory();
   if (atSuiteStart && SuiteStartsHere()) {
     try {

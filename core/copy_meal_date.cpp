@@ -5,19 +5,19 @@
 
 #include "base/error.h"
 #include "base/numbers.h"
-#include "core/meal_day.h"
-#include "core/meal_entry_loop.h"
+#include "diary/meal_day.h"
+#include "diary/meal_sort_offer.h"
 #include "store/files.h"
 #include "store/handoff.h"
 #include "store/meal_file.h"
 #include "store/records.h"
 #include "store/today_date.h"
 #include "terminal/keys.h"
+#include "ui/ask_date.h"
 #include "ui/changed_elsewhere.h"
 #include "ui/char_run.h"
 #include "ui/choice.h"
-#include "ui/date_input.h"
-#include "ui/message_box.h"
+#include "ui/tell_box.h"
 
 namespace mw {
 
@@ -27,27 +27,12 @@ constexpr int LinesPerPage = LastLineRow - FirstLineRow + 1;
 
 // Meal entry's date prompt under another question; nothing when the user
 // pressed Esc.
-std::optional<std::string> askDate(Console& console, const std::string& question) {
+std::optional<std::string> askCopyDate(Console& console, const std::string& question) {
   Screen& s = console.screen();
   s.setColours(7, 1);
   s.clear();
-  MessageBox(console);
-  s.writeAt(12, 40 - static_cast<int>(question.size()) / 2, question);
-  s.writeAt(16, 34, "or ESC to exit.");
-  const std::string today = todayDateText();
-  s.writeAt(17, 30, todayKeyHint(today));
-  const std::optional<DateParts> date = DateInput(console, 14, 34, {}, today);
-  if (!date) return std::nullopt;
-  return date->text();
-}
-
-// Lines of up to 46 characters, the inside of the box from column 20.
-void tell(Console& console, const std::vector<std::string>& lines) {
-  MessageBox(console);
-  int row = 11;
-  for (const std::string& line : lines) console.screen().writeAt(row++, 20, line);
-  console.screen().writeAt(15, 20, "Press a key to go on.");
-  console.waitKey();
+  return AskDate(console, {12, 40 - static_cast<int>(question.size()) / 2, question}, {16, 34, "or ESC to exit."},
+                 {.todayDate = todayDateText()});
 }
 
 ShownValues shownValues(const MealRecord& r) {
@@ -64,8 +49,8 @@ std::vector<MealRecord> linesOf(const std::vector<MealRecord>& meals, const std:
 }
 
 // One page of the lines to copy on the meal-day screen of their date.
-void showPage(Console& console, DataSet& dataSet, const std::string& from, const std::vector<MealRecord>& lines,
-              std::size_t first, const std::string& to) {
+void showCopyPage(Console& console, DataSet& dataSet, const std::string& from, const std::vector<MealRecord>& lines,
+                  std::size_t first, const std::string& to) {
   Screen& s = console.screen();
   MealDayHeader(console, dataSet, from);
   s.writeAt(2, 2, charRun(176, 12), 7, 1);
@@ -92,7 +77,7 @@ bool confirmCopy(Console& console, DataSet& dataSet, const std::string& from, co
                  const std::string& to) {
   std::size_t first = 0;
   for (;;) {
-    showPage(console, dataSet, from, lines, first, to);
+    showCopyPage(console, dataSet, from, lines, first, to);
     const std::string k = WaitForChoice(
         console, {"Y", "y", "N", "n", std::string(key::Esc), std::string(key::PgDn), std::string(key::PgUp)});
     if (k == "Y" || k == "y") return true;
@@ -106,7 +91,7 @@ bool confirmCopy(Console& console, DataSet& dataSet, const std::string& from, co
 void checkLimits(Console& console, const std::vector<MealRecord>& meals, const std::vector<MealRecord>& copied,
                  const std::string& to) {
   if (static_cast<long>(meals.size() + copied.size()) > MealFile::MaxRecords) {
-    tell(console, {"The meal file would hold more", "than 32,767 lines.", "Nothing has been copied."});
+    TellInBox(console, {"The meal file would hold more", "than 32,767 lines.", "Nothing has been copied."});
     raise(err::Overflow, "meal file beyond 32,767 records");
   }
   ShownValues totals{};
@@ -118,7 +103,7 @@ void checkLimits(Console& console, const std::vector<MealRecord>& meals, const s
       }
   } catch (const Error& e) {
     if (e.number() != err::Overflow) throw;
-    tell(console, {"The day totals of " + to, "would go beyond 32,767.", "Nothing has been copied."});
+    TellInBox(console, {"The day totals of " + to, "would go beyond 32,767.", "Nothing has been copied."});
     throw;
   }
 }
@@ -159,24 +144,24 @@ void CopyMealDate(Console& console, DataSet& dataSet, const SortPlatform& platfo
   std::string from;
   std::vector<MealRecord> lines;
   for (;;) {
-    const auto date = askDate(console, "Copy the meals of which date?");
+    const auto date = askCopyDate(console, "Copy the meals of which date?");
     if (!date) return;
     lines = linesOf(*meals, *date);
     if (!lines.empty()) {
       from = *date;
       break;
     }
-    tell(console, {"No meal lines are recorded for " + *date + "."});
+    TellInBox(console, {"No meal lines are recorded for " + *date + "."});
   }
   std::string to;
   for (;;) {
-    const auto date = askDate(console, "Copy them to which date?");
+    const auto date = askCopyDate(console, "Copy them to which date?");
     if (!date) return;
     if (*date != from) {
       to = *date;
       break;
     }
-    tell(console, {"The lines are already on " + from + ":", "give another date."});
+    TellInBox(console, {"The lines are already on " + from + ":", "give another date."});
   }
 
   for (;;) {
@@ -190,7 +175,7 @@ void CopyMealDate(Console& console, DataSet& dataSet, const SortPlatform& platfo
       TellChangedElsewhere(console, owner.fileName());
       now = mealsNow(owner);
       lines = linesOf(*meals, from);
-      if (lines.empty()) return tell(console, {"No meal lines are recorded for " + from + "."});
+      if (lines.empty()) return TellInBox(console, {"No meal lines are recorded for " + from + "."});
       continue;
     }
     break;
@@ -201,7 +186,8 @@ void CopyMealDate(Console& console, DataSet& dataSet, const SortPlatform& platfo
   std::string content = now.bytes.substr(0, now.records.size() * MealRecord::Length);
   for (const MealRecord& r : lines) content += r.bytes();
   owner.rewrite(std::move(content));
-  tell(console, {std::to_string(lines.size()) + (lines.size() == 1 ? " line" : " lines") + " copied to " + to + "."});
+  TellInBox(console,
+            {std::to_string(lines.size()) + (lines.size() == 1 ? " line" : " lines") + " copied to " + to + "."});
   OfferMealSort(console, dataSet, platform);
 }
 

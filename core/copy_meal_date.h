@@ -5,7 +5,7 @@
 // Then the sort is offered, as after meal entry.
 #include <string>
 
-#include "core/sortfile.h"
+#include "diary/sortfile.h"
 #include "store/data_set.h"
 #include "terminal/console.h"
 

@@ -2,8 +2,8 @@
 // starting mwmenu again.
 #include "app/app.h"
 #include "app/terminal_main.h"
-#include "core/conflict_merge.h"
 #include "core/worker.h"
+#include "diary/conflict_merge.h"
 #include "platform/program.h"
 
 int main(int argc, char** argv) {

@@ -2,17 +2,17 @@
 
 #include "base/numbers.h"
 #include "core/date_page.h"
-#include "core/day_note.h"
 #include "core/line_amount.h"
 #include "core/meal_deletion.h"
 #include "core/meal_entry.h"
-#include "core/shaded_top.h"
 #include "core/sort_advice.h"
+#include "diary/day_note.h"
 #include "store/handoff.h"
 #include "store/records.h"
 #include "terminal/keys.h"
 #include "ui/choice.h"
 #include "ui/message_box.h"
+#include "ui/shaded_top.h"
 
 namespace mw {
 

@@ -3,7 +3,7 @@
 // offer to sort the meal file.
 #include <string>
 
-#include "core/sortfile.h"
+#include "diary/sortfile.h"
 #include "store/data_set.h"
 #include "terminal/console.h"
 
@@ -13,9 +13,5 @@ namespace mw {
 // or "Would you like to enter another date?" is answered N; then "Would you
 // like to SORT Files ?" and, on Y, sorts <dataSet>.mfl by its dates.
 void MealEntryLoop(Console& console, DataSet& dataSet, const SortPlatform& platform = SortPlatform::system());
-
-// "Would you like to SORT Files ?" and, on Y, the sort of <dataSet>.mfl by
-// its dates, as meal entry offers it after new lines.
-void OfferMealSort(Console& console, DataSet& dataSet, const SortPlatform& platform);
 
 }  // namespace mw

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "base/numbers.h"
-#include "core/day_note.h"
-#include "core/meal_day.h"
+#include "diary/day_note.h"
+#include "diary/meal_day.h"
 #include "store/handoff.h"
 #include "store/meal_file.h"
 #include "store/records.h"

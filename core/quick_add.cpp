@@ -6,6 +6,7 @@
 #include "terminal/keys.h"
 #include "ui/box.h"
 #include "ui/edit_field.h"
+#include "ui/form_fields.h"
 
 namespace mw {
 
@@ -68,13 +69,10 @@ std::optional<FoodItemRecord> QuickAddForm(Console& console) {
   drawForm(s, form);
   const std::vector<std::string> ends{key::Enter, key::Esc, key::Up, key::Down, key::Tab, key::F10};
   int field = 0;
+  const auto text = [&form](int f) -> std::string& { return form.text[formField(f)]; };
   for (;;) {
-    const std::string k = EditFieldText(console, place(field), form.text[formField(field)], ends);
+    const std::string k = EditFormFields(console, field, QuickAddFields - 1, place, text, ends);
     if (k == key::Esc) return std::nullopt;
-    if (const int to = formStep(k, field, QuickAddFields - 1); to >= 0) {
-      field = to;
-      continue;
-    }
     FoodForm checked = form;
     if (checked.text[FoodForm::Name].find_first_not_of(' ') == std::string::npos)
       checked.text[FoodForm::Name] = QuickAddName;

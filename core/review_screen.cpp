@@ -5,30 +5,18 @@
 #include "core/meal_day_editor.h"
 #include "core/meal_deletion.h"
 #include "core/overall_averages.h"
-#include "core/shaded_top.h"
 #include "core/vitamin_table.h"
 #include "store/meal_file.h"
 #include "store/records.h"
 #include "terminal/keys.h"
-#include "ui/date_input.h"
+#include "ui/ask_date.h"
 #include "ui/message_box.h"
+#include "ui/shaded_top.h"
+#include "ui/table_grid.h"
 
 namespace mw {
 
 namespace {
-
-// The grid's seven columns: widths of the runs between the dividers.
-constexpr int GridRuns[] = {11, 11, 9, 8, 8, 8, 8};
-
-std::string gridRow(char fill, char divider, bool tail) {
-  std::string row;
-  for (int run : GridRuns) {
-    row.append(static_cast<std::size_t>(run), fill);
-    row += divider;
-  }
-  if (tail) row.append(10, fill);
-  return row;
-}
 
 // The review lists from the last record however long the file is.
 constexpr long FromTheEnd = std::numeric_limits<long>::max();
@@ -37,13 +25,10 @@ enum class Next { Restart, List };
 
 // The F1 prompt: a date typed into the masked field, or false on escape.
 bool askReviewDate(Console& console, std::string& date) {
-  MessageBox(console);
-  Screen& s = console.screen();
-  s.writeAt(12, 29, "Enter Date to View : ");
-  s.writeAt(18, 53, " ESC to exit ");
-  const std::optional<DateParts> parts = DateInput(console, 14, 31);
-  if (!parts) return false;
-  date = parts->text();
+  const std::optional<std::string> asked =
+      AskDate(console, {12, 29, "Enter Date to View : "}, {18, 53, " ESC to exit "}, {.column = 31});
+  if (!asked) return false;
+  date = *asked;
   return true;
 }
 
@@ -55,10 +40,7 @@ void DrawIntakeFrame(Console& console, const DataSet& dataSet, const std::vector
   s.writeAt(2, 25, " Intake Average for : " + dataSet.name() + " ");
   for (const auto& [col, text] : headings) s.writeAt(5, col, text, 7, 4);
   s.writeAt(2, 67, " ESC to exit ");
-  s.setColours(7, 1);
-  s.writeAt(6, 1, gridRow('\xC4', '\xC2', true));
-  for (int r = 7; r <= 20; ++r) s.writeAt(r, 1, gridRow(' ', '\xB3', false));
-  s.writeAt(21, 1, gridRow('\xC4', '\xC1', true));
+  DrawTableGrid(s, 6, 21);
   s.writeAt(23, 1, "  Press ");
   s.writeAt(23, 9, " F8 ", 4, 7);
   s.writeAt(23, 13, " for Overall Daily Averages.", 7, 1);

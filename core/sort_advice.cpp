@@ -1,6 +1,6 @@
 #include "core/sort_advice.h"
 
-#include "core/sortfile.h"
+#include "diary/sortfile.h"
 #include "store/meal_file.h"
 #include "store/records.h"
 #include "terminal/keys.h"

@@ -15,7 +15,7 @@ namespace mw {
 
 WorkerState StartUp() {
   std::string name = readListedDataSet();
-  const double selector = readChk().selector;
+  const int selector = wholeSelector(readChk().selector);
   return WorkerState{DataSet(std::move(name)), selector};
 }
 

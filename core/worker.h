@@ -14,8 +14,8 @@ namespace mw {
 // What every routine of mwcore shares for the whole run.
 struct WorkerState {
   DataSet dataSet;      // the one listed in master.dat, for the whole run
-  double selector = 0;  // MealEntrySelector, MealReviewSelector, CopyMealDateSelector, FindFoodSelector;
-                        // anything else no activity
+  int selector = 0;  // MealEntrySelector, MealReviewSelector, CopyMealDateSelector, FindFoodSelector;
+                     // anything else no activity
 };
 
 // Start-up: the data-set name from master.dat, then the numbers of chk.s

@@ -4,6 +4,7 @@
 #include "menu/food_screen_frame.h"
 #include "terminal/keys.h"
 #include "ui/changed_elsewhere.h"
+#include "ui/form_fields.h"
 #include "ui/list_frame.h"
 
 namespace mw {
@@ -56,17 +57,14 @@ long FoodFormScreen(Console& console, FoodBank& bank, FoodForm form, long editin
   const std::vector<std::string> ends{key::Enter, key::Esc, key::Up, key::Down, key::Tab, key::F10};
   const int last = FoodForm::FieldCount - 1;
   int field = 0;
+  const auto text = [&form](int f) -> std::string& { return form.text[f]; };
   for (;;) {
-    const std::string k = EditFieldText(console, foodFormField(field), form.text[field], ends);
+    const std::string k = EditFormFields(console, field, last, foodFormField, text, ends);
     if (k == key::Esc) {
       if (form.text == opened.text ||
           ConfirmLeaveForm(console, "Leave this form without saving?", "What you typed here would be lost."))
         return 0;
       drawForm(s, bank, form, editing);  // back to the same field, nothing lost
-      continue;
-    }
-    if (const int to = formStep(k, field, last); to >= 0) {
-      field = to;
       continue;
     }
     const FormProblem problem = checkFoodForm(form, bank, editing);

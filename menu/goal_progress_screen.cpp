@@ -9,9 +9,8 @@
 #include "store/food_form.h"
 #include "store/today_date.h"
 #include "terminal/keys.h"
-#include "ui/date_input.h"
+#include "ui/ask_date.h"
 #include "ui/list_frame.h"
-#include "ui/message_box.h"
 
 namespace mw {
 
@@ -63,16 +62,9 @@ void drawLine(Screen& s, int row, int n, const std::optional<double>& goal, std:
 }
 
 // The date asked for as meal entry asks; nothing on Esc.
-std::optional<std::string> askDate(Console& console, const std::string& latest) {
-  MessageBox(console);
-  Screen& s = console.screen();
-  s.writeAt(12, 31, "Enter date as MM/DD/YY", 7, 1);
-  s.writeAt(16, 25, "Enter for " + latest + ", or ESC to exit.", 7, 1);
-  const std::string today = todayDateText();
-  s.writeAt(17, 30, todayKeyHint(today), 7, 1);
-  const std::optional<DateParts> date = DateInput(console, 14, 34, latest, today);
-  if (!date) return std::nullopt;
-  return date->text();
+std::optional<std::string> askProgressDate(Console& console, const std::string& latest) {
+  return AskDate(console, {12, 31, "Enter date as MM/DD/YY"}, {16, 25, "Enter for " + latest + ", or ESC to exit."},
+                 {.enterDate = latest, .todayDate = todayDateText()});
 }
 
 }  // namespace
@@ -113,7 +105,7 @@ void GoalProgressScreen(Console& console, DataSet& dataSet) {
   const std::optional<GoalData> data = OpenGoalData(console, dataSet);
   if (!data) return;
   const std::vector<DiaryDay>& days = data->diary.days;
-  std::optional<std::string> date = askDate(console, days.back().date);
+  std::optional<std::string> date = askProgressDate(console, days.back().date);
   if (!date) return;
   Screen& s = console.screen();
   for (;;) {
@@ -121,7 +113,7 @@ void GoalProgressScreen(Console& console, DataSet& dataSet) {
     const std::string k = console.waitKey();
     if (k == key::Esc) return;
     if (k == key::F1) {
-      if (auto typed = askDate(console, *date)) date = *typed;
+      if (auto typed = askProgressDate(console, *date)) date = *typed;
     } else if (k == key::Up || k == key::PgUp) {
       const std::size_t at = data->diary.lowerBound(*date);
       if (at > 0) date = days[at - 1].date;

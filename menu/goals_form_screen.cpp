@@ -8,6 +8,7 @@
 #include "terminal/keys.h"
 #include "ui/changed_elsewhere.h"
 #include "ui/choice.h"
+#include "ui/form_fields.h"
 #include "ui/list_frame.h"
 #include "ui/message_box.h"
 
@@ -17,12 +18,6 @@ namespace {
 
 constexpr int HeadingRow = 6, FirstRow = 7, NoteRow = 22, ProblemRow = 23;
 constexpr int LabelColumn = 4, KindColumn = 24, FieldColumn = 38, UnitColumn = 49, DefaultColumn = 58;
-
-void showProblem(Screen& s, const std::string& message) {
-  std::string line = message.empty() ? std::string() : " " + message;
-  line.resize(78, ' ');
-  s.writeAt(ProblemRow, 2, line, 7, message.empty() ? 1 : 4);
-}
 
 void drawForm(Screen& s, DataSet& dataSet, const GoalsForm& form) {
   DrawListFrame(s, "*****  " + dataSet.name() + "'s   D A I L Y   G O A L S  ***** ", "What to eat each day");
@@ -89,8 +84,9 @@ bool GoalsFormScreen(Console& console, DataSet& dataSet) {
   const std::vector<std::string> ends{key::Enter, key::Esc, key::Up, key::Down, key::Tab, key::F10, key::F2};
   const int last = GoalsFormFields - 1;
   int field = 0;
+  const auto text = [&form](int f) -> std::string& { return form.text[f]; };
   for (;;) {
-    const std::string k = EditFieldText(console, goalsFormField(field), form.text[field], ends);
+    const std::string k = EditFormFields(console, field, last, goalsFormField, text, ends);
     if (k == key::Esc) {
       if (form.text == opened.text ||
           ConfirmLeaveForm(console, "Leave this form without saving?", "What you typed here would be lost."))
@@ -106,13 +102,9 @@ bool GoalsFormScreen(Console& console, DataSet& dataSet) {
       drawForm(s, dataSet, form);
       continue;
     }
-    if (const int to = formStep(k, field, last); to >= 0) {
-      field = to;
-      continue;
-    }
     const FormProblem problem = checkGoalsForm(form);
     if (!problem.ok()) {
-      showProblem(s, problem.message);
+      ShowFormProblem(s, ProblemRow, problem.message);
       field = problem.field;
       continue;
     }

@@ -4,7 +4,7 @@
 
 #include "app/terminal_main.h"
 #include "base/error.h"
-#include "core/conflict_merge.h"
+#include "diary/conflict_merge.h"
 #include "menu/main_menu.h"
 #include "platform/program.h"
 #include "store/files.h"
@@ -21,9 +21,9 @@ int main(int argc, char** argv) {
           while (!console.readKey().empty()) {
           }
           const std::string folder = mw::programFolder();
-          mw::MenuLauncher launcher{[folder](const std::string& name) { return mw::fileExists(folder + "/" + name); },
-                                    mw::startProgram};
-          mw::RunMainMenu(console, mw::MainMenuChoices(), launcher);
+          mw::SuitePrograms programs{[folder](const std::string& name) { return mw::fileExists(folder + "/" + name); },
+                                     mw::startProgram};
+          mw::RunMainMenu(console, mw::MainMenuChoices(), programs);
           return 0;
         } catch (const mw::Error& e) {
           std::fprintf(stderr, "mwmenu: error %d\n", e.number());

@@ -156,7 +156,7 @@ void clearHintRow(Screen& s) {
 }
 
 // Starts the choice; returns only when it could not be started.
-void launch(Console& console, const std::vector<MenuChoice>& choices, int i, const MenuLauncher& launcher) {
+void startChoice(Console& console, const std::vector<MenuChoice>& choices, int i, const SuitePrograms& programs) {
   const MenuChoice& c = choices[i];
   if (c.run) {
     clearHintRow(console.screen());
@@ -169,14 +169,14 @@ void launch(Console& console, const std::vector<MenuChoice>& choices, int i, con
     drawMenu(console.screen(), choices, i);
     return;
   }
-  if (!launcher.isBuilt(c.program)) {
+  if (!programs.isBuilt(c.program)) {
     notice(console.screen(), choices, "   " + c.label + ": " + c.program + " is not built yet.");
     return;
   }
   try {
     if (c.selector) writeChk(FromMainMenu, *c.selector);
     clearHintRow(console.screen());
-    launcher.start(console, c.program);
+    programs.start(console, c.program);
   } catch (const Error& e) {
     ShowErrorScreen(console, e.number());
     drawMenu(console.screen(), choices, i);
@@ -185,7 +185,7 @@ void launch(Console& console, const std::vector<MenuChoice>& choices, int i, con
 
 }  // namespace
 
-void RunMainMenu(Console& console, const std::vector<MenuChoice>& choices, const MenuLauncher& launcher) {
+void RunMainMenu(Console& console, const std::vector<MenuChoice>& choices, const SuitePrograms& programs) {
   Screen& s = console.screen();
   const int count = static_cast<int>(choices.size());
   int selected = 0;
@@ -196,7 +196,7 @@ void RunMainMenu(Console& console, const std::vector<MenuChoice>& choices, const
     int next = selected;
     if (k == key::Esc) break;
     if (k == key::Enter) {
-      launch(console, choices, selected, launcher);
+      startChoice(console, choices, selected, programs);
       continue;
     }
     if (k == key::Up)
@@ -213,7 +213,7 @@ void RunMainMenu(Console& console, const std::vector<MenuChoice>& choices, const
       drawChoice(s, choices, next, true);
       selected = next;
       s.moveCursor(firstChoice(choices) + selected, BoxLeft + 4);
-      launch(console, choices, selected, launcher);
+      startChoice(console, choices, selected, programs);
       continue;
     }
     if (next != selected) {

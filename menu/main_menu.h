@@ -16,7 +16,7 @@ struct MenuChoice {
   std::string label;
   std::string program;
   // Written to chk.s as the second number before the program starts.
-  std::optional<double> selector;
+  std::optional<int> selector;
   // A choice run inside the menu itself (the food-bank screens) instead of
   // a program; the menu comes back when it returns.
   std::function<void(Console&)> run = {};
@@ -28,7 +28,7 @@ std::vector<MenuChoice> MainMenuChoices();
 
 // How the menu reaches the programs: whether one is built (present in the
 // program folder) and how it is started.
-struct MenuLauncher {
+struct SuitePrograms {
   std::function<bool(const std::string&)> isBuilt;
   ProgramStarter start;
 };
@@ -36,6 +36,6 @@ struct MenuLauncher {
 // Draws the menu over the whole screen and runs it until Esc. A choice whose
 // program is not built says so on the menu; a program that cannot be started
 // shows the error screen and the menu comes back.
-void RunMainMenu(Console& console, const std::vector<MenuChoice>& choices, const MenuLauncher& launcher);
+void RunMainMenu(Console& console, const std::vector<MenuChoice>& choices, const SuitePrograms& programs);
 
 }  // namespace mw

@@ -8,10 +8,10 @@
 #include "store/today_date.h"
 #include "store/weight_log.h"
 #include "terminal/keys.h"
+#include "ui/ask_date.h"
 #include "ui/changed_elsewhere.h"
 #include "ui/choice.h"
 #include "ui/damaged_lines_box.h"
-#include "ui/date_input.h"
 #include "ui/edit_field.h"
 #include "ui/list_frame.h"
 #include "ui/list_widget.h"
@@ -164,15 +164,10 @@ class WeightList {
     return k == "K" || k == "k" ? WeightUnit::Kg : WeightUnit::Lb;
   }
 
-  std::optional<std::string> askDate() {
-    MessageBox(console_);
+  std::optional<std::string> askWeightDate() {
     const std::string today = todayDateText();
-    s_.writeAt(12, 29, "The weight of which date?");
-    s_.writeAt(16, 25, "Enter for today, or ESC to exit.");
-    s_.writeAt(17, 30, todayKeyHint(today));
-    const std::optional<DateParts> date = DateInput(console_, 14, 34, today, today);
-    if (!date) return std::nullopt;
-    return date->text();
+    return AskDate(console_, {12, 29, "The weight of which date?"}, {16, 25, "Enter for today, or ESC to exit."},
+                   {.enterDate = today, .todayDate = today});
   }
 
   // The weight of the date typed into its field; nothing on Esc.
@@ -195,7 +190,7 @@ class WeightList {
     std::optional<WeightUnit> unit = read_.log.unit;
     if (!unit) unit = askUnit();
     if (!unit) return;
-    const std::optional<std::string> date = askDate();
+    const std::optional<std::string> date = askWeightDate();
     if (!date) return;
     const std::optional<WeightTenths> weight = askWeight(*date, *unit);
     if (!weight) return;

@@ -57,11 +57,14 @@ class DiskInterface {
   virtual void link(const std::string& from, const std::string& to) = 0;
   virtual std::uint64_t freeSpace(const std::string& path) = 0;
 
-  // The complete new content of `name`, flushed, in a new file beside the
-  // file `name` stands for (the target of a link), named as a rewrite's new
-  // file of this run; the staged file's name is returned. Nothing is
-  // renamed: a FileChange (store/file_change.h) does that.
-  virtual std::string stage(const std::string& name, std::string_view content) = 0;
+  // The complete new content of `name` in a new file beside the file `name`
+  // stands for (the target of a link), named as a rewrite's new file of
+  // this run; the staged file's name is returned. Nothing is renamed: a
+  // FileChange (store/file_change.h) does that. With `flush` the content is
+  // on the disk when it returns; without, its writing has begun, and
+  // flushFile waits for it (so the writing of several files overlaps).
+  virtual std::string stage(const std::string& name, std::string_view content, bool flush) = 0;
+  virtual void flushFile(const std::string& name) = 0;
   // Renames `from` over `to` without a flush: the caller flushes the folder
   // (syncFolder) once for all the renames of one change.
   virtual void moveOver(const std::string& from, const std::string& to) = 0;

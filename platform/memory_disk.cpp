@@ -133,7 +133,7 @@ void MemoryDisk::link(const std::string& from, const std::string& to) {
 
 std::uint64_t MemoryDisk::freeSpace(const std::string&) { return freeBytes; }
 
-std::string MemoryDisk::stage(const std::string& name, std::string_view content) {
+std::string MemoryDisk::stage(const std::string& name, std::string_view content, bool) {
   checkName(name);
   const std::size_t slash = name.rfind('/');
   const std::string folder = slash == std::string::npos ? "" : name.substr(0, slash + 1);

@@ -31,7 +31,8 @@ class MemoryDisk : public DiskInterface {
   void copy(const std::string& from, const std::string& to) override;
   void link(const std::string& from, const std::string& to) override;
   std::uint64_t freeSpace(const std::string& path) override;
-  std::string stage(const std::string& name, std::string_view content) override;
+  std::string stage(const std::string& name, std::string_view content, bool flush) override;
+  void flushFile(const std::string&) override {}
   void moveOver(const std::string& from, const std::string& to) override;
   void syncFolder(const std::string&) override {}
   std::vector<std::string> list(const std::string& folder) override;

@@ -182,7 +182,8 @@ class RealDisk : public DiskInterface {
   void copy(const std::string& from, const std::string& to) override;
   void link(const std::string& from, const std::string& to) override;
   std::uint64_t freeSpace(const std::string& path) override;
-  std::string stage(const std::string& name, std::string_view content) override;
+  std::string stage(const std::string& name, std::string_view content, bool flush) override;
+  void flushFile(const std::string& name) override;
   void moveOver(const std::string& from, const std::string& to) override;
   void syncFolder(const std::string& name) override { flushFolder(name); }
   std::vector<std::string> list(const std::string& folder) override { return listing(folder, false); }
@@ -225,8 +226,8 @@ std::string RealDisk::readAll(const std::string& name) {
   checkName(name);
   Fd fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) raiseOpen(errno, name);
-  // Straight into a string of the file's size: growing one 64 KB read at a
-  // time took 7 ms for a meal file of 4 MB, ten times the reading.
+  // Straight into a string of the file's size, not grown read by read: a
+  // meal file of 4 MB is read whole on a key.
   struct stat st {};
   std::string content(::fstat(fd.get(), &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0, '\0');
   std::size_t got = 0;
@@ -274,9 +275,16 @@ bool RealDisk::holds(const std::string& name, std::string_view content) {
   }
 }
 
-std::string RealDisk::stage(const std::string& given, std::string_view content) {
+std::string RealDisk::stage(const std::string& given, std::string_view content, bool flush) {
   std::string target;
-  return stageBeside(given, content, true, target);
+  return stageBeside(given, content, flush, target);
+}
+
+void RealDisk::flushFile(const std::string& name) {
+  checkName(name);
+  Fd fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) raiseOpen(errno, name);
+  syncFd(fd.get(), name);
 }
 
 std::string RealDisk::stageBeside(const std::string& given, std::string_view content, bool flush,
@@ -291,7 +299,10 @@ std::string RealDisk::stageBeside(const std::string& given, std::string_view con
   try {
     if (::fchmod(fd.get(), mode) != 0) raiseErrno(errno, "mode of " + temp);
     writeAll(fd.get(), content, 0, temp);
-    if (flush) syncFd(fd.get(), temp);
+    if (flush)
+      syncFd(fd.get(), temp);
+    else  // the disk starts on it now; flushFile waits for the end
+      ::sync_file_range(fd.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
     fd.close(temp);
   } catch (...) {
     ::unlink(temp.c_str());

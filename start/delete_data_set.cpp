@@ -1,12 +1,11 @@
 #include "start/delete_data_set.h"
 
-#include "start/current_data_set.h"
 #include "start/list_number_entry.h"
 #include "store/data_set_files.h"
 #include "store/file_change.h"
-#include "store/handoff.h"
 #include "store/files.h"
 #include "store/goals.h"
+#include "store/handoff.h"
 #include "ui/choice.h"
 #include "ui/message_box.h"
 

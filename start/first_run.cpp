@@ -1,7 +1,6 @@
 #include "start/first_run.h"
 
 #include "base/error.h"
-#include "start/current_data_set.h"
 #include "start/data_set_list.h"
 #include "store/files.h"
 #include "store/food_import.h"
@@ -15,7 +14,7 @@ bool IsFirstRun() {
   // A first run stopped between its last two writes leaves master.dat naming
   // the sample data set and no list yet; the next start finishes it.
   try {
-    return readCurrentDataSet() == SampleDataSet;
+    return readMasterDatUnchecked() == SampleDataSet;
   } catch (const Error&) {
     return false;
   }
@@ -27,7 +26,7 @@ void CreateSampleDataSet(const std::string& starterFoods) {
   if (!fileExists(foodNameFile(SampleDataSet)) && !fileExists(foodItemFile(SampleDataSet)))
     writeFoodBank(SampleDataSet, std::move(foods));
   // The list last: once it is there, the first run is done.
-  writeCurrentDataSet(SampleDataSet);
+  writeMasterDat(SampleDataSet);
   writeDataSetList(DataSetList{{SampleDataSet}});
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the launcher does when the files it starts from are not what they
+// What mwstart does when the files it starts from are not what they
 // should be: a damaged filedata.lst, or a master.dat naming no listed data
 // set.
 #include <string>

@@ -1,9 +1,9 @@
 // mwstart: the title, the choice and care of data sets; ends by starting mwmenu
 // with the chosen data set recorded in master.dat.
 #include "app/terminal_main.h"
-#include "core/conflict_merge.h"
+#include "diary/conflict_merge.h"
 #include "platform/program.h"
-#include "start/launcher.h"
+#include "start/start_screens.h"
 
 int main(int argc, char** argv) {
   const mw::ProgramUsage usage{"mwstart", "The title screen of Mealwise: choose, create and delete data sets."};

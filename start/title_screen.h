@@ -1,5 +1,5 @@
 #pragma once
-// The launcher's title screen: a field of blocks with two coloured panels and
+// mwstart's title screen: a field of blocks with two coloured panels and
 // the product's title box.
 #include <string>
 

@@ -223,20 +223,32 @@ std::vector<std::string> wrapped(const std::vector<std::string>& names) {
 }  // namespace
 
 std::uint64_t contentChecksum(std::string_view bytes) {
-  // Eight bytes a step: a meal file of 4 MB sums in about a millisecond.
-  std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ bytes.size();
+  // Four lanes of eight bytes a step, so that the multiplications overlap:
+  // the food bank's 1.1 MB sums in about a tenth of a millisecond.
+  constexpr std::uint64_t Prime = 0xFF51AFD7ED558CCDULL;
+  std::uint64_t lane[4] = {0x9E3779B97F4A7C15ULL ^ bytes.size(), 0xC2B2AE3D27D4EB4FULL, 0x165667B19E3779F9ULL,
+                           0x27D4EB2F165667C5ULL};
+  const auto mix = [](std::uint64_t h, std::uint64_t w) {
+    h = (h ^ w) * Prime;
+    return h ^ (h >> 32);
+  };
   std::size_t i = 0;
+  for (; i + 32 <= bytes.size(); i += 32) {
+    std::uint64_t w[4];
+    std::memcpy(w, bytes.data() + i, 32);
+    for (int k = 0; k < 4; ++k) lane[k] = mix(lane[k], w[k]);
+  }
   for (; i + 8 <= bytes.size(); i += 8) {
     std::uint64_t w;
     std::memcpy(&w, bytes.data() + i, 8);
-    h = (h ^ w) * 0xFF51AFD7ED558CCDULL;
-    h ^= h >> 32;
+    lane[0] = mix(lane[0], w);
   }
   std::uint64_t tail = 0;
   std::memcpy(&tail, bytes.data() + i, bytes.size() - i);
-  h = (h ^ tail) * 0xC4CEB9FE1A85EC53ULL;
-  h ^= h >> 33;
-  return h;
+  std::uint64_t h = mix(lane[0], tail);
+  for (int k = 1; k < 4; ++k) h = mix(h, lane[k]);
+  h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ULL;
+  return h ^ (h >> 33);
 }
 
 FileChange& FileChange::put(const std::string& file, std::string content) {
@@ -266,8 +278,11 @@ void FileChange::make(const std::function<void(std::size_t)>& afterRename) {
     for (const std::string& s : staged)
       if (s != Removed) removeQuietly(s);
   };
+  // One file is flushed as it is written; several are written first and
+  // flushed together with the intent, so that their writing overlaps.
+  const bool single = parts_.size() == 1;
   try {
-    for (const Part& p : parts_) staged.push_back(p.removed ? Removed : d.stage(p.file, p.content));
+    for (const Part& p : parts_) staged.push_back(p.removed ? Removed : d.stage(p.file, p.content, single));
   } catch (...) {
     removeStaged();
     throw;
@@ -279,7 +294,7 @@ void FileChange::make(const std::function<void(std::size_t)>& afterRename) {
       d.remove(targets[i]);
   };
 
-  if (parts_.size() == 1) {
+  if (single) {
     try {
       renameOne(0);
     } catch (...) {
@@ -292,6 +307,8 @@ void FileChange::make(const std::function<void(std::size_t)>& afterRename) {
   }
 
   std::vector<Entry> entries;
+  std::string intent;
+  bool intentPlaced = false;
   try {
     for (std::size_t i = 0; i < parts_.size(); ++i) {
       const Content old = contentOf(targets[i]);
@@ -299,14 +316,21 @@ void FileChange::make(const std::function<void(std::size_t)>& afterRename) {
       entries.push_back({staged[i], targets[i], removed ? 0 : parts_[i].content.size(),
                          removed ? 0 : contentChecksum(parts_[i].content), old.exists, old.size, old.sum});
     }
-      // The staged files' names last before the intent that names them.
+    intent = d.stage(FileChangeIntent, intentText(entries), false);
+    // Every staged file and the intent on the disk, and their names in
+    // their folders, before the first rename.
     std::vector<std::string> stagedFiles;
     for (const std::string& s : staged)
       if (s != Removed) stagedFiles.push_back(s);
+    for (const std::string& s : stagedFiles) d.flushFile(s);
+    d.flushFile(intent);
     syncFoldersOf(stagedFiles, true);
-    d.writeAtomic(FileChangeIntent, intentText(entries));
+    d.moveOver(intent, FileChangeIntent);
+    intentPlaced = true;
+    d.syncFolder(FileChangeIntent);
   } catch (...) {
     removeStaged();
+    if (intentPlaced || !intent.empty()) removeQuietly(intentPlaced ? FileChangeIntent : intent);
     throw;
   }
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -344,7 +368,16 @@ std::vector<std::string> FileRecovery::message() const {
 FileRecovery FinishCutShortChange() { return recoverIntent(); }
 
 FileRecovery RecoverFileChanges(long ownPid) {
-  FileRecovery found = recoverIntent();
+  FileRecovery found;
+  try {
+    found = recoverIntent();
+  } catch (const Error& e) {
+    // The intent and its staged files stay for a later start; every change
+    // of this run refuses until then (FileChange::make finishes it first).
+    found.leftAsTheyWere = {FileChangeIntent};
+    found.why = "error " + std::to_string(e.number()) + " stopped it; it is kept.";
+    return found;
+  }
   removeDeadRewrites(".", "", ownPid);
   // A data file kept elsewhere through a link is rewritten beside its target.
   std::vector<std::string> names;

@@ -78,7 +78,9 @@ FileRecovery FinishCutShortChange();
 // works here): finishes a change whose intent is whole and whose staged
 // files are all there and complete, with each target still as the change
 // left it; a change that cannot be finished so is left as it was (its
-// staged files removed) and said. Then the staged and new files of runs
+// staged files removed) and said. A failure while finishing (a rename
+// refused) keeps the intent and its staged files for a later start, and
+// says so. Then the staged and new files of runs
 // that are gone go, in the folder and beside the targets of its links. A
 // run is gone when its process is, or when it is `ownPid` (a program
 // started later in the same process finds the earlier one ended).

@@ -135,13 +135,6 @@ bool checkFoodBankPair(const std::string& dataSet) {
   return loadPair(dataSet, names, items);
 }
 
-std::optional<FoodItemRecord> checkedFoodItem(const std::string& dataSet, long n) {
-  std::vector<FoodNameRecord> names;
-  std::vector<FoodItemRecord> items;
-  if (loadPair(dataSet, names, items) || n < 1 || n > static_cast<long>(items.size())) return std::nullopt;
-  return items[static_cast<std::size_t>(n - 1)];
-}
-
 FoodBank::FoodBank(std::string dataSet)
     : dataSet_(std::move(dataSet)),
       itemsRead_(foodItemFile(dataSet_)),

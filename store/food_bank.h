@@ -48,12 +48,6 @@ void writeFoodBankFiles(const std::string& dataSet, std::string_view itemBytes, 
 // nothing is written then.
 bool checkFoodBankPair(const std::string& dataSet);
 
-// Record n of .hfl at the moment of use, after the pair check. When the check
-// had to rebuild .dsc (or n is no longer a record), the names the user chose
-// from were not those of .hfl, so nothing is returned: the caller tells the
-// user and lists the names again.
-std::optional<FoodItemRecord> checkedFoodItem(const std::string& dataSet, long n);
-
 class FoodBank {
  public:
   // Reads both files of the data set (missing files are an empty food bank)

@@ -1,5 +1,7 @@
 #include "store/handoff.h"
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "base/error.h"
@@ -9,11 +11,12 @@
 namespace mw {
 
 std::string readMasterDat() {
-  ItemReader in(MasterFile);
-  std::string name = in.text();
+  std::string name = readMasterDatUnchecked();
   if (!isSafeFileName(name)) raise(err::BadFileName, "data-set name in master.dat");
   return name;
 }
+
+std::string readMasterDatUnchecked() { return ItemReader(MasterFile).text(); }
 
 std::string masterDatText(const std::string& dataSet) {
   // Every reader refuses such a name (64): it is never written either.
@@ -31,7 +34,13 @@ ChkNumbers readChk() {
   return n;
 }
 
-void writeChk(double first, double selector) { writeItemLine(ChkFile, {Item::of(first), Item::of(selector)}); }
+void writeChk(double first, int selector) { writeItemLine(ChkFile, {Item::of(first), Item::of(selector)}); }
+
+int wholeSelector(double selector) {
+  const bool whole = selector >= std::numeric_limits<int>::min() && selector <= std::numeric_limits<int>::max() &&
+                     selector == std::trunc(selector);
+  return whole ? static_cast<int>(selector) : 0;
+}
 
 std::string readDateTmp() { return ItemReader(DateFile).text(); }
 

@@ -25,23 +25,31 @@ inline const std::string MealTempFile = "mealtemp.tmp";
 // leave the current folder or is no file name at all ("/", a control
 // character, empty) is error 64, so it never reaches a file name.
 std::string readMasterDat();
+// The name as the file holds it, unchecked: "" when no data set is open
+// (after the last one was deleted). Only mwstart reads it so: it checks the
+// name against the list itself and tells the user of one that is not there.
+std::string readMasterDatUnchecked();
 void writeMasterDat(const std::string& dataSet);
 // What writeMasterDat writes, for a FileChange that writes it with others.
 std::string masterDatText(const std::string& dataSet);
 
 // chk.s: two numbers, separated by a comma or a line end, read as single
-// precision. The second is the selector: what mwcore runs.
-inline constexpr double MealEntrySelector = 22;
-inline constexpr double MealReviewSelector = 23;
-inline constexpr double CopyMealDateSelector = 24;
-inline constexpr double FindFoodSelector = 25;
+// precision. The second is the selector: what mwcore runs, one of these.
+inline constexpr int MealEntrySelector = 22;
+inline constexpr int MealReviewSelector = 23;
+inline constexpr int CopyMealDateSelector = 24;
+inline constexpr int FindFoodSelector = 25;
 
 struct ChkNumbers {
   double first = 0;
-  double selector = 0;
+  double selector = 0;  // as read; see wholeSelector
 };
 ChkNumbers readChk();
-void writeChk(double first, double selector);
+void writeChk(double first, int selector);
+
+// A selector as read, as the whole number it is; 0 (no activity) for a
+// number with a fraction (22.5) or beyond the range of an int.
+int wholeSelector(double selector);
 
 // date.tmp: the date text "MM/DD/YY" as one quoted item.
 std::string readDateTmp();

@@ -9,9 +9,9 @@ namespace mw {
 
 namespace {
 
-// Most fields hold a whole number among blanks; read here at once, they make
-// the averages' first reading of a long file several times faster. Anything
-// else (a point, an exponent, a sign after the digits) takes the full reading.
+// Most fields hold a whole number among blanks; read here at once, they
+// spare the averages' first reading of a long file the full number reading.
+// Anything else (a point, an exponent, a sign after the digits) takes it.
 bool readWhole(std::string_view text, double& value) {
   long long digits = 0;
   int count = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The sort of fixed-length records by a key byte range: pure work on bytes
 // in memory, the same order the record-by-record gap sort of the disk
-// leaves (the dialogs and the files are core/sortfile.h's). The key's first
+// leaves (the dialogs and the files are diary/sortfile.h's). The key's first
 // 8 bytes compare in calendar order (store/meal_date_key.h), any more as
 // text.
 #include <cstdint>

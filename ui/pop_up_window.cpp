@@ -11,9 +11,9 @@ namespace mw {
 namespace {
 
 constexpr int AnimationSteps = 4;
-// One delay unit of the window's growing and shrinking, in seconds. The
-// steps are still drawn one by one, but at 10 ms a unit they held up a sort
-// of 40 ms by 60 ms more; at 1 ms they take 6.
+// One delay unit of the window's growing and shrinking, in seconds: the
+// steps are still drawn one by one, and their six units stay short beside
+// the sort the window stands over.
 constexpr double DelayUnit = 0.001;
 
 }  // namespace

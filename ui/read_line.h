@@ -1,5 +1,5 @@
 #pragma once
-// The read line of the launcher: a line typed at the cursor with echo and
+// The read line of mwstart: a line typed at the cursor with echo and
 // Backspace, ended by Enter, taken as one text item.
 #include <optional>
 #include <string>

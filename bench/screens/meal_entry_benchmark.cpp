@@ -10,7 +10,7 @@
 
 #include "core/food_picker.h"
 #include "core/past_entries.h"
-#include "core/sortfile.h"
+#include "diary/sortfile.h"
 #include "meal_entry_fixture.h"
 #include "store/data_set.h"
 #include "store/files.h"

@@ -19,7 +19,7 @@ mw::FolderHold heldHere() {
   return hold;
 }
 
-TEST(HoldDataFolder, AChangeCutShortIsFinishedAndTheUserIsTold) {
+TEST(EnterDataFolder, AChangeCutShortIsFinishedAndTheUserIsTold) {
   TempFolder tf;
   TempFolder::write("diet.hfl", "old items");
   TempFolder::write("diet.dsc", "old names");
@@ -33,7 +33,7 @@ TEST(HoldDataFolder, AChangeCutShortIsFinishedAndTheUserIsTold) {
 
   mw::HeadlessConsole con;
   con.press("x");
-  EXPECT_TRUE(mw::HoldDataFolder(con, heldHere()));
+  EXPECT_TRUE(mw::EnterDataFolder(con, heldHere()));
   EXPECT_EQ(con.keysLeft(), 0u) << "the box waits for a key";
   EXPECT_EQ(con.text(10, 19, 37), "A change cut short when Mealwise last");
   EXPECT_EQ(con.text(11, 19, 30), "stopped has now been finished:");
@@ -42,11 +42,11 @@ TEST(HoldDataFolder, AChangeCutShortIsFinishedAndTheUserIsTold) {
   EXPECT_FALSE(mw::fileExists(mw::FileChangeIntent));
 }
 
-TEST(HoldDataFolder, NothingFoundIsNothingSaid) {
+TEST(EnterDataFolder, NothingFoundIsNothingSaid) {
   TempFolder tf;
   TempFolder::write("diet.hfl", "items");
   mw::HeadlessConsole con;
-  EXPECT_TRUE(mw::HoldDataFolder(con, heldHere()));
+  EXPECT_TRUE(mw::EnterDataFolder(con, heldHere()));
   EXPECT_EQ(con.text(10, 19, 37), std::string(37, ' '));
 }
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/review_screen.h"
-#include "core/sortfile.h"
+#include "diary/sortfile.h"
 #include "meal_fixture.h"
-#include "store/data_set.h"
 #include "sort_model.h"
+#include "store/data_set.h"
 #include "terminal/keys.h"
 
 namespace {

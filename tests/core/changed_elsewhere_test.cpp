@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "core/copy_meal_date.h"
-#include "core/day_note.h"
 #include "core/line_amount.h"
 #include "core/meal_deletion.h"
+#include "diary/day_note.h"
 #include "meal_fixture.h"
 #include "store/data_set.h"
 #include "store/day_notes.h"

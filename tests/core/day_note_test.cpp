@@ -1,4 +1,4 @@
-#include "core/day_note.h"
+#include "diary/day_note.h"
 
 #include <gtest/gtest.h>
 

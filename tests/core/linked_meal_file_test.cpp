@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "core/meal_deletion.h"
-#include "core/sortfile.h"
+#include "diary/sortfile.h"
 #include "store/meal_file.h"
 #include "support/temp_folder.h"
 #include "terminal/headless_console.h"

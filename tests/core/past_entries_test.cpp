@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/numbers.h"
-#include "core/meal_day.h"
+#include "diary/meal_day.h"
 #include "meal_entry_fixture.h"
 #include "store/data_set.h"
 #include "terminal/keys.h"

@@ -69,7 +69,7 @@ struct Outcome {
 
 // Runs the activity again and again until the keys run out, as the menu
 // would start mwcore again after each return.
-Outcome drive(double selector, std::uint32_t seed, std::size_t keyCount) {
+Outcome drive(int selector, std::uint32_t seed, std::size_t keyCount) {
   const std::string name = caseName(selector == 22 ? "meal entry" : "review", seed);
   HangGuard guard(name);
   BudgetConsole con;

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "app/error_screen.h"
-#include "core/meal_entry_loop.h"
-#include "core/sort_advice.h"
-#include "core/sortfile.h"
-#include "core/worker.h"
 #include "base/error.h"
+#include "core/sort_advice.h"
+#include "core/worker.h"
+#include "diary/meal_sort_offer.h"
+#include "diary/sortfile.h"
 #include "store/files.h"
 #include "store/meal_file.h"
 #include "store/records.h"

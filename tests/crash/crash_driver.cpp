@@ -28,15 +28,14 @@
 #include "core/meal_day_editor.h"
 #include "core/meal_deletion.h"
 #include "core/meal_entry.h"
-#include "core/sortfile.h"
 #include "core/stray_bytes.h"
+#include "diary/sortfile.h"
 #include "menu/food_bank_screen.h"
 #include "menu/goals_form_screen.h"
 #include "menu/weight_screen.h"
 #include "platform/program.h"
-#include "start/current_data_set.h"
 #include "start/data_set_list.h"
-#include "start/launcher.h"
+#include "start/start_screens.h"
 #include "store/data_set.h"
 #include "store/day_notes.h"
 #include "store/files.h"
@@ -241,10 +240,10 @@ void foodScreen(const std::vector<std::string>& keys) {
   runScreen([&] { mw::FoodBankScreen(con, dataSet); });
 }
 
-void launcher(const std::vector<std::string>& keys) {
+void startScreens(const std::vector<std::string>& keys) {
   mw::HeadlessConsole con;
   for (const auto& k : keys) con.press(k);
-  runScreen([&] { mw::RunLauncher(con, StarterFoods); });
+  runScreen([&] { mw::RunStartScreens(con, StarterFoods); });
 }
 
 std::vector<std::string> keysOf(const std::string& typed) {
@@ -346,19 +345,23 @@ const std::map<std::string, Operation>& operations() {
       // SOUP opened again (Enter on it) and saved for 4 servings: 75 calories each.
       {"recipe-save", {setupWithRecipe, [] { foodScreen({key::End, key::Enter, key::Down, key::Down, "4", key::F10}); }}},
       // "new" is added and made current, with the food bank of list number 1 (diet).
-      {"new-data-set", {setupUsual, [] { launcher(std::vector<std::string>{key::Ins} + keysOf("new\rY1")); }}},
+      {"new-data-set", {setupUsual, [] { startScreens(std::vector<std::string>{key::Ins} + keysOf("new\rY1")); }}},
       // List number 2 (other) is deleted, then the menu is launched.
       {"delete-data-set",
        {setupUsual,
-        [] { launcher(std::vector<std::string>{key::Del} + keysOf("2Y") + std::vector<std::string>{key::Enter}); }}},
+        [] {
+          startScreens(std::vector<std::string>{key::Del} + keysOf("2Y") + std::vector<std::string>{key::Enter});
+        }}},
       // The current data set (diet, list number 1) is deleted: master.dat names other first.
       {"delete-current-data-set",
        {setupUsual,
-        [] { launcher(std::vector<std::string>{key::Del} + keysOf("1Y") + std::vector<std::string>{key::Enter}); }}},
+        [] {
+          startScreens(std::vector<std::string>{key::Del} + keysOf("1Y") + std::vector<std::string>{key::Enter});
+        }}},
       // List number 2 is chosen: master.dat names other.
-      {"choose-data-set", {setupUsual, [] { launcher({"2"}); }}},
+      {"choose-data-set", {setupUsual, [] { startScreens({"2"}); }}},
       // The first start in an empty folder: the sample food bank, the list and master.dat.
-      {"first-run", {[] {}, [] { launcher({key::Enter}); }}},
+      {"first-run", {[] {}, [] { startScreens({key::Enter}); }}},
       // The note of 03/02/94 changed, removed (F1 blanks the field), and one
       // written after the damaged line was dropped.
       {"note-change", {setupUsual, [] { noteKeys("Nate out", {key::Enter}); }}},
@@ -433,7 +436,7 @@ std::vector<std::string> foodNames(const std::string& dataSet) {
 std::string outcomeFault(const std::string& op) {
   const std::vector<std::string> meals = mealLines("diet.mfl");
   const std::vector<std::string> list = mw::readDataSetList().names;
-  const std::string current = mw::readCurrentDataSet();
+  const std::string current = mw::readMasterDatUnchecked();
   if (op == "add-line")
     return meals.size() == 8 && meals.back() == "03/02/94 MILK" ? "" : "no MILK line added for 03/02/94";
   if (op.starts_with("sort-")) {
@@ -588,7 +591,7 @@ std::vector<std::string> readListAndCurrent(const std::string& when, std::vector
     return listed;
   }
   try {
-    const std::string current = mw::readCurrentDataSet();
+    const std::string current = mw::readMasterDatUnchecked();
     if (!current.empty() && mw::FindDataSet(mw::DataSetList{listed}, current) == 0)
       faults.push_back(when + "master.dat names \"" + current + "\", which is not listed");
   } catch (const mw::Error& e) {
@@ -635,7 +638,7 @@ int check(const fs::path& before, const fs::path& after) {
 
   // The next start reads the list, master.dat and every listed food bank,
   // which repairs a .dsc left behind its .hfl, and the food bank's next open
-  // finishes a recipe change cut short. (Without a list the launcher makes
+  // finishes a recipe change cut short. (Without a list mwstart makes
   // the first run, checked once it has started.)
   std::vector<std::string> listed;
   if (mw::fileExists(mw::ListFile)) listed = readListAndCurrent("", faults);
@@ -684,11 +687,11 @@ int check(const fs::path& before, const fs::path& after) {
     faults.push_back(name + " is neither as before nor as after (" + what + ")");
   }
 
-  // Last, the launcher starts as it would next (it may add files of its own),
+  // Last, mwstart starts as it would next (it may add files of its own),
   // and leaves a list and a current data set that agree.
   try {
     mw::HeadlessConsole con;
-    runScreen([&] { mw::RunLauncher(con, StarterFoods); });
+    runScreen([&] { mw::RunStartScreens(con, StarterFoods); });
     readListAndCurrent("after the next start: ", faults);
   } catch (const mw::Error& e) {
     faults.push_back("the next start fails: error " + std::to_string(e.number()));

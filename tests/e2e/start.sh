@@ -2,7 +2,7 @@
 # mwstart in a real 80x25 terminal, as a new user meets it in an empty
 # folder: the title, its pause, the chooser with the sample data set; Ins, a
 # new name and a transfer from the sample copy its food bank byte for byte,
-# and the menu starts. From the menu the launcher comes back; Del removes the
+# and the menu starts. From the menu mwstart comes back; Del removes the
 # sample's files and its line, and the rest is renumbered.
 . "$(dirname "$0")/lib/suite.bash" "$1"
 
@@ -42,7 +42,7 @@ cmp -s "$data/diet.dsc" "$data/sample.dsc" || fail "diet.dsc differs from sample
 same_bytes "$data/filedata.lst" '2\r\n"sample"\r\n"diet"\r\n'
 same_bytes "$data/master.dat" '"diet"\r\n'
 
-# 3. Back in the launcher from the menu: Del on entry 1 removes the sample.
+# 3. Back in mwstart from the menu: Del on entry 1 removes the sample.
 : >"$data/sample.mfl"
 cp "$data/sample.hfl" "$tmp/sample.hfl"
 t send-keys -t mw 5

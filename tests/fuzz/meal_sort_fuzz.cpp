@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/error.h"
-#include "core/sortfile.h"
+#include "diary/sortfile.h"
 #include "fuzz_support.h"
 #include "store/diary_days.h"
 #include "store/files.h"

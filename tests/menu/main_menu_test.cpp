@@ -29,14 +29,14 @@ struct Menu {
 
   // Runs the menu; the name of the program it started, or "" when it ended by Esc.
   std::string run() {
-    mw::MenuLauncher launcher{[this](const std::string& p) { return built.count(p) > 0; },
+    mw::SuitePrograms programs{[this](const std::string& p) { return built.count(p) > 0; },
                               [this](mw::Console&, const std::string& p) {
                                 attempts.push_back(p);
                                 if (startError) mw::raise(startError);
                                 throw Started{p};
                               }};
     try {
-      mw::RunMainMenu(con, mw::MainMenuChoices(), launcher);
+      mw::RunMainMenu(con, mw::MainMenuChoices(), programs);
     } catch (const Started& s) {
       return s.program;
     }
@@ -249,14 +249,14 @@ TEST(MainMenu, ItsHintRowGoesBeforeEveryChoice) {
     mw::HeadlessConsole con;
     std::string atStart;
     std::vector<std::string> hints;  // row 25 at each key the choice waits for
-    mw::MenuLauncher launcher{[](const std::string&) { return true; },
+    mw::SuitePrograms programs{[](const std::string&) { return true; },
                               [&](mw::Console& c, const std::string& p) {
                                 atStart = c.screen().rowText(25);
                                 throw Started{p};
                               }};
     con.type(typed);
     try {
-      mw::RunMainMenu(con, choices, launcher);
+      mw::RunMainMenu(con, choices, programs);
     } catch (const Started&) {
     } catch (const mw::ScriptExhausted&) {
       hints.push_back(con.rowText(25));
@@ -273,7 +273,7 @@ TEST(MainMenu, ItsHintRowGoesBeforeEveryChoice) {
     mw::HeadlessConsole again;
     again.type(typed).press(key::Esc);
     try {
-      mw::RunMainMenu(again, choices, launcher);
+      mw::RunMainMenu(again, choices, programs);
     } catch (const mw::ScriptExhausted&) {
     }
     EXPECT_NE(again.rowText(25).find("Esc leave Mealwise"), std::string::npos) << label;

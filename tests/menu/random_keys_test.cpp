@@ -127,7 +127,7 @@ void drive(std::uint32_t seed, std::size_t keyCount, std::set<std::string>& star
   BudgetConsole con;
   KeyDice dice(seed);
   for (const std::string& k : dice.keys(keyCount, favoured)) con.press(k);
-  mw::MenuLauncher launcher{[](const std::string&) { return true; },
+  mw::SuitePrograms programs{[](const std::string&) { return true; },
                             [](mw::Console&, const std::string& p) { throw Started{p}; }};
   // The screens run inside the menu report their errors here before the
   // menu shows the error screen.
@@ -149,7 +149,7 @@ void drive(std::uint32_t seed, std::size_t keyCount, std::set<std::string>& star
     const std::size_t keysBefore = con.keysRead;
     const auto menu = [&] {
       try {
-        mw::RunMainMenu(con, choices, launcher);
+        mw::RunMainMenu(con, choices, programs);
       } catch (const Started& s) {
         started.insert(s.program);
         if (s.program == "mwcore") {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "start/launcher.h"
+#include "start/start_screens.h"
 #include "start_fixture.h"
 #include "store/files.h"
 #include "support/error_of.h"
@@ -28,7 +28,7 @@ TEST_F(DeleteDataSetTest, DeletesTheEntryAndItsFilesAndRenumbers) {
   for (const char* n : {"diet", "family", "test"}) makeFiles(n);
   const std::string master = read("master.dat");
   console.press(key::Del).type("2Y").press(key::Enter);
-  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(run(), mw::StartEnd::StartMenu);
 
   EXPECT_EQ(read(mw::ListFile), "2\r\n\"diet\"\r\n\"test\"\r\n");
   EXPECT_FALSE(mw::fileExists(mw::ListTempFile));
@@ -54,7 +54,7 @@ TEST_F(DeleteDataSetTest, DeletesTheRecipeFileToo) {
   mwtest::TempFolder::write("family.rcp", "recipes");
   mwtest::TempFolder::write("diet.rcp", "recipes of diet");
   console.press(key::Del).type("2Y").press(key::Enter);
-  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(run(), mw::StartEnd::StartMenu);
   EXPECT_FALSE(anyFile("family"));
   EXPECT_FALSE(mw::fileExists("family.rcp"));
   EXPECT_EQ(read("diet.rcp"), "recipes of diet");
@@ -75,7 +75,7 @@ TEST_F(DeleteDataSetTest, CancelledOrDeclinedChangesNothing) {
     console.type("S");
     for (const auto& k : keys) console.press(k);
     console.press(key::Enter);
-    EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+    EXPECT_EQ(run(), mw::StartEnd::StartMenu);
     EXPECT_EQ(console.keysLeft(), 0u);
     EXPECT_EQ(read(mw::ListFile), list);
     EXPECT_EQ(read("family.dsc"), "family.dsc");
@@ -93,7 +93,7 @@ TEST_F(DeleteDataSetTest, DeletingTheCurrentOneMakesTheFirstLeftCurrent) {
   for (const auto& c : std::vector<Case>{{"test", "3", "diet"}, {"diet", "1", "family"}}) {
     given({"diet", "family", "test"}, c.current);
     console.press(key::Del).type(c.number + "Y").press(key::Esc);
-    EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+    EXPECT_EQ(run(), mw::StartEnd::StartMenu);
     EXPECT_EQ(read("master.dat"), masterBytes(c.next)) << c.current;
     EXPECT_TRUE(console.shown(12, 5, "File is now open for : " + c.next)) << c.current;
   }
@@ -120,7 +120,7 @@ TEST_F(DeleteDataSetTest, DataSetsNamedLikeTheSystemFilesLoseOnlyTheirOwnFiles) 
   makeFiles("master");
   makeFiles("filedata");
   console.press(key::Del).type("1Y").press(key::Del).type("1Y").press(key::Enter);
-  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(run(), mw::StartEnd::StartMenu);
   EXPECT_FALSE(anyFile("master"));
   EXPECT_FALSE(anyFile("filedata"));
   EXPECT_EQ(read("master.dat"), masterBytes("diet"));
@@ -144,7 +144,7 @@ TEST_F(DeleteDataSetTest, DeletingTheOnlyDataSetLeavesNoneOpen) {
   given({"diet"}, "diet");
   makeFiles("diet");
   console.press(key::Del).type("1Y").press(key::Enter).press(key::Esc);
-  EXPECT_EQ(run(), mw::LauncherEnd::LeaveSuite);
+  EXPECT_EQ(run(), mw::StartEnd::LeaveSuite);
   EXPECT_EQ(read(mw::ListFile), "0\r\n");
   EXPECT_EQ(read("master.dat"), "\"\"\r\n");
   EXPECT_FALSE(anyFile("diet"));
@@ -156,7 +156,7 @@ TEST_F(DeleteDataSetTest, LongListTakesTwoKeys) {
   for (int i = 1; i <= 12; ++i) names.push_back("d" + std::to_string(i));
   given(names, "d1");
   console.press(key::Del).type("12Y").press(key::Enter);
-  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(run(), mw::StartEnd::StartMenu);
   EXPECT_TRUE(console.shown(23, 75, " 12"));
   names.pop_back();
   EXPECT_EQ(read(mw::ListFile), listBytes(names));
@@ -204,7 +204,7 @@ TEST_F(DeleteDataSetTest, TheGoalsAndNotesGoWithTheDataSet) {
     mwtest::TempFolder::write(std::string("family") + ext, "gone");
   }
   console.press(key::Del).type("2Y").press(key::Enter);
-  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(run(), mw::StartEnd::StartMenu);
   EXPECT_FALSE(mw::fileExists("family.gol"));
   EXPECT_FALSE(mw::fileExists("family.nts"));
   EXPECT_FALSE(anyFile("family"));

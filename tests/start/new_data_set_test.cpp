@@ -1,7 +1,7 @@
 #include "start/new_data_set.h"
 
 #include "base/error.h"
-#include "start/launcher.h"
+#include "start/start_screens.h"
 #include "start_fixture.h"
 #include "store/files.h"
 #include "terminal/keys.h"
@@ -19,7 +19,7 @@ class NewDataSetTest : public StartTest {
 TEST_F(NewDataSetTest, InsAddsTheNameAndOpensIt) {
   given({"diet"}, "diet");
   console.press(key::Ins).type("family\r").type("x").press(key::Enter).press(key::Esc).type("N");
-  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(run(), mw::StartEnd::StartMenu);
   EXPECT_EQ(console.keysLeft(), 0u);
   EXPECT_EQ(read(mw::ListFile), listBytes({"diet", "family"}));
   EXPECT_EQ(read("master.dat"), masterBytes("family"));
@@ -53,7 +53,7 @@ TEST_F(NewDataSetTest, RefusedNamesAreReportedAndAskedAgain) {
   for (const auto& c : cases) {
     given({"diet"}, "diet");
     console.press(key::Ins).type(c.typed + "\rabcdefgh\rn");
-    EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+    EXPECT_EQ(run(), mw::StartEnd::StartMenu);
     EXPECT_TRUE(console.shown(c.row, c.col, c.message)) << c.typed;
     EXPECT_EQ(console.pauses().back(), 3) << c.typed;
     // Exactly eight characters are accepted.
@@ -66,7 +66,7 @@ TEST_F(NewDataSetTest, RefusedNamesAreReportedAndAskedAgain) {
 TEST_F(NewDataSetTest, TooLongNameLeavesNothingBehindInTheBox) {
   given({"diet"}, "diet");
   console.press(key::Ins).type("abcdefghijklmnop\rab\rn");
-  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(run(), mw::StartEnd::StartMenu);
   const auto& pics = console.pictures();
   std::size_t i = 0;
   while (i < pics.size() && pics[i][12].find("The Filename is  16 characters long.") == std::string::npos) ++i;
@@ -92,7 +92,7 @@ TEST_F(NewDataSetTest, NamesAreTakenAsTyped) {
   for (const auto& c : cases) {
     given({"diet"}, "diet");
     console.press(key::Ins).type(c.typed + "\rN");
-    EXPECT_EQ(run(), mw::LauncherEnd::StartMenu) << c.typed;
+    EXPECT_EQ(run(), mw::StartEnd::StartMenu) << c.typed;
     EXPECT_EQ(read(mw::ListFile), listBytes({"diet", c.name})) << c.typed;
     EXPECT_EQ(read("master.dat"), masterBytes(c.name)) << c.typed;
   }
@@ -102,7 +102,7 @@ TEST_F(NewDataSetTest, EmptyNameKeepsEverything) {
   given({"diet"}, "diet");
   mwtest::TempFolder::write(mw::ListFile, "1\r\n  \"diet\"\r\n");
   console.press(key::Ins).press(key::Enter);
-  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(run(), mw::StartEnd::StartMenu);
   EXPECT_EQ(read(mw::ListFile), "1\r\n  \"diet\"\r\n");
   EXPECT_EQ(read("master.dat"), masterBytes("diet"));
 }
@@ -113,7 +113,7 @@ TEST_F(NewDataSetTest, ThirtySixthDataSetIsRefused) {
   given(names, "d1");
   // After the message the chooser takes its keys as before: a number, a deletion.
   console.type("R").type("99").type("S").press(key::Esc).press(key::Enter);
-  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(run(), mw::StartEnd::StartMenu);
   EXPECT_EQ(console.keysLeft(), 0u);
   EXPECT_TRUE(console.shown(12, 22, "The list is full: 35 files at most."));
   // Both prompts are in the field colours, 1 on 7, also after the message box.
@@ -139,7 +139,7 @@ TEST_F(NewDataSetTest, TransferListsSourcesAndCopiesTheFoodBank) {
   mwtest::TempFolder::write("c.hfl", records('c', 2, 227));
   mwtest::TempFolder::write("c.dsc", records('c', 2, 26));
   console.press(key::Ins).type("new\rY").type("4").type("3");
-  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(run(), mw::StartEnd::StartMenu);
   EXPECT_EQ(console.keysLeft(), 0u);
 
   EXPECT_EQ(read("new.hfl"), records('c', 2, 227));
@@ -175,7 +175,7 @@ TEST_F(NewDataSetTest, TransferOverwritesOnlyTheRecordsItCopies) {
   mwtest::TempFolder::write("new.dsc", records('z', 2, 26));
   mwtest::TempFolder::write("new.mfl", "meals");
   console.press(key::Ins).type("new\ry1").press(key::Enter);
-  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(run(), mw::StartEnd::StartMenu);
   EXPECT_EQ(console.keysLeft(), 0u);
   EXPECT_TRUE(console.shown(11, 19, "The name list a.dsc has been rebuilt"));
   EXPECT_EQ(read("a.dsc"), records('A', 1, 26));
@@ -233,7 +233,7 @@ TEST_F(NewDataSetTest, TransferCopiesTheRecipesAndNotesWithTheFoodBank) {
   mwtest::TempFolder::write("a.nts", "05/14/93  ate out\r\n");
   mwtest::TempFolder::write("new.rcp", "left over");
   console.press(key::Ins).type("new\ry1");
-  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(run(), mw::StartEnd::StartMenu);
   EXPECT_EQ(read("new.rcp"), "recipe rows of a\r\n");
   EXPECT_EQ(read("new.nts"), "05/14/93  ate out\r\n");
   EXPECT_EQ(read("a.rcp"), "recipe rows of a\r\n");
@@ -242,7 +242,7 @@ TEST_F(NewDataSetTest, TransferCopiesTheRecipesAndNotesWithTheFoodBank) {
   mwtest::TempFolder::write("b.hfl", records('B', 1, 227));
   mwtest::TempFolder::write("b.dsc", records('B', 1, 26));
   console.press(key::Ins).type("other\ry2");
-  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(run(), mw::StartEnd::StartMenu);
   EXPECT_EQ(read("other.hfl"), records('B', 1, 227));
   EXPECT_FALSE(mw::fileExists("other.rcp"));
   EXPECT_FALSE(mw::fileExists("other.nts"));
@@ -253,7 +253,7 @@ TEST_F(NewDataSetTest, TransferCancelledCopiesNothing) {
     given({"a"}, "a");
     mwtest::TempFolder::write("a.hfl", records('A', 1, 227));
     console.press(key::Ins).type("new\rY").press(k);
-    EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+    EXPECT_EQ(run(), mw::StartEnd::StartMenu);
     EXPECT_FALSE(mw::fileExists("new.hfl"));
     EXPECT_FALSE(mw::fileExists("new.dsc"));
     EXPECT_EQ(read("master.dat"), masterBytes("new"));
@@ -279,7 +279,7 @@ TEST_F(NewDataSetTest, TransferFromALongListTakesTwoKeys) {
     given(names, "d1");
     std::remove("new.hfl");
     console.press(key::Ins).type("new\rY" + c.keys);
-    EXPECT_EQ(run(), mw::LauncherEnd::StartMenu) << c.keys;
+    EXPECT_EQ(run(), mw::StartEnd::StartMenu) << c.keys;
     EXPECT_EQ(read("new.hfl"), records(static_cast<char>('a' + c.source), c.source, 227)) << c.keys;
   }
   // Eleven to a column: entry 12 heads the second one.
@@ -299,13 +299,13 @@ TEST_F(NewDataSetTest, TransferCopiesTheGoalsWithTheFoodBank) {
   mwtest::TempFolder::write("b.hfl", records('B', 1, 227));
   mwtest::TempFolder::write("b.dsc", records('B', 1, 26));
   console.press(key::Ins).type("new\rY1");
-  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(run(), mw::StartEnd::StartMenu);
   EXPECT_EQ(read("new.gol"), "goals of a");
   EXPECT_EQ(read("a.gol"), "goals of a");
 
   // A source without goals gives none: the new data set starts from the defaults.
   console.press(key::Ins).type("other\rY2");
-  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(run(), mw::StartEnd::StartMenu);
   EXPECT_EQ(read("other.hfl"), records('B', 1, 227));
   EXPECT_FALSE(mw::fileExists("other.gol"));
 }

@@ -1,4 +1,4 @@
-// The launcher under long runs of random keys: choosing, adding (with a food
+// mwstart under long runs of random keys: choosing, adding (with a food
 // bank copied in) and deleting data sets in any order keeps the list file
 // readable, every listed data set whole and master.dat naming one of them.
 #include "support/random_keys.h"
@@ -8,10 +8,10 @@
 #include <filesystem>
 
 #include "base/error.h"
-#include "start/current_data_set.h"
 #include "start/data_set_list.h"
-#include "start/launcher.h"
+#include "start/start_screens.h"
 #include "start_fixture.h"
+#include "store/handoff.h"
 #include "store/records.h"
 
 namespace {
@@ -40,9 +40,9 @@ void writeDataSet(const std::string& name) {
   TempFolder::write(name + ".mfl", meals);
 }
 
-// Keys that move the launcher along: list numbers, Ins and Del, names to
+// Keys that move mwstart along: list numbers, Ins and Del, names to
 // type (a good one, a long one, one that would leave the folder), answers.
-const std::vector<std::string> LauncherKeys = {
+const std::vector<std::string> StartKeys = {
     "1",      "2",       "3",   "4",  key::Ins,      key::Ins, key::Del, key::Del, key::Enter,      key::Enter,
     key::Esc, "Y",       "y",   "N",  "n",           "new\r",  "diet\r", "x1\r",   "toolongname\r", "../up\r",
     "a,b\r",  "\"q\"\r", "1\r", "12", key::Backspace};
@@ -62,7 +62,7 @@ void expectWholeFolder(const std::string& where) {
   }
   std::string current;
   try {
-    current = mw::readCurrentDataSet();
+    current = mw::readMasterDatUnchecked();
   } catch (const mw::Error& e) {
     ADD_FAILURE() << where << ": master.dat unreadable, error " << e.number();
   }
@@ -73,16 +73,16 @@ void expectWholeFolder(const std::string& where) {
 }
 
 void drive(std::uint32_t seed, std::size_t keyCount) {
-  const std::string name = caseName("launcher", seed);
+  const std::string name = caseName("mwstart", seed);
   HangGuard guard(name);
   BudgetConsole con;
   KeyDice dice(seed);
-  for (const std::string& k : dice.keys(keyCount, LauncherKeys)) con.press(k);
+  for (const std::string& k : dice.keys(keyCount, StartKeys)) con.press(k);
   for (int run = 1; con.keysLeft() > 0; ++run) {
     const std::string where = name + " run " + std::to_string(run) + " after " + std::to_string(con.keysRead) + " keys";
     const std::size_t keysBefore = con.keysRead;
     const RunEnd end =
-        runFlowOnce([&] { mw::RunLauncher(con, starttest::StarterFoods); }, where, unexpectedError(where));
+        runFlowOnce([&] { mw::RunStartScreens(con, starttest::StarterFoods); }, where, unexpectedError(where));
     if (end == RunEnd::Spun) return;
     const bool exhausted = end == RunEnd::KeysUsedUp;
     expectWholeFolder(where);
@@ -91,7 +91,7 @@ void drive(std::uint32_t seed, std::size_t keyCount) {
   }
 }
 
-// The folders the launcher starts in.
+// The folders mwstart starts in.
 enum class Fixture { Three, FirstRun, NoneOpen, FullList };
 
 void writeFolder(Fixture f) {
@@ -105,7 +105,7 @@ void writeFolder(Fixture f) {
   TempFolder::write("master.dat", starttest::masterBytes(names.empty() ? "" : names[1]));
 }
 
-TEST(RandomKeys, LauncherKeepsTheListAndDataSetsWhole) {
+TEST(RandomKeys, StartKeepsTheListAndDataSetsWhole) {
   int changed = 0;
   const std::vector<Fixture> fixtures = {Fixture::Three, Fixture::NoneOpen, Fixture::FullList, Fixture::FirstRun};
   for (std::uint32_t seed = 1; seed <= 14; ++seed) {

@@ -1,5 +1,5 @@
 #pragma once
-// What the launcher's tests share: a fresh folder, a headless console that
+// What mwstart's tests share: a fresh folder, a headless console that
 // keeps a picture of every screen the user waited on, and list files.
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "start/data_set_list.h"
-#include "start/launcher.h"
+#include "start/start_screens.h"
 #include "support/temp_folder.h"
 #include "terminal/headless_console.h"
 
@@ -71,8 +71,8 @@ class StartTest : public ::testing::Test {
     mwtest::TempFolder::write("master.dat", masterBytes(current));
   }
   std::string read(const std::string& file) const { return mwtest::TempFolder::read(file); }
-  // The launcher's flow with the keys typed so far.
-  mw::LauncherEnd run() { return mw::RunLauncher(console, StarterFoods); }
+  // mwstart's screens with the keys typed so far.
+  mw::StartEnd run() { return mw::RunStartScreens(console, StarterFoods); }
 
   mwtest::TempFolder folder;
   RecordingConsole console;

@@ -45,6 +45,9 @@ struct Folder {
 };
 
 const std::vector<std::string> Untouched = {"diet.dsc", "diet.hfl", "diet.mfl"};
+// The renames that go through before the second file's: the intent's own
+// and the first file's.
+constexpr long IntentAndFirst = 2;
 
 TEST(FileChange, RenamesEveryFileAndLeavesNothingElse) {
   Folder f;
@@ -55,19 +58,34 @@ TEST(FileChange, RenamesEveryFileAndLeavesNothingElse) {
   EXPECT_TRUE(mw::RecoverFileChanges(mw::processId()).empty());
 }
 
-TEST(FileChange, AFullDiskWhileStagingLeavesEveryOldFile) {
-  Folder f;
-  f.memory.freeBytes = 12;  // the first new file fits, the second does not
-  EXPECT_EQ(errorOf([&] { f.change().make(); }), mw::err::DiskFull);
-  EXPECT_EQ(f.memory.files["diet.hfl"], "old items");
-  EXPECT_EQ(f.memory.files["diet.dsc"], "old names");
-  EXPECT_EQ(f.names(), Untouched);
+// A failure before the intent is in place: a full disk while staging, or
+// the intent's own rename refused.
+TEST(FileChange, AFailureBeforeTheIntentLeavesEveryOldFile) {
+  struct Case {
+    const char* what;
+    std::uint64_t freeBytes;
+    long renamesLeft;
+    int error;
+  };
+  const Case cases[] = {
+      {"the first new file fits, the second does not", 12, -1, mw::err::DiskFull},
+      {"the intent cannot be put in place", UINT64_MAX / 2, 0, mw::err::PathAccess},
+  };
+  for (const Case& c : cases) {
+    Folder f;
+    f.memory.freeBytes = c.freeBytes;
+    f.memory.renamesLeft = c.renamesLeft;
+    EXPECT_EQ(errorOf([&] { f.change().make(); }), c.error) << c.what;
+    EXPECT_EQ(f.memory.files["diet.hfl"], "old items") << c.what;
+    EXPECT_EQ(f.memory.files["diet.dsc"], "old names") << c.what;
+    EXPECT_EQ(f.names(), Untouched) << c.what;
+  }
 }
 
 // The second rename refused: .hfl is new, .dsc old, the intent says so.
 TEST(FileChange, ARenameRefusedHalfWayIsFinishedByTheNextStart) {
   Folder f;
-  f.memory.renamesLeft = 1;
+  f.memory.renamesLeft = IntentAndFirst;
   EXPECT_EQ(errorOf([&] { f.change().make(); }), mw::err::PathAccess);
   EXPECT_EQ(f.memory.files["diet.hfl"], "new items!");
   EXPECT_EQ(f.memory.files["diet.dsc"], "old names");
@@ -88,7 +106,7 @@ TEST(FileChange, ARenameRefusedHalfWayIsFinishedByTheNextStart) {
 
 TEST(FileChange, TheNextChangeOfTheSameRunFinishesTheOneCutShortFirst) {
   Folder f;
-  f.memory.renamesLeft = 1;
+  f.memory.renamesLeft = IntentAndFirst;
   EXPECT_NE(errorOf([&] { f.change().make(); }), 0);
   f.memory.renamesLeft = -1;
   mw::changeFile("diet.mfl", "more meals");
@@ -116,7 +134,7 @@ TEST(FileChange, WhatCannotBeFinishedIsLeftAndSaid) {
   };
   for (const Case& c : cases) {
     Folder f;
-    f.memory.renamesLeft = 1;
+    f.memory.renamesLeft = IntentAndFirst;
     EXPECT_NE(errorOf([&] { f.change().make(); }), 0);
     f.memory.renamesLeft = -1;
     c.spoil(f.memory);
@@ -129,6 +147,25 @@ TEST(FileChange, WhatCannotBeFinishedIsLeftAndSaid) {
     EXPECT_EQ(f.memory.files["diet.dsc"], dsc) << c.what << ": nothing is renamed over it";
     EXPECT_EQ(f.names(), Untouched) << c.what;
   }
+}
+
+// The disk refuses the renames at the start too: the intent and its staged
+// file stay for a later start, and every change waits for it.
+TEST(FileChange, ARecoveryThatFailsKeepsTheIntentAndSaysSo) {
+  Folder f;
+  f.memory.renamesLeft = IntentAndFirst;
+  EXPECT_NE(errorOf([&] { f.change().make(); }), 0);
+  f.memory.renamesLeft = 0;
+  const mw::FileRecovery found = mw::RecoverFileChanges(mw::processId());
+  EXPECT_EQ(found.why, "error 75 stopped it; it is kept.");
+  EXPECT_EQ(found.message().at(1), "stopped could not be finished:");
+  EXPECT_TRUE(f.memory.exists(mw::FileChangeIntent));
+  EXPECT_EQ(f.names().size(), Untouched.size() + 2) << "the intent and the staged .dsc stay";
+  EXPECT_EQ(errorOf([] { mw::changeFile("diet.mfl", "more"); }), mw::err::PathAccess);
+  f.memory.renamesLeft = -1;
+  EXPECT_EQ(mw::RecoverFileChanges(mw::processId()).finished, (std::vector<std::string>{"diet.hfl", "diet.dsc"}));
+  EXPECT_EQ(f.memory.files["diet.dsc"], "new names!");
+  EXPECT_EQ(f.names(), Untouched);
 }
 
 // Staged files without an intent: a run cut short before its intent was

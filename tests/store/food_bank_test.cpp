@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "base/error.h"
+#include "store/data_set.h"
 #include "store/file_change.h"
 #include "store/files.h"
 #include "support/temp_folder.h"
@@ -303,7 +304,7 @@ TEST(FoodBankRepair, UnusableItemFileIsAnErrorNamingItAndChangesNothing) {
       {"cut short, no names at all", true, a.substr(0, 226), "", mw::err::InputPastEnd},
   };
   const std::function<void()> readers[] = {[] { FoodBank bank("diet"); }, [] { mw::checkFoodBankPair("diet"); },
-                                           [] { mw::checkedFoodItem("diet", 1); }};
+                                           [] { mw::DataSet("diet").checkedFoodItem(1); }};
   for (const Case& c : cases) {
     for (const auto& reader : readers) {
       SCOPED_TRACE(c.what);
@@ -331,17 +332,32 @@ TEST(FoodBankRepair, CheckedItemOnlyWhileTheNamesAgree) {
   TempFolder tmp;
   const FoodItemRecord a = food("Almonds", " 500"), f = food("Alfalfa", " 10"), b = food("Banana");
   writeBank("diet", {a, b}, {nameOf(a), nameOf(b)});
-  ASSERT_TRUE(mw::checkedFoodItem("diet", 1));
-  EXPECT_EQ(mw::checkedFoodItem("diet", 1)->bytes(), a.bytes());
-  EXPECT_FALSE(mw::checkedFoodItem("diet", 3));
+  ASSERT_TRUE(mw::DataSet("diet").checkedFoodItem(1));
+  EXPECT_EQ(mw::DataSet("diet").checkedFoodItem(1)->bytes(), a.bytes());
+  EXPECT_FALSE(mw::DataSet("diet").checkedFoodItem(3));
   EXPECT_FALSE(mw::checkFoodBankPair("diet"));
 
   // A save cut between its renames: Alfalfa went in before Almonds in .hfl.
   TempFolder::write("diet.hfl", f.bytes() + a.bytes() + b.bytes());
-  EXPECT_FALSE(mw::checkedFoodItem("diet", 1)) << "record 1 was listed as Almonds";
+  EXPECT_FALSE(mw::DataSet("diet").checkedFoodItem(1)) << "record 1 was listed as Almonds";
   EXPECT_EQ(namesOnDisk("diet"), (std::vector<std::string>{"Alfalfa", "Almonds", "Banana"}));
-  EXPECT_EQ(mw::checkedFoodItem("diet", 2)->bytes(), a.bytes());
+  EXPECT_EQ(mw::DataSet("diet").checkedFoodItem(2)->bytes(), a.bytes());
   EXPECT_FALSE(mw::checkFoodBankPair("diet")) << "told once: the pair agrees from then on";
+}
+
+TEST(NameAtOrAfter, ComparesTheUpperCasedPrefixAsText) {
+  struct Case {
+    const char* name;
+    const char* key;
+    bool atOrAfter;
+  } cases[] = {
+      {"apple", "APP", true}, {"apple", "APQ", false}, {"b", "APP", true}, {"ap", "APP", false}, {"APP", "APP", true},
+      {"", "", true},         {"\xE9", "Z", true},     {"{", "Z", true},   {"@", "A", false},    {"ab", "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " / " + c.key);
+    EXPECT_EQ(mw::nameAtOrAfter(c.name, c.key), c.atOrAfter);
+  }
 }
 
 }  // namespace

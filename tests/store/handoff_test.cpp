@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "base/error.h"
@@ -24,7 +25,7 @@ TEST(MasterDat, NameIsWrittenWithQuotesAndReadWithout) {
   EXPECT_EQ(TempFolder::read("master.dat"), "\"ab\"\r\n");
 }
 
-TEST(MasterDat, ReadsWhatTheLauncherWrote) {
+TEST(MasterDat, ReadsWhatMwstartWrote) {
   TempFolder tmp;
   TempFolder::write("master.dat", "  \"my diet\"\r\n");
   EXPECT_EQ(mw::readMasterDat(), "my diet");
@@ -61,6 +62,13 @@ TEST(Chk, NumbersAreSinglePrecision) {
   const double s = mw::readChk().selector;
   EXPECT_EQ(s, static_cast<double>(22.1f));
   EXPECT_NE(s, 22.1);
+}
+
+TEST(Chk, OnlyAWholeSelectorNamesAnActivity) {
+  EXPECT_EQ(mw::wholeSelector(23), 23);
+  EXPECT_EQ(mw::wholeSelector(-1), -1);
+  for (const double s : {22.5, static_cast<double>(22.1f), 1e30, -1e30, std::nan("")})
+    EXPECT_EQ(mw::wholeSelector(s), 0) << s;
 }
 
 TEST(Chk, FewerThanTwoNumbersIsInputPastEnd) {

@@ -9,13 +9,13 @@
 
 namespace mw {
 
-enum class LauncherEnd {
+enum class StartEnd {
   StartMenu,   // master.dat names the current data set; mwmenu is to start
   LeaveSuite,  // Esc with no data set open: the suite ends here
 };
 
 // `starterFoods` is the CSV file of the starter food bank for a first run.
-LauncherEnd RunLauncher(Console& console, const std::string& starterFoods);
+StartEnd RunStartScreens(Console& console, const std::string& starterFoods);
 
 // The whole program under its one handler: any failure shows the error
 // screen; then mwmenu is started through `start`, except when the user left

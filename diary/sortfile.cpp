@@ -1,4 +1,4 @@
-#include "core/sortfile.h"
+#include "diary/sortfile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -109,8 +109,8 @@ void sortOnDisk(Console& console, const SortedFile& file, int keyStart, int keyL
   sorted = true;
 }
 
-void sortFile(Console& console, const SortedFile& file, int keyStart, int keyLength, int recordLength, bool& sorted,
-              const SortPlatform& platform) {
+void sortWithDialogs(Console& console, const SortedFile& file, int keyStart, int keyLength, int recordLength,
+                     bool& sorted, const SortPlatform& platform) {
   const std::string& fileName = file.name;
   sorted = false;
   const std::uint64_t size = sizeOf(platform, fileName);
@@ -153,7 +153,7 @@ void SORTFILE(Console& console, const std::string& fileName, int keyStart, int k
                           asRead.check();
                           platform.writeWhole(fileName, data);
                         }};
-  sortFile(console, file, keyStart, keyLength, recordLength, sorted, platform);
+  sortWithDialogs(console, file, keyStart, keyLength, recordLength, sorted, platform);
 }
 
 bool SortMealFile(Console& console, MealFile& meals, const SortPlatform& platform) {
@@ -172,8 +172,8 @@ bool SortMealFile(Console& console, MealFile& meals, const SortPlatform& platfor
                           meals.wrote(std::move(data));
                         }};
   bool sorted = false;
-  sortFile(console, file, MealRecord::MealDate.offset + 1, MealRecord::MealDate.width, MealRecord::Length, sorted,
-           platform);
+  sortWithDialogs(console, file, MealRecord::MealDate.offset + 1, MealRecord::MealDate.width, MealRecord::Length,
+                  sorted, platform);
   return sorted;
 }
 

@@ -1,4 +1,4 @@
-#include "start/launcher.h"
+#include "start/start_screens.h"
 
 #include "base/error.h"
 #include "base/numbers.h"
@@ -14,7 +14,7 @@ namespace {
 using namespace starttest;
 namespace key = mw::key;
 
-class LauncherTest : public StartTest {
+class StartScreensTest : public StartTest {
  protected:
   // The whole program, recording which programs it starts.
   int runProgram() {
@@ -28,7 +28,7 @@ class LauncherTest : public StartTest {
   std::vector<std::string> started;
 };
 
-TEST_F(LauncherTest, TitleScreenPaintsBlocksPanelsAndTitleBoxes) {
+TEST_F(StartScreensTest, TitleScreenPaintsBlocksPanelsAndTitleBoxes) {
   mw::PaintTitleScreen(console);
   const mw::Screen& s = console.screen();
   struct Case {
@@ -71,7 +71,7 @@ TEST_F(LauncherTest, TitleScreenPaintsBlocksPanelsAndTitleBoxes) {
   EXPECT_EQ(console.text(20, 48, 17), "  Choose A File  ");
 }
 
-TEST_F(LauncherTest, TheTitleScreenLeavesRow25AsTheProgramBeforeLeftIt) {
+TEST_F(StartScreensTest, TheTitleScreenLeavesRow25AsTheProgramBeforeLeftIt) {
   auto& page = console.screen().page(0);
   for (int c = 0; c < mw::Screen::Cols; ++c) page[24 * mw::Screen::Cols + c] = mw::Cell{'#', 0x4E};
   mw::PaintTitleScreen(console);
@@ -80,7 +80,7 @@ TEST_F(LauncherTest, TheTitleScreenLeavesRow25AsTheProgramBeforeLeftIt) {
   EXPECT_EQ(console.screen().cell(24, 80).bg(), 5);
 }
 
-TEST_F(LauncherTest, ChooserShowsCurrentNameLegendAndNumberedList) {
+TEST_F(StartScreensTest, ChooserShowsCurrentNameLegendAndNumberedList) {
   given(names(8), "d3");
   mw::PaintTitleScreen(console);
   mw::DataSetList list = mw::ShowChooser(console, "d3");
@@ -103,12 +103,12 @@ TEST_F(LauncherTest, ChooserShowsCurrentNameLegendAndNumberedList) {
   EXPECT_EQ(s.cell(9, 68).fg(), 1);
 }
 
-TEST_F(LauncherTest, EnterOrEscKeepsTheCurrentDataSet) {
+TEST_F(StartScreensTest, EnterOrEscKeepsTheCurrentDataSet) {
   for (const std::string& k : {key::Enter, key::Esc}) {
     given({"diet", "family"}, "family");
     mwtest::TempFolder::write("master.dat", "\"family\"");  // no line end: the rewrite adds it
     console.press(k);
-    EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+    EXPECT_EQ(run(), mw::StartEnd::StartMenu);
     EXPECT_EQ(read("master.dat"), masterBytes("family"));
     EXPECT_EQ(console.text(12, 25, 21), "Please hold on...... ");
     EXPECT_EQ(console.text(14, 30, 30), ".......loading Main module.   ");
@@ -118,20 +118,20 @@ TEST_F(LauncherTest, EnterOrEscKeepsTheCurrentDataSet) {
   EXPECT_EQ(console.clock(), 0);
 }
 
-TEST_F(LauncherTest, OtherKeysDoNothingOnTheChooser) {
+TEST_F(StartScreensTest, OtherKeysDoNothingOnTheChooser) {
   // After each ignored key, 2 still chooses entry 2: had the key started a
   // new data set or a deletion, the 2 would have gone there instead.
   for (const std::string& k : {key::Up, key::Down, key::Left, key::F1, key::F5, key::PgDn, std::string("r"),
                                std::string("s"), std::string("x"), std::string(" "), key::Backspace}) {
     given({"diet", "family", "test"}, "diet");
     console.press(k).type("2");
-    EXPECT_EQ(run(), mw::LauncherEnd::StartMenu) << mw::key::code(k);
+    EXPECT_EQ(run(), mw::StartEnd::StartMenu) << mw::key::code(k);
     EXPECT_EQ(read("master.dat"), masterBytes("family")) << mw::key::code(k);
     EXPECT_EQ(console.keysLeft(), 0u);
   }
 }
 
-TEST_F(LauncherTest, DigitsChooseAnEntryAndNumbersOffTheListAreIgnored) {
+TEST_F(StartScreensTest, DigitsChooseAnEntryAndNumbersOffTheListAreIgnored) {
   struct Case {
     int count;
     std::vector<std::string> keys;
@@ -150,7 +150,7 @@ TEST_F(LauncherTest, DigitsChooseAnEntryAndNumbersOffTheListAreIgnored) {
   for (const auto& c : cases) {
     given(names(c.count), "d2");
     for (const auto& k : c.keys) console.press(k);
-    EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+    EXPECT_EQ(run(), mw::StartEnd::StartMenu);
     EXPECT_EQ(read("master.dat"), masterBytes(c.chosen)) << c.keys.front() << " with " << c.count;
     EXPECT_EQ(console.keysLeft(), 0u);
   }
@@ -161,7 +161,7 @@ TEST_F(LauncherTest, DigitsChooseAnEntryAndNumbersOffTheListAreIgnored) {
   EXPECT_EQ(console.pictures().back()[9].substr(64, 4), "    ");
 }
 
-TEST_F(LauncherTest, FailuresShowTheErrorScreenAndStartTheMenu) {
+TEST_F(StartScreensTest, FailuresShowTheErrorScreenAndStartTheMenu) {
   struct Case {
     const char* list;    // nullptr: no filedata.lst
     const char* master;  // nullptr: no master.dat
@@ -192,7 +192,7 @@ TEST_F(LauncherTest, FailuresShowTheErrorScreenAndStartTheMenu) {
   }
 }
 
-TEST_F(LauncherTest, FirstRunInAnEmptyFolderMakesTheSampleDataSet) {
+TEST_F(StartScreensTest, FirstRunInAnEmptyFolderMakesTheSampleDataSet) {
   console.press(key::Enter);
   EXPECT_EQ(runProgram(), 0);
   EXPECT_EQ(started, std::vector<std::string>{"mwmenu"});
@@ -205,10 +205,10 @@ TEST_F(LauncherTest, FirstRunInAnEmptyFolderMakesTheSampleDataSet) {
   EXPECT_TRUE(console.shown(16, 5, " 1. sample"));
 }
 
-TEST_F(LauncherTest, FirstRunKeepsFilesAlreadyNamedSample) {
+TEST_F(StartScreensTest, FirstRunKeepsFilesAlreadyNamedSample) {
   mwtest::TempFolder::write("sample.hfl", "mine");
   console.press(key::Enter);
-  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(run(), mw::StartEnd::StartMenu);
   EXPECT_EQ(read("sample.hfl"), "mine");
   EXPECT_FALSE(mw::fileExists("sample.dsc"));
   EXPECT_EQ(read(mw::ListFile), listBytes({"sample"}));
@@ -217,20 +217,20 @@ TEST_F(LauncherTest, FirstRunKeepsFilesAlreadyNamedSample) {
 // A first run killed after master.dat and before its list: the next start
 // finishes it instead of stopping on the missing list every time. A
 // master.dat naming any other data set beside no list stays an error.
-TEST_F(LauncherTest, FirstRunStoppedBeforeItsListIsFinishedByTheNextStart) {
+TEST_F(StartScreensTest, FirstRunStoppedBeforeItsListIsFinishedByTheNextStart) {
   mwtest::TempFolder::write("master.dat", masterBytes("sample"));
   console.press(key::Enter);
-  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(run(), mw::StartEnd::StartMenu);
   EXPECT_EQ(read(mw::ListFile), listBytes({"sample"}));
   EXPECT_EQ(read("master.dat"), masterBytes("sample"));
   EXPECT_EQ(mw::fileSize("sample.hfl"), 359u * 227);
   EXPECT_EQ(mw::fileSize("sample.dsc"), 359u * 26);
 }
 
-TEST_F(LauncherTest, FirstRunWithoutTheStarterFileWritesNoList) {
+TEST_F(StartScreensTest, FirstRunWithoutTheStarterFileWritesNoList) {
   console.press(key::Enter);
   try {
-    mw::RunLauncher(console, "no-such-starter.csv");
+    mw::RunStartScreens(console, "no-such-starter.csv");
     ADD_FAILURE() << "ran without the starter file";
   } catch (const mw::Error& e) {
     EXPECT_EQ(e.number(), mw::err::FileNotFound);
@@ -239,7 +239,7 @@ TEST_F(LauncherTest, FirstRunWithoutTheStarterFileWritesNoList) {
   EXPECT_FALSE(mw::fileExists("master.dat"));
 }
 
-TEST_F(LauncherTest, WithNoDataSetOpenOnlyInsAndEscWork) {
+TEST_F(StartScreensTest, WithNoDataSetOpenOnlyInsAndEscWork) {
   struct Case {
     std::vector<std::string> list;
     std::string master;
@@ -260,12 +260,12 @@ TEST_F(LauncherTest, WithNoDataSetOpenOnlyInsAndEscWork) {
   // An empty name brings the chooser back; a real one opens the new data set.
   given({}, "");
   console.press(key::Ins).press(key::Enter).press(key::Ins).type("new\rN");
-  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(run(), mw::StartEnd::StartMenu);
   EXPECT_EQ(read(mw::ListFile), listBytes({"new"}));
   EXPECT_EQ(read("master.dat"), masterBytes("new"));
 }
 
-TEST_F(LauncherTest, ChooserComesBackWholeAfterARefusedNameWhenNoneIsOpen) {
+TEST_F(StartScreensTest, ChooserComesBackWholeAfterARefusedNameWhenNoneIsOpen) {
   struct Case {
     std::vector<std::string> list;
     std::string typed;  // refused, then an empty name
@@ -278,7 +278,7 @@ TEST_F(LauncherTest, ChooserComesBackWholeAfterARefusedNameWhenNoneIsOpen) {
   for (const auto& c : cases) {
     given(c.list, "");
     console.press(key::Ins).type(c.typed).press(key::Esc);
-    EXPECT_EQ(run(), mw::LauncherEnd::LeaveSuite) << c.typed;
+    EXPECT_EQ(run(), mw::StartEnd::LeaveSuite) << c.typed;
     // The screen the chooser waits on for Esc: the chooser, no box left over.
     const RecordingConsole::Picture& last = console.pictures().back();
     EXPECT_EQ(last[12].substr(4, c.line12.size()), c.line12) << c.typed;
@@ -288,12 +288,12 @@ TEST_F(LauncherTest, ChooserComesBackWholeAfterARefusedNameWhenNoneIsOpen) {
   }
 }
 
-TEST_F(LauncherTest, ListedDataSetsCanBeChosenWhenNoneIsOpen) {
+TEST_F(StartScreensTest, ListedDataSetsCanBeChosenWhenNoneIsOpen) {
   // master.dat can hold the empty name beside a list, after a failure that
   // came between adding a data set and recording it.
   given({"diet", "family"}, "");
   console.press(key::Enter).type("2");
-  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(run(), mw::StartEnd::StartMenu);
   EXPECT_EQ(read("master.dat"), masterBytes("family"));
   EXPECT_TRUE(console.shown(12, 5, "No file is open now."));
 }
@@ -302,7 +302,7 @@ TEST_F(LauncherTest, ListedDataSetsCanBeChosenWhenNoneIsOpen) {
 // the file and what is wrong, and offers to rebuild it from the data sets in
 // the folder. N keeps it as it is and ends in the error screen; Y keeps the
 // damaged copy as filedata.bad and lists each .dsc that has its .hfl.
-TEST_F(LauncherTest, DamagedListIsNamedAndRebuiltOnlyWhenTheUserSaysSo) {
+TEST_F(StartScreensTest, DamagedListIsNamedAndRebuiltOnlyWhenTheUserSaysSo) {
   struct Case {
     std::string list;
     std::string problem;
@@ -350,12 +350,12 @@ TEST_F(LauncherTest, DamagedListIsNamedAndRebuiltOnlyWhenTheUserSaysSo) {
 }
 
 // A second rebuild keeps the first damaged copy too.
-TEST_F(LauncherTest, RebuildKeepsEveryDamagedCopy) {
+TEST_F(StartScreensTest, RebuildKeepsEveryDamagedCopy) {
   mwtest::TempFolder::write(mw::DamagedListFile, "older");
   mwtest::TempFolder::write(mw::ListFile, "x\r\n");
   mwtest::TempFolder::write("master.dat", masterBytes(""));
   console.type("Y").press(key::Enter).press(key::Esc);
-  EXPECT_EQ(run(), mw::LauncherEnd::LeaveSuite);
+  EXPECT_EQ(run(), mw::StartEnd::LeaveSuite);
   EXPECT_EQ(read(mw::DamagedListFile), "older");
   EXPECT_EQ(read(mw::DamagedListFile + "2"), "x\r\n");
   EXPECT_EQ(read(mw::ListFile), listBytes({}));
@@ -363,7 +363,7 @@ TEST_F(LauncherTest, RebuildKeepsEveryDamagedCopy) {
 
 // Forty data sets and a damaged list: the rebuild lists the first 35 by
 // name, names the other five on the screen, and leaves their files alone.
-TEST_F(LauncherTest, RebuildOfFortyDataSetsListsThirtyFiveAndNamesTheOthers) {
+TEST_F(StartScreensTest, RebuildOfFortyDataSetsListsThirtyFiveAndNamesTheOthers) {
   std::vector<std::string> names;
   for (int k = 1; k <= 40; ++k) {
     names.push_back("set" + std::string(k < 10 ? "0" : "") + std::to_string(k));
@@ -373,7 +373,7 @@ TEST_F(LauncherTest, RebuildOfFortyDataSetsListsThirtyFiveAndNamesTheOthers) {
   mwtest::TempFolder::write(mw::ListFile, "99\r\n");
   mwtest::TempFolder::write("master.dat", masterBytes("set01"));
   console.type("Y").press(key::Enter).press(key::Enter);
-  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(run(), mw::StartEnd::StartMenu);
   EXPECT_EQ(read(mw::ListFile), listBytes(std::vector<std::string>(names.begin(), names.begin() + 35)));
   EXPECT_TRUE(console.shown(10, 19, "The list of files has been rebuilt:"));
   EXPECT_TRUE(console.shown(11, 19, "40 files found in this folder, 35 listed."));
@@ -406,11 +406,11 @@ TEST(RebuiltListLines, NamesThatDoNotFitAreCounted) {
 
 // A list entry that would lead out of the folder is refused when chosen,
 // before master.dat is written; the chooser comes back.
-TEST_F(LauncherTest, ChoosingAnUnsafeListedNameWritesNothing) {
+TEST_F(StartScreensTest, ChoosingAnUnsafeListedNameWritesNothing) {
   mwtest::TempFolder::write(mw::ListFile, listBytes({"../x", "diet"}));
   mwtest::TempFolder::write("master.dat", masterBytes("diet"));
   console.type("1x").press(key::Enter).press(key::Enter);
-  EXPECT_EQ(run(), mw::LauncherEnd::StartMenu);
+  EXPECT_EQ(run(), mw::StartEnd::StartMenu);
   EXPECT_TRUE(console.shown(10, 19, "The list of files names \"../x\","));
   EXPECT_TRUE(console.shown(11, 19, "which is not a name a file can have here:"));
   EXPECT_EQ(read("master.dat"), masterBytes("diet"));
@@ -420,7 +420,7 @@ TEST_F(LauncherTest, ChoosingAnUnsafeListedNameWritesNothing) {
 // master.dat naming no data set of the list (or no safe name at all): mwstart
 // says so and shows the chooser with nothing open; no file of that name is
 // made, and the user picks one.
-TEST_F(LauncherTest, UnlistedCurrentNameOpensNothing) {
+TEST_F(StartScreensTest, UnlistedCurrentNameOpensNothing) {
   for (const std::string name : {"gone", "../up", "a/b"}) {
     SCOPED_TRACE(name);
     mwtest::TempFolder fresh;
@@ -428,7 +428,7 @@ TEST_F(LauncherTest, UnlistedCurrentNameOpensNothing) {
     mwtest::TempFolder::write(mw::ListFile, listBytes({"diet", "lean"}));
     mwtest::TempFolder::write("master.dat", masterBytes(name));
     con.press(key::Enter).press(key::Enter).type("2");
-    EXPECT_EQ(mw::RunLauncher(con, StarterFoods), mw::LauncherEnd::StartMenu);
+    EXPECT_EQ(mw::RunStartScreens(con, StarterFoods), mw::StartEnd::StartMenu);
     EXPECT_EQ(con.keysLeft(), 0u);
     EXPECT_TRUE(con.shown(10, 19, "master.dat names \"" + name + "\","));
     EXPECT_TRUE(con.shown(12, 5, "No file is open now."));

@@ -1,4 +1,4 @@
-#include "core/sortfile.h"
+#include "diary/sortfile.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/error.h"
-#include "sort_model.h"
+#include "core/sort_model.h"
 #include "store/files.h"
 #include "support/temp_folder.h"
 #include "terminal/headless_console.h"

@@ -1,13 +1,13 @@
-#include "start/launcher.h"
+#include "start/start_screens.h"
 
 #include "start/chooser.h"
-#include "start/current_data_set.h"
 #include "start/delete_data_set.h"
 #include "start/first_run.h"
 #include "start/list_repair.h"
 #include "start/new_data_set.h"
 #include "start/title_screen.h"
 #include "store/files.h"
+#include "store/handoff.h"
 #include "terminal/keys.h"
 #include "ui/message_box.h"
 
@@ -25,10 +25,10 @@ void LaunchMenu(Console& console, const std::string& current) {
   s.writeAt(12, 25, "Please hold on...... ");
   s.writeAt(14, 30, ".......loading Main module.   ");
   console.flush();
-  writeCurrentDataSet(current);
+  writeMasterDat(current);
 }
 
-LauncherEnd RunLauncher(Console& console, const std::string& starterFoods) {
+StartEnd RunStartScreens(Console& console, const std::string& starterFoods) {
   if (IsFirstRun()) CreateSampleDataSet(starterFoods);
   for (;;) {
     PaintTitleScreen(console);
@@ -37,7 +37,7 @@ LauncherEnd RunLauncher(Console& console, const std::string& starterFoods) {
       OfferListRebuild(console, problem);
       PaintTitleScreen(console);
     }
-    std::string current = readCurrentDataSet();
+    std::string current = readMasterDatUnchecked();
     // A name that is no data set of the list is never opened (an empty list
     // opens nothing anyway).
     if (const DataSetList listed = readDataSetList();
@@ -57,16 +57,16 @@ LauncherEnd RunLauncher(Console& console, const std::string& starterFoods) {
       if (code == keycode::Enter || code == keycode::Esc) {
         if (open) {
           LaunchMenu(console, current);
-          return LauncherEnd::StartMenu;
+          return StartEnd::StartMenu;
         }
-        if (code == keycode::Esc) return LauncherEnd::LeaveSuite;
+        if (code == keycode::Esc) return StartEnd::LeaveSuite;
         continue;
       }
       if (code == keycode::Ins) {
         NewDataSetOutcome outcome = NewDataSet(console, current);
         if (outcome == NewDataSetOutcome::Added || (outcome == NewDataSetOutcome::NoName && open)) {
           LaunchMenu(console, current);
-          return LauncherEnd::StartMenu;
+          return StartEnd::StartMenu;
         }
         continue;  // the chooser is back on screen
       }
@@ -85,7 +85,7 @@ LauncherEnd RunLauncher(Console& console, const std::string& starterFoods) {
         if (n >= 1 && n <= list.count()) {
           current = list.entry(n);
           LaunchMenu(console, current);
-          return LauncherEnd::StartMenu;
+          return StartEnd::StartMenu;
         }
         ClearChooserNumber(console);
       }
@@ -94,11 +94,11 @@ LauncherEnd RunLauncher(Console& console, const std::string& starterFoods) {
 }
 
 int RunStart(Console& console, const std::string& starterFoods, const ProgramStarter& start) {
-  LauncherEnd end = LauncherEnd::StartMenu;
+  StartEnd end = StartEnd::StartMenu;
   ProgramFrame frame;
-  frame.flow = [&](Console& c) { end = RunLauncher(c, starterFoods); };
+  frame.flow = [&](Console& c) { end = RunStartScreens(c, starterFoods); };
   frame.leave = [&](Console& c) {
-    if (end == LauncherEnd::StartMenu) start(c, "mwmenu");
+    if (end == StartEnd::StartMenu) start(c, "mwmenu");
   };
   return RunProgram(console, frame);
 }

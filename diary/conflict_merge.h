@@ -9,7 +9,7 @@
 // Nothing is deleted: a copy is renamed <copy>.merged or <copy>.kept.
 #include <string>
 
-#include "core/sortfile.h"
+#include "diary/sortfile.h"
 #include "store/conflict_copy.h"
 #include "terminal/console.h"
 

@@ -1,8 +1,10 @@
-#include "core/meal_day.h"
+#include "diary/meal_day.h"
 
 #include "base/numbers.h"
-#include "core/day_note.h"
+#include "diary/day_note.h"
 #include "ui/char_run.h"
+#include "ui/shaded_top.h"
+#include "ui/table_grid.h"
 
 namespace mw {
 
@@ -17,25 +19,11 @@ struct Title {
 constexpr Title Titles[] = {{3, " Item "},    {13, " Calories "}, {25, " Sat. Fat "}, {36, " Chol "},
                             {44, " Sodium "}, {54, " Fiber "},    {62, " Sugars "},   {71, " Protein "}};
 
-// Widths of the runs between the column lines of the grid.
-constexpr std::array<int, 8> Runs{11, 11, 9, 8, 8, 8, 8, 10};
-
-std::string gridLine(int fill, int joint) {
-  std::string line;
-  for (std::size_t i = 0; i < Runs.size(); ++i) {
-    if (i > 0) line += static_cast<char>(joint);
-    line += charRun(fill, Runs[i]);
-  }
-  return line;
-}
-
 }  // namespace
 
 void MealDayHeader(Console& console, DataSet& dataSet, const std::string& date) {
+  DrawShadedTop(console);
   Screen& s = console.screen();
-  s.setColours(7, 1);
-  s.clear();
-  for (int r = 1; r <= 5; ++r) s.writeAt(r, 1, charRun(176, 80));
   s.writeAt(2, 2, " INS to add ");
   s.writeAt(2, 27, " Meal Entry for : " + dataSet.name() + " ");
   s.writeAt(2, 67, " ESC to exit ");
@@ -47,14 +35,7 @@ void MealDayHeader(Console& console, DataSet& dataSet, const std::string& date) 
   DrawDayNote(console, dataSet, date);
 }
 
-void MealDayGrid(Console& console) {
-  Screen& s = console.screen();
-  s.setColours(7, 1);
-  s.writeAt(6, 1, gridLine(196, 194));
-  const std::string empty = gridLine(' ', 179);
-  for (int r = FirstLineRow; r <= LastLineRow; ++r) s.writeAt(r, 1, empty);
-  s.writeAt(22, 1, gridLine(196, 193));
-}
+void MealDayGrid(Console& console) { DrawTableGrid(console.screen(), FirstLineRow - 1, LastLineRow + 1); }
 
 void WriteMealLine(Console& console, int row, const std::string& itemName, const ShownValues& values) {
   Screen& s = console.screen();

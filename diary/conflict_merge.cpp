@@ -1,4 +1,4 @@
-#include "core/conflict_merge.h"
+#include "diary/conflict_merge.h"
 
 #include <algorithm>
 #include <map>
@@ -6,8 +6,8 @@
 
 #include "base/error.h"
 #include "base/numbers.h"
-#include "core/meal_day.h"
-#include "core/meal_entry_loop.h"
+#include "diary/meal_day.h"
+#include "diary/meal_sort_offer.h"
 #include "platform/disk_interface.h"
 #include "platform/file_stamp.h"
 #include "store/data_set_list.h"
@@ -45,8 +45,8 @@ ShownValues shownOf(const Record& r, const std::array<Field, NutrientCount>& fie
   return v;
 }
 
-void showPage(Console& console, DataSet& dataSet, const std::vector<OfferedLine>& lines, std::size_t first,
-              bool more, const std::string& question, const std::map<std::string, ShownValues>& totals) {
+void showOfferPage(Console& console, DataSet& dataSet, const std::vector<OfferedLine>& lines, std::size_t first,
+                   bool more, const std::string& question, const std::map<std::string, ShownValues>& totals) {
   Screen& s = console.screen();
   MealDayHeader(console, dataSet, lines[first].date);
   s.writeAt(2, 2, charRun(176, 12), 7, 1);
@@ -75,7 +75,7 @@ bool offer(Console& console, DataSet& dataSet, const std::vector<OfferedLine>& l
   const std::vector<std::size_t> starts = pageStarts(lines);
   std::size_t page = 0;
   for (;;) {
-    showPage(console, dataSet, lines, starts[page], starts.size() > 1, question, totals);
+    showOfferPage(console, dataSet, lines, starts[page], starts.size() > 1, question, totals);
     const std::string k = WaitForChoice(
         console, {"Y", "y", "N", "n", std::string(key::Esc), std::string(key::PgDn), std::string(key::PgUp)});
     if (k == "Y" || k == "y") return true;

@@ -1,10 +1,10 @@
-#include "core/conflict_merge.h"
+#include "diary/conflict_merge.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "meal_fixture.h"
+#include "core/meal_fixture.h"
 #include "store/data_set_list.h"
 #include "store/files.h"
 #include "store/food_bank.h"

@@ -1,4 +1,4 @@
-#include "core/shaded_top.h"
+#include "ui/shaded_top.h"
 
 #include <string>
 
