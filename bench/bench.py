@@ -146,6 +146,29 @@ def flushed_copy(path, repeat):
     return statistics.median(times)
 
 
+def atomic_write_cpu(path, repeat):
+    """The CPU (user and system) of replacing `path` as the programs do: a
+    complete new file beside it, flushed, renamed over it, the folder
+    flushed. The floor of a key that rewrites that file."""
+    with open(path, "rb") as f:
+        data = f.read()
+    folder = os.path.dirname(path) or "."
+    times = []
+    for _ in range(max(repeat, 5)):
+        t0 = time.process_time_ns()
+        temp = path + ".floor"
+        fd = os.open(temp, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)
+        os.write(fd, data)
+        os.fsync(fd)
+        os.close(fd)
+        os.rename(temp, path)
+        dfd = os.open(folder, os.O_RDONLY)
+        os.fsync(dfd)
+        os.close(dfd)
+        times.append((time.process_time_ns() - t0) / 1e9)
+    return statistics.median(times)
+
+
 # ---- a program in a pseudo-terminal ----------------------------------------
 
 
@@ -772,6 +795,8 @@ def main():
         write(os.path.join(folder, "master.dat"), b'"diet"\r\n')
         notes = b"".join(b"%s  note of the day %d\r\n" % (d.encode(), i) for i, d in enumerate(dates()))
         write(os.path.join(folder, "diet.nts"), notes)
+        nts = os.path.join(folder, "diet.nts")
+        notes_copy, notes_floor = flushed_copy(nts, args.repeat), atomic_write_cpu(nts, args.repeat)
         p = start(os.path.join(args.bin, "mwcore"), folder, 22)
         p.wait_for("Enter date as MM/DD/YY", 0)
         p.quiet()
@@ -789,6 +814,12 @@ def main():
                 "meal copy", "<= 1 ms a key", "CPU")
         rep.row("note: Enter writes the notes file", statistics.median(write_cpu), meal_copy, "meal copy",
                 "<= 1 ms a key", "CPU")
+        # Beside the file it writes: a flushed copy of it (dd, wall), and the
+        # CPU of writing it whole, flushed and renamed (the floor of the key).
+        rep.row("  the same beside a flushed copy of the notes file", statistics.median(write_cpu), notes_copy,
+                "notes copy", "", "CPU")
+        rep.row("  the same beside the CPU of its rewrite alone", statistics.median(write_cpu), notes_floor,
+                "rewrite CPU", "", "CPU")
         p.close()
 
     if want("weight"):
@@ -798,6 +829,8 @@ def main():
         log = b"unit kg\r\n" + b"".join(b"%s  %d.%d\r\n" % (d.encode(), 60 + i % 25, i % 10)
                                            for i, d in enumerate(dates()))
         write(os.path.join(folder, "diet.wgt"), log)
+        wgt = os.path.join(folder, "diet.wgt")
+        weight_copy, weight_floor = flushed_copy(wgt, args.repeat), atomic_write_cpu(wgt, args.repeat)
         p = start(os.path.join(args.bin, "mwmenu"), folder)
         p.wait_for("Main Menu", 0)
         c, _ = p.key_cpu("F", "W E I G H T")
@@ -818,6 +851,10 @@ def main():
             cpu.append(c)
         rep.row("weight: Enter keeps a weight (the log rewritten)", statistics.median(cpu), meal_copy, "meal copy",
                 "<= 1 ms a key", "CPU")
+        rep.row("  the same beside a flushed copy of the weight file", statistics.median(cpu), weight_copy,
+                "weight copy", "", "CPU")
+        rep.row("  the same beside the CPU of its rewrite alone", statistics.median(cpu), weight_floor,
+                "rewrite CPU", "", "CPU")
         m = p.mark()
         p.send("Esc")
         p.wait_for("Main Menu", m)

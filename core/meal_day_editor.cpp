@@ -88,14 +88,14 @@ Next listLines(Console& console, DataSet& dataSet, const std::string& date, Edit
 
 }  // namespace
 
-void DrawEditorHeader(Console& console, const DataSet& dataSet, const std::string& date) {
+void DrawEditorHeader(Console& console, DataSet& dataSet, const std::string& date) {
   DrawShadedTop(console);
   Screen& s = console.screen();
   s.writeAt(2, 27, " Meal Entry for : " + dataSet.name() + " ");
   s.writeAt(3, 1, " Date of entry " + std::string(55, '\xC4') + " " + date + " ", 8, 0);
   s.writeAt(5, 1, " Item            Your Serving      Calories    Chol    Sat Fat   Sodium  Fiber  ", 7, 4);
   s.writeAt(2, 67, " ESC to exit ");
-  DrawDayNote(console, dataSet.name(), date);
+  DrawDayNote(console, dataSet, date);
   s.setColours(7, 1);
 }
 

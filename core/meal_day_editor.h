@@ -15,7 +15,7 @@ namespace mw {
 void MealDayEditor(Console& console, DataSet& dataSet, const std::string& date);
 
 // Clears the screen and draws the header with the date.
-void DrawEditorHeader(Console& console, const DataSet& dataSet, const std::string& date);
+void DrawEditorHeader(Console& console, DataSet& dataSet, const std::string& date);
 
 // One list line at the cursor's row; the cursor then goes to the next row.
 struct EditorLineValues {

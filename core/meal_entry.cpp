@@ -177,7 +177,7 @@ void MealEntry(Console& console, DataSet& dataSet, const std::string& date) {
         case DayKey::Add: addItem(console, dataSet, date, listRow, totals, mealDay); break;
         case DayKey::SameAgain: SameAgain(console, dataSet, date, listRow, totals, mealDay); break;
         case DayKey::Note:
-          EditDayNote(console, dataSet.name(), date);
+          EditDayNote(console, dataSet, date);
           mealDay = SavedScreen(s);  // the picker's Esc puts the new note back
           break;
         case DayKey::QuickAdd: {

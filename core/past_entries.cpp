@@ -71,7 +71,7 @@ class PastEntries {
       const int x = key::code(k);
       if (x == keycode::Esc) return leave(answer);
       if (x == keycode::PgUp) return again();
-      if (isNoteKey(k)) EditDayNote(console_, dataSet_.name(), date_);
+      if (isNoteKey(k)) EditDayNote(console_, dataSet_, date_);
       if (x == keycode::Ins) {
         s_.writeAt(4, 20, shade(60), 7, 1);
         answer = PastEntriesEnd::AddPaged;

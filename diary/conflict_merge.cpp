@@ -45,7 +45,7 @@ ShownValues shownOf(const Record& r, const std::array<Field, NutrientCount>& fie
   return v;
 }
 
-void showOfferPage(Console& console, const DataSet& dataSet, const std::vector<OfferedLine>& lines, std::size_t first,
+void showOfferPage(Console& console, DataSet& dataSet, const std::vector<OfferedLine>& lines, std::size_t first,
                    bool more, const std::string& question, const std::map<std::string, ShownValues>& totals) {
   Screen& s = console.screen();
   MealDayHeader(console, dataSet, lines[first].date);
@@ -70,7 +70,7 @@ std::vector<std::size_t> pageStarts(const std::vector<OfferedLine>& lines) {
 }
 
 // Shows the lines page by page (PgDn, PgUp); true for Y, false for N or Esc.
-bool offer(Console& console, const DataSet& dataSet, const std::vector<OfferedLine>& lines, const std::string& question,
+bool offer(Console& console, DataSet& dataSet, const std::vector<OfferedLine>& lines, const std::string& question,
            const std::map<std::string, ShownValues>& totals) {
   const std::vector<std::size_t> starts = pageStarts(lines);
   std::size_t page = 0;

@@ -1,6 +1,7 @@
 #include "diary/day_note.h"
 
 #include "store/day_notes.h"
+#include "store/day_notes_file.h"
 #include "terminal/keys.h"
 #include "ui/changed_elsewhere.h"
 #include "ui/damaged_lines_box.h"
@@ -46,44 +47,44 @@ void drawRow(Screen& s, const std::string& text) {
   s.writeAt(DayNoteRow, 1, row, 14, 1);
 }
 
-// The notes file as it may be written: whole, or with its damaged lines to
-// be dropped on the user's Y (the copy kept at once; the notes are then
-// written once, with the new note).
-struct WritableNotes {
-  DayNotes notes;
-  FileAsRead file;
-  bool mended = false;  // written even when the note is left as it was
-};
-
-std::optional<WritableNotes> writableNotes(Console& console, const std::string& dataSet) {
-  NotesRead read = currentNotes(dataSet);
-  if (!read.damaged()) return WritableNotes{std::move(read.notes), read.file, false};
+// Whether the notes may be written: a whole file, or a damaged one whose
+// damaged lines the user lets go (Y; the copy kept at once, the notes then
+// written once, with the new note). `mended` tells the second.
+bool writableNotes(Console& console, DataSet& dataSet, bool& mended) {
+  const NotesRead& read = dataSet.notes().current();
+  mended = false;
+  if (!read.damaged()) return true;
+  const std::string& name = dataSet.notes().fileName();
   SavedScreen under(console.screen());
-  const bool drop = OfferDropDamagedLines(console, notesFileName(dataSet), read.damage.problem, read.damage.lines,
-                                          damagedNotesName(dataSet));
+  const bool drop =
+      OfferDropDamagedLines(console, name, read.damage.problem, read.damage.lines, damagedNotesName(dataSet.name()));
   under.putBack(console.screen());
-  if (!drop) return std::nullopt;
-  keepDamagedCopy(notesFileName(dataSet), damagedNotesName(dataSet));
-  return WritableNotes{std::move(read.notes), read.file, true};
+  if (!drop) return false;
+  keepDamagedCopy(name, damagedNotesName(dataSet.name()));
+  mended = true;
+  return true;
 }
 
 }  // namespace
 
 bool isNoteKey(const std::string& k) { return key::code(k) == 'N' || key::code(k) == 'n'; }
 
-void DrawDayNote(Console& console, const std::string& dataSet, const std::string& date) {
+void DrawDayNote(Console& console, DataSet& dataSet, const std::string& date) {
   Screen& s = console.screen();
   const WholeScreen keep(s);
-  drawRow(s, noteRowText(dataSet, currentNotes(dataSet), date));
+  drawRow(s, noteRowText(dataSet.name(), dataSet.notes().current(), date));
 }
 
-void EditDayNote(Console& console, const std::string& dataSet, const std::string& date) {
+void EditDayNote(Console& console, DataSet& dataSet, const std::string& date) {
   Screen& s = console.screen();
   const WholeScreen keep(s);
-  if (std::optional<WritableNotes> w = writableNotes(console, dataSet)) {
+  DayNotesFile& notes = dataSet.notes();
+  bool mended = false;
+  bool written = false;
+  if (writableNotes(console, dataSet, mended)) {
     drawRow(s, Label);
-    const auto it = w->notes.find(date);
-    std::string text = it == w->notes.end() ? std::string() : it->second;
+    const auto it = notes.held().notes.find(date);
+    std::string text = it == notes.held().notes.end() ? std::string() : it->second;
     // One cell more than the longest note, for the cursor after it.
     const EditField field{.row = DayNoteRow,
                           .column = 1 + static_cast<int>(Label.size()),
@@ -94,23 +95,22 @@ void EditDayNote(Console& console, const std::string& dataSet, const std::string
     const std::string end = EditFieldText(console, field, text, {key::Enter, key::Esc});
     // The field takes only printable characters, up to the longest note.
     const std::optional<std::string> note = end == key::Enter ? noteFrom(text) : std::nullopt;
-    if (note) {
-      if (note->empty())
-        w->notes.erase(date);
-      else
-        w->notes[date] = *note;
-    }
     // Another machine's notes came in while the field was open: nothing is
     // written, and the row shows the note as it is now.
-    if ((note || w->mended) && w->file.changed()) {
+    if ((note || mended) && notes.changedElsewhere()) {
       SavedScreen under(s);
-      TellChangedElsewhere(console, notesFileName(dataSet));
+      TellChangedElsewhere(console, notes.fileName());
       under.putBack(s);
-    } else if (note || w->mended) {
-      writeCurrentNotes(dataSet, w->notes);
+    } else if (note) {
+      notes.setNote(date, *note);
+      written = true;
+    } else if (mended) {
+      notes.writeHeld();
+      written = true;
     }
   }
-  drawRow(s, noteRowText(dataSet, currentNotes(dataSet), date));
+  // Just written, the notes are those held: the file is not read back.
+  drawRow(s, noteRowText(dataSet.name(), written ? notes.held() : notes.current(), date));
 }
 
 }  // namespace mw

@@ -21,7 +21,7 @@ constexpr Title Titles[] = {{3, " Item "},    {13, " Calories "}, {25, " Sat. Fa
 
 }  // namespace
 
-void MealDayHeader(Console& console, const DataSet& dataSet, const std::string& date) {
+void MealDayHeader(Console& console, DataSet& dataSet, const std::string& date) {
   DrawShadedTop(console);
   Screen& s = console.screen();
   s.writeAt(2, 2, " INS to add ");
@@ -32,7 +32,7 @@ void MealDayHeader(Console& console, const DataSet& dataSet, const std::string& 
   s.setColours(7, 4);
   for (const Title& t : Titles) s.writeAt(5, t.column, t.text);
   MealDayGrid(console);
-  DrawDayNote(console, dataSet.name(), date);
+  DrawDayNote(console, dataSet, date);
 }
 
 void MealDayGrid(Console& console) { DrawTableGrid(console.screen(), FirstLineRow - 1, LastLineRow + 1); }

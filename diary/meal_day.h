@@ -20,7 +20,7 @@ inline constexpr int TotalsRow = 23;
 // Clears the screen in 7 on 1, draws rows 1 to 5 (light shade, the hints of
 // row 2, the date of entry, the column titles), then the grid and the
 // date's note on row 24.
-void MealDayHeader(Console& console, const DataSet& dataSet, const std::string& date);
+void MealDayHeader(Console& console, DataSet& dataSet, const std::string& date);
 
 // Rows 6 to 22 in 7 on 1: the top line of the grid, 15 empty meal lines
 // between the column lines, the bottom line.

@@ -69,7 +69,7 @@ std::optional<std::string> askProgressDate(Console& console, const std::string& 
 
 }  // namespace
 
-void DrawGoalProgress(Screen& s, const DataSet& dataSet, const GoalData& data, const std::string& date, bool colour) {
+void DrawGoalProgress(Screen& s, DataSet& dataSet, const GoalData& data, const std::string& date, bool colour) {
   DrawListFrame(s, "*****  " + dataSet.name() + "'s   D A Y   A N D   G O A L S  ***** ", "");
   const long day = dayOf(date);
   const auto found = data.diary.find(date);
@@ -94,7 +94,7 @@ void DrawGoalProgress(Screen& s, const DataSet& dataSet, const GoalData& data, c
                    : "\xDB 5% of goal \xDD 2.5%  ! a most passed  \xFB a least reached, a target met",
             7, 1);
   DrawUndatedNote(s, NoteRow, data.diary);
-  std::string note = noteRowText(dataSet.name(), currentNotes(dataSet.name()), date).substr(0, 80);
+  std::string note = noteRowText(dataSet.name(), dataSet.notes().current(), date).substr(0, 80);
   note.resize(80, ' ');
   s.writeAt(DayNoteRow, 1, note, 14, 1);
   DrawKeyLine(s, "\x18 \x19 PgUp PgDn other dates with meals   F1 type a date   Esc back to the menu");

@@ -18,7 +18,7 @@ void GoalProgressScreen(Console& console, DataSet& dataSet);
 // shows nothing eaten). Drawn whole; used by the screen and its tests.
 // Without colour a mark before the bar tells a goal passed (!) or reached
 // (a check mark), and the legend names the marks.
-void DrawGoalProgress(Screen& screen, const DataSet& dataSet, const GoalData& data, const std::string& date,
+void DrawGoalProgress(Screen& screen, DataSet& dataSet, const GoalData& data, const std::string& date,
                       bool colour = true);
 
 // The rows and columns the screen writes a nutrient's line at.

@@ -26,6 +26,11 @@ constexpr int MessageRow = 24;
 
 const char* const kWeekdays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
+long dayOf(const std::string& date) {
+  const auto when = calendarDate(date);
+  return when ? dayNumber(*when) : 0;
+}
+
 std::string weekdayOf(const std::string& date) {
   const auto when = calendarDate(date);
   return when ? kWeekdays[weekday(dayNumber(*when))] : "";
@@ -70,9 +75,23 @@ class WeightList {
   }
 
  private:
+  // The list with `date` in it (put at its place, newest first, when it is
+  // new: the log is not sorted again), the bar on it.
+  void relistAt(const std::string& date) {
+    const long day = dayOf(date);
+    const auto at = std::lower_bound(dates_.begin(), dates_.end(), date, [day](const std::string& d, const std::string& t) {
+      const long dd = dayOf(d);
+      return dd != day ? dd > day : d < t;
+    });
+    const auto placed = at != dates_.end() && *at == date ? at : dates_.insert(at, date);
+    showAt(placed - dates_.begin() + 1);
+  }
   // The list anew from the log, the bar on entry `bar` (from 1).
   void relist(long bar) {
     dates_ = weightDatesNewestFirst(read_.log);
+    showAt(bar);
+  }
+  void showAt(long bar) {
     list_ = std::make_unique<ListWidget>(s_, WeightPage, static_cast<long>(dates_.size()),
                                          [this](long n) { return lineText(dates_[static_cast<std::size_t>(n - 1)]); });
     list_->openAt(std::max(1L, bar - WeightPage.rows + 1));
@@ -113,14 +132,25 @@ class WeightList {
   // Writes the log when the file is still the one read; otherwise says so
   // and shows the file as it is now. True when written.
   bool write(const WeightLog& log) {
-    if (read_.file.changed()) {
-      TellChangedElsewhere(console_, weightFileName(dataSet_));
-      read_ = readWeights(dataSet_);
-      relist(1);
-      return false;
-    }
+    if (!stillAsRead()) return false;
     writeWeights(dataSet_, log, read_);
     return true;
+  }
+  // The same for a change made to the log as read, in place (no copy of
+  // it): `change` runs only when the file is still the one read.
+  template <class Change>
+  bool writeChanged(Change change) {
+    if (!stillAsRead()) return false;
+    change(read_.log);
+    writeWeights(dataSet_, read_);
+    return true;
+  }
+  bool stillAsRead() {
+    if (!read_.file.changed()) return true;
+    TellChangedElsewhere(console_, weightFileName(dataSet_));
+    read_ = readWeights(dataSet_);
+    relist(1);
+    return false;
   }
 
   std::optional<WeightUnit> askUnit() {
@@ -164,12 +194,12 @@ class WeightList {
     if (!date) return;
     const std::optional<WeightTenths> weight = askWeight(*date, *unit);
     if (!weight) return;
-    WeightLog log = read_.log;
-    log.unit = unit;
-    log.weights[*date] = *weight;
-    if (!write(log)) return;
-    const std::vector<std::string> dates = weightDatesNewestFirst(read_.log);
-    relist(std::find(dates.begin(), dates.end(), *date) - dates.begin() + 1);
+    if (!writeChanged([&](WeightLog& log) {
+          log.unit = unit;
+          log.weights[*date] = *weight;
+        }))
+      return;
+    relistAt(*date);
     message_ = "The weight of " + *date + " is kept: " + weightText(*weight) + " " + unitWord() + ".";
   }
 
@@ -181,10 +211,9 @@ class WeightList {
     s_.writeAt(15, 38, "(Y/N)");
     if (!YesNo(console_)) return;
     const long bar = list_->cursor().current();
-    WeightLog log = read_.log;
-    log.weights.erase(date);
-    if (!write(log)) return;
-    relist(bar);
+    if (!writeChanged([&](WeightLog& log) { log.weights.erase(date); })) return;
+    dates_.erase(dates_.begin() + (bar - 1));
+    showAt(bar);
     message_ = "The weight of " + date + " is removed.";
   }
 

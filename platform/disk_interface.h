@@ -37,6 +37,9 @@ class DiskInterface {
   virtual bool exists(const std::string& name) = 0;
   virtual std::uint64_t size(const std::string& name) = 0;   // 0 when missing
   virtual std::string readAll(const std::string& name) = 0;  // 53 when missing
+  // Whether the file holds exactly `content` (false when it is missing),
+  // read a piece at a time beside it: no copy of the whole file is made.
+  virtual bool holds(const std::string& name, std::string_view content) = 0;
   // A complete new file, flushed, then renamed over `name`.
   virtual void writeAtomic(const std::string& name, std::string_view content) = 0;
   // The same without the flush, for a scratch file every run writes before

@@ -72,6 +72,12 @@ std::string MemoryDisk::readAll(const std::string& name) {
   return it->second;
 }
 
+bool MemoryDisk::holds(const std::string& name, std::string_view content) {
+  checkName(name);
+  auto it = files.find(name);
+  return it != files.end() && it->second == content;
+}
+
 void MemoryDisk::writeAtomic(const std::string& name, std::string_view content) {
   checkName(name);
   spend(content.size(), name);

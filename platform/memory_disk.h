@@ -22,6 +22,7 @@ class MemoryDisk : public DiskInterface {
   bool exists(const std::string& name) override;
   std::uint64_t size(const std::string& name) override;
   std::string readAll(const std::string& name) override;
+  bool holds(const std::string& name, std::string_view content) override;
   void writeAtomic(const std::string& name, std::string_view content) override;
   void writeScratch(const std::string& name, std::string_view content) override;
   void remove(const std::string& name) override;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 
@@ -169,6 +170,7 @@ class RealDisk : public DiskInterface {
   bool exists(const std::string& name) override;
   std::uint64_t size(const std::string& name) override;
   std::string readAll(const std::string& name) override;
+  bool holds(const std::string& name, std::string_view content) override;
   void writeAtomic(const std::string& name, std::string_view content) override { write(name, content, true); }
   void writeScratch(const std::string& name, std::string_view content) override {
     if (name.empty() || name.find('/') != std::string::npos) raise(err::BadFileName, "scratch file " + name);
@@ -244,6 +246,33 @@ std::string RealDisk::readAll(const std::string& name) {
   }
   content.resize(got);
   return content;
+}
+
+bool RealDisk::holds(const std::string& name, std::string_view content) {
+  checkName(name);
+  Fd fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    if (errno == ENOENT) return false;
+    raiseOpen(errno, name);
+  }
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) raiseErrno(errno, "size of " + name);
+  if (static_cast<std::uint64_t>(st.st_size) != content.size()) return false;
+  // A piece stays in the cache while it is compared, and nothing of the
+  // size of the file is allocated, filled and freed.
+  char buf[65536];
+  std::size_t got = 0;
+  for (;;) {
+    ssize_t n = ::read(fd.get(), buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      raiseErrno(errno, "read " + name);
+    }
+    if (n == 0) return got == content.size();
+    const auto k = static_cast<std::size_t>(n);
+    if (got + k > content.size() || std::memcmp(buf, content.data() + got, k) != 0) return false;
+    got += k;
+  }
 }
 
 std::string RealDisk::stage(const std::string& given, std::string_view content, bool flush) {

@@ -4,7 +4,7 @@
 
 namespace mw {
 
-DataSet::DataSet(std::string name) : name_(std::move(name)), meals_(mealFile(name_)) {}
+DataSet::DataSet(std::string name) : name_(std::move(name)), meals_(mealFile(name_)), notes_(name_) {}
 
 FoodBank& DataSet::foodBank() {
   if (bank_)

@@ -1,12 +1,13 @@
 #pragma once
 // One data set as a program works on it: its name, the owner of its meal
-// file, its food bank (with the names the pickers list), its recipes and its
-// goals. A program makes it once, when it starts on a data set, and hands it
+// file, its food bank (with the names the pickers list), its recipes, its
+// goals and its notes. A program makes it once, when it starts on a data set, and hands it
 // by reference to every screen; the files are found through it, never again
 // from the name.
 #include <optional>
 #include <string>
 
+#include "store/day_notes_file.h"
 #include "store/food_bank.h"
 #include "store/goals.h"
 #include "store/meal_file.h"
@@ -44,6 +45,10 @@ class DataSet {
   // Errors as RecipeBook's.
   RecipeBook& recipes();
 
+  // The notes of its dates (<name>.nts), held for the run: every meal-day
+  // screen shows one.
+  DayNotesFile& notes() { return notes_; }
+
   // The goals as the file holds them now; the defaults when it is missing.
   GoalsRead goals() const { return readGoals(name_); }
   void saveGoals(const Goals& goals) const { writeGoals(name_, goals); }
@@ -53,6 +58,7 @@ class DataSet {
  private:
   std::string name_;
   MealFile meals_;
+  DayNotesFile notes_;
   std::optional<FoodBank> bank_;
   std::optional<RecipeBook> recipes_;
 };

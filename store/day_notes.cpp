@@ -45,6 +45,13 @@ NotesRead parseNotes(std::string_view text) {
   return r;
 }
 
+const std::string& notesHeading() {
+  static const std::string heading =
+      "; Notes of the diary, one date a line: the date as MM/DD/YY, blanks, and\r\n"
+      "; the note (up to 72 characters).\r\n";
+  return heading;
+}
+
 std::string notesText(const DayNotes& notes) {
   std::vector<std::pair<long, const DayNotes::value_type*>> order;
   for (const auto& entry : notes) {
@@ -52,9 +59,7 @@ std::string notesText(const DayNotes& notes) {
     order.emplace_back(when ? dayNumber(*when) : 0, &entry);
   }
   std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::string out =
-      "; Notes of the diary, one date a line: the date as MM/DD/YY, blanks, and\r\n"
-      "; the note (up to 72 characters).\r\n";
+  std::string out = notesHeading();
   for (const auto& [day, entry] : order) out += entry->first + "  " + utf8FromScreenText(entry->second) + "\r\n";
   return out;
 }
@@ -68,29 +73,6 @@ NotesRead readNotes(const std::string& dataSet) {
 
 void writeNotes(const std::string& dataSet, const DayNotes& notes) {
   changeFile(notesFileName(dataSet), notesText(notes));
-}
-
-namespace {
-
-std::map<std::string, NotesRead>& notesCache() {
-  static std::map<std::string, NotesRead> cache;
-  return cache;
-}
-
-}  // namespace
-
-const NotesRead& currentNotes(const std::string& dataSet) {
-  auto [it, added] = notesCache().try_emplace(dataSet);
-  if (added || it->second.file.changed()) it->second = readNotes(dataSet);
-  return it->second;
-}
-
-void writeCurrentNotes(const std::string& dataSet, const DayNotes& notes) {
-  NotesRead& kept = notesCache()[dataSet];
-  kept.file = FileAsRead(notesFileName(dataSet));
-  writeAsSeen(kept.file, notesText(notes));
-  kept.notes = notes;
-  kept.damage = {};
 }
 
 std::string noteRowText(const std::string& dataSet, const NotesRead& read, const std::string& date) {

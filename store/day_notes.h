@@ -33,16 +33,14 @@ struct NotesRead {
 NotesRead parseNotes(std::string_view text);
 // The file's whole text, the dates in calendar order.
 std::string notesText(const DayNotes& notes);
+// The comment lines the file starts with.
+const std::string& notesHeading();
 
 // A missing file has no notes.
 NotesRead readNotes(const std::string& dataSet);
 // Replaces the file whole (a complete, flushed new file renamed over it).
 void writeNotes(const std::string& dataSet, const DayNotes& notes);
-// The notes as last read or written, read again only when the file is no
-// longer the one seen: every meal-day screen shows a note.
-const NotesRead& currentNotes(const std::string& dataSet);
-// Writes the notes and keeps them as the current ones (no file read again).
-void writeCurrentNotes(const std::string& dataSet, const DayNotes& notes);
+// A program holds the notes in its DataSet (DayNotesFile).
 // A typed note as it is kept: blanks at both ends dropped. Nothing when it is
 // longer than MaxNoteLength or holds a control character.
 std::optional<std::string> noteFrom(std::string_view typed);

@@ -175,7 +175,15 @@ bool fileExists(const std::string& name) { return !name.empty() && disk().exists
 std::uint64_t fileSize(const std::string& name) { return name.empty() ? 0 : disk().size(name); }
 std::string readWholeFile(const std::string& name) { return disk().readAll(name); }
 void writeFileAtomic(const std::string& name, std::string_view content) { disk().writeAtomic(name, content); }
-void writeScratchFile(const std::string& name, std::string_view content) { disk().writeScratch(name, content); }
+bool fileHolds(const std::string& name, std::string_view content) { return disk().holds(name, content); }
+
+void writeScratchFile(const std::string& name, std::string_view content) {
+  // A new file renamed over one with the same bytes changes nothing a reader
+  // sees, and costs more than the rest of a key (a new inode, the old one
+  // freed): date.tmp and total.tmp are often written again as they are.
+  if (isSafeFileName(name) && fileHolds(name, content)) return;
+  disk().writeScratch(name, content);
+}
 void deleteFile(const std::string& name) { disk().remove(name); }
 void renameFile(const std::string& from, const std::string& to) { disk().rename(from, to); }
 void replaceFile(const std::string& from, const std::string& to) { disk().replace(from, to); }

@@ -86,11 +86,15 @@ class ItemReader {
 bool fileExists(const std::string& name);
 std::uint64_t fileSize(const std::string& name);     // 0 when missing
 std::string readWholeFile(const std::string& name);  // error 53 when missing
+// Whether the file holds exactly `content` (false when missing), read a
+// piece at a time: no copy of the whole file is made.
+bool fileHolds(const std::string& name, std::string_view content);
 // The safe rewrite: a complete new file, flushed, then renamed over `name`.
 void writeFileAtomic(const std::string& name, std::string_view content);
 // The same without the flush, for date.tmp and total.tmp, which every run
 // writes before it reads them: a reader never sees a part of one, and a power
-// cut loses nothing. A name outside the current folder is error 64.
+// cut loses nothing. A name outside the current folder is error 64. A file
+// that holds `content` already is left as it is.
 void writeScratchFile(const std::string& name, std::string_view content);
 void deleteFile(const std::string& name);                         // 53 when missing
 void renameFile(const std::string& from, const std::string& to);  // 53, 58, 76, 74

@@ -41,8 +41,9 @@ void MealFile::load() {
     std::string content = readWholeFile(name_);
     stampNow();
     if (stamp_ == before || attempt == 3) {
-      // A second read of the same bytes (the stamp was too recent to trust) keeps what was worked out from them.
-      if (!loaded_ || content != bytes_) generation_ = nextGeneration();
+      // A second read of the same bytes keeps what was worked out from them.
+      if (loaded_ && content == bytes_) return;
+      generation_ = nextGeneration();
       bytes_ = std::move(content);
       loaded_ = true;
       indexDates();
@@ -52,7 +53,21 @@ void MealFile::load() {
 }
 
 MealFile& MealFile::refresh() {
-  if (!loaded_ || recent_ || disk().stamp(name_) != stamp_) load();
+  if (!loaded_ || disk().stamp(name_) != stamp_) {
+    load();
+  } else if (recent_) {
+    // The stamp is as taken, but it was taken within the clock step of a
+    // change, so a change in the same step would have left it so: the bytes
+    // are compared with those in memory, a piece at a time. When the step
+    // had passed before the comparison, every later change stamps the file
+    // anew, and the stamp alone is trusted from then on. (A change during
+    // the comparison is after the step, so it shows in the stamp too.)
+    const bool settled = !stampTooRecent(stamp_);
+    if (!fileHolds(name_, bytes_))
+      load();
+    else if (settled)
+      recent_ = false;
+  }
   return *this;
 }
 
@@ -63,7 +78,7 @@ bool MealFile::unchangedSince(std::uint64_t generation) {
 
 bool MealFile::changedOnDisk() const {
   if (disk().stamp(name_) != stamp_) return true;
-  return recent_ && stamp_.exists && readWholeFile(name_) != bytes_;
+  return recent_ && stamp_.exists && !fileHolds(name_, bytes_);
 }
 
 std::string_view MealFile::bytes(long n) const {
@@ -165,10 +180,13 @@ void MealFile::append(std::string_view record) {
     }
     const FileStamp now = disk().stamp(name_);
     if (now.inode == named.inode && now.device == named.device) {
-      std::string content = std::move(bytes_);
-      content.resize(static_cast<std::size_t>(n - 1) * Length);
-      content.append(record);
-      adopt(std::move(content));
+      bytes_.resize(static_cast<std::size_t>(n - 1) * Length);
+      bytes_.append(record);
+      // One date more in the index, not the whole file indexed again.
+      dates_.emplace_back();
+      std::memcpy(&dates_.back(), record.data() + MealRecord::MealDate.offset, sizeof(std::uint64_t));
+      generation_ = nextGeneration();
+      stampNow();
       return;
     }
     // Another version took the file's place while the record was written:

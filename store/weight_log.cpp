@@ -67,24 +67,45 @@ WeightRead parseWeights(std::string_view text) {
     }
     const std::string date(w.first);
     if (!calendarDate(date)) return r.damage.add(number, "\"" + date.substr(0, 12) + "\" is no date as MM/DD/YY.");
-    if (r.log.weights.count(date)) return r.damage.add(number, date + " has a weight already.");
     const std::optional<WeightTenths> weight = weightFrom(w.rest);
-    if (!weight)
+    // One look-up a line: the date goes in unless it is there already.
+    const auto [at, added] = r.log.weights.try_emplace(date, weight.value_or(0));
+    if (!added) return r.damage.add(number, date + " has a weight already.");
+    if (!weight) {
+      r.log.weights.erase(at);
       return r.damage.add(
           number, "the weight of " + date + " must be a number above 0 and at most 1500, with up to one decimal.");
-    r.log.weights[date] = *weight;
+    }
   });
   return r;
 }
 
+namespace {
+
+using WeightEntry = std::pair<const std::string, WeightTenths>;
+
+// The log's entries by calendar day, each date's day worked out once, not
+// at every comparison: newest first (dates of one day in text order), or
+// the reverse of that.
+std::vector<std::pair<long, const WeightEntry*>> entriesByDay(const WeightLog& log, bool newestFirst) {
+  std::vector<std::pair<long, const WeightEntry*>> days;
+  days.reserve(log.weights.size());
+  if (newestFirst) {
+    for (const auto& entry : log.weights) days.emplace_back(dayOf(entry.first), &entry);
+    std::stable_sort(days.begin(), days.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  } else {
+    for (auto e = log.weights.rbegin(); e != log.weights.rend(); ++e) days.emplace_back(dayOf(e->first), &*e);
+    std::stable_sort(days.begin(), days.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
+  return days;
+}
+
+}  // namespace
+
 std::vector<std::string> weightDatesNewestFirst(const WeightLog& log) {
-  // Each date's day worked out once, not at every comparison.
-  std::vector<std::pair<long, const std::string*>> days;
-  for (const auto& entry : log.weights) days.emplace_back(dayOf(entry.first), &entry.first);
-  std::stable_sort(days.begin(), days.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   std::vector<std::string> dates;
-  dates.reserve(days.size());
-  for (const auto& d : days) dates.push_back(*d.second);
+  dates.reserve(log.weights.size());
+  for (const auto& d : entriesByDay(log, true)) dates.push_back(d.second->first);
   return dates;
 }
 
@@ -93,9 +114,14 @@ std::string weightsText(const WeightLog& log) {
       "; Weight log: the unit (kg or lb) once, then one date a line: the date as\r\n"
       "; MM/DD/YY and the weight, with up to one decimal.\r\n";
   if (log.unit) out += "unit " + weightUnitWord(*log.unit) + "\r\n";
-  std::vector<std::string> dates = weightDatesNewestFirst(log);
-  std::reverse(dates.begin(), dates.end());
-  for (const std::string& d : dates) out += d + "  " + weightText(log.weights.at(d)) + "\r\n";
+  const auto days = entriesByDay(log, false);
+  out.reserve(out.size() + days.size() * 20);
+  for (const auto& d : days) {
+    out += d.second->first;
+    out += "  ";
+    out += weightText(d.second->second);
+    out += "\r\n";
+  }
   return out;
 }
 
@@ -114,6 +140,12 @@ void writeWeights(const std::string& dataSet, const WeightLog& log, WeightRead& 
   read.file = FileAsRead(weightFileName(dataSet));
   writeAsSeen(read.file, weightsText(log));
   read.log = log;
+  read.damage = {};
+}
+
+void writeWeights(const std::string& dataSet, WeightRead& read) {
+  read.file = FileAsRead(weightFileName(dataSet));
+  writeAsSeen(read.file, weightsText(read.log));
   read.damage = {};
 }
 

@@ -54,6 +54,8 @@ WeightRead readWeights(const std::string& dataSet);
 void writeWeights(const std::string& dataSet, const WeightLog& log);
 // The same, `read` then holding the log as written (no file read again).
 void writeWeights(const std::string& dataSet, const WeightLog& log, WeightRead& read);
+// The log `read` holds written as it is (a change made to it in place).
+void writeWeights(const std::string& dataSet, WeightRead& read);
 
 // The log's dates newest first (by calendar day; a text that is no calendar
 // date cannot be in a log that read).

@@ -110,7 +110,8 @@ TEST(DayNoteElsewhere, ANoteTypedWhileAnotherVersionCameInWritesNothing) {
   const std::string theirs = mw::notesText({{"05/14/93", "ate out"}, {"05/15/93", "headache"}});
   ChangeAtKeyConsole note(1, [&] { replaceElsewhere("diet.nts", theirs); });
   note.type("x").press(key::Enter).press(key::Enter);
-  mw::EditDayNote(note, "diet", "05/14/93");
+  mw::DataSet dataSet("diet");
+  mw::EditDayNote(note, dataSet, "05/14/93");
   EXPECT_EQ(note.keysLeft(), 0u);
   EXPECT_EQ(TempFolder::read("diet.nts"), theirs);
   EXPECT_EQ(note.text(mw::DayNoteRow, 1, 14), " Note: ate out");

@@ -5,6 +5,7 @@
 #include "goal_fixture.h"
 #include "platform/clock.h"
 #include "store/data_set.h"
+#include "store/files.h"
 #include "store/weight_log.h"
 #include "terminal/keys.h"
 
@@ -54,6 +55,27 @@ TEST(WeightScreen, TheUnitIsAskedOnceAndWeightsAreEnteredChangedAndRemoved) {
     EXPECT_EQ(logOf("diet"), (mw::WeightLog{mw::WeightUnit::Lb, {{"11/15/26", 1610}}}));
     EXPECT_NE(con.pictures.back()[7].find("11/15/26"), std::string::npos);
   }
+}
+
+// A weight for a date between two others goes to its calendar place in the
+// list (not its text place: 12/31/25 comes before 01/02/26), the bar on it;
+// Del there takes it out and leaves the bar on the next line.
+TEST(WeightScreen, ANewDateTakesItsCalendarPlaceAndTheBarFollowsIt) {
+  TempFolder tmp;
+  mw::DataSet ds("diet");
+  mw::writeWeights("diet", mw::WeightLog{mw::WeightUnit::Kg, {{"12/30/25", 700}, {"01/02/26", 710}, {"11/15/26", 720}}});
+  goaltest::RecordingConsole con;
+  con.press(key::Ins).type("123125").type("705").press(key::Enter);
+  con.press(key::Del).type("Y").press(key::Esc);
+  mw::WeightScreen(con, ds);
+  const auto& added = con.pictures[static_cast<std::size_t>(con.find(24, "The weight of 12/31/25 is kept"))];
+  const char* order[] = {" 11/15/26", " 01/02/26", " 12/31/25", " 12/30/25"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(added[7 + i].substr(0, 9), order[i]) << i;
+  const auto& removed = con.pictures.back();
+  EXPECT_EQ(removed[9].substr(0, 9), " 12/30/25");
+  EXPECT_EQ(removed[10].substr(0, 9), std::string(9, ' '));
+  EXPECT_EQ(logOf("diet"), (mw::WeightLog{mw::WeightUnit::Kg, {{"12/30/25", 700}, {"01/02/26", 710}, {"11/15/26", 720}}}));
+  EXPECT_EQ(mw::weightsText(logOf("diet")), mw::readWholeFile("diet.wgt"));
 }
 
 TEST(WeightScreen, EscAtAnyStepWritesNothing) {

@@ -193,6 +193,25 @@ TEST(WholeFiles, ReadWholeFileReadsEveryByte) {
   EXPECT_NE(status.find("\nPid:"), std::string::npos);
 }
 
+TEST(WholeFiles, FileHoldsComparesEveryByte) {
+  TempFolder folder;
+  std::string content(4161409, 'x');
+  for (std::size_t i = 0; i < content.size(); i += 127) content[i] = static_cast<char>('a' + i % 26);
+  TempFolder::write("f.dat", content);
+  EXPECT_TRUE(mw::fileHolds("f.dat", content));
+  EXPECT_FALSE(mw::fileHolds("none.dat", ""));
+  // One byte other in each place a piece of the reading may start or end.
+  for (std::size_t at : {std::size_t{0}, std::size_t{65535}, std::size_t{65536}, content.size() - 1}) {
+    std::string other = content;
+    other[at] = '#';
+    EXPECT_FALSE(mw::fileHolds("f.dat", other)) << at;
+  }
+  EXPECT_FALSE(mw::fileHolds("f.dat", content.substr(1)));
+  EXPECT_FALSE(mw::fileHolds("f.dat", content + "x"));
+  TempFolder::write("empty.dat", "");
+  EXPECT_TRUE(mw::fileHolds("empty.dat", ""));
+}
+
 TEST(WholeFiles, SizesAndExistence) {
   TempFolder folder;
   EXPECT_FALSE(mw::fileExists("a.dat"));

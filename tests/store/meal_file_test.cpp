@@ -131,6 +131,43 @@ TEST(MealFile, AnAppendWritesOneWholeRecord) {
   EXPECT_EQ(TempFolder::read(Name), records({1, 2}));
 }
 
+// The owner's date index is kept up on its own writes (an append adds one
+// date, not the whole file indexed again): after each it is what a fresh
+// read of the file gives, and so is a change someone makes right after.
+TEST(MealFile, TheDateIndexStaysThatOfTheFileAcrossItsOwnWrites) {
+  TempFolder tmp;
+  TempFolder::write(Name, record(1, "03/03/94") + record(2, "03/04/94"));
+  mw::MealFile meals(Name);
+  auto indexOfFile = [] {
+    mw::MealFile fresh(Name);
+    return fresh.refresh().dateIndex();
+  };
+  const struct {
+    const char* name;
+    std::function<void()> write;
+    const char* date;
+    long found;
+  } writes[] = {
+      {"append", [&] { meals.append(record(3, "03/05/94")); }, "03/05/94", 3},
+      {"append again", [&] { meals.append(record(4, "03/05/94")); }, "03/05/94", 3},
+      {"replace", [&] { meals.replace(1, record(5, "03/06/94")); }, "03/03/94", 0},
+      {"rewrite without a line",
+       [&] { meals.rewrite(std::string(meals.content()).erase(0, mw::MealRecord::Length)); }, "03/06/94", 0},
+      {"append after a rewrite", [&] { meals.append(record(6, "03/03/94")); }, "03/03/94", 4},
+  };
+  for (const auto& w : writes) {
+    w.write();
+    EXPECT_EQ(meals.refresh().dateIndex(), indexOfFile()) << w.name;
+    EXPECT_EQ(meals.findDate(w.date), w.found) << w.name;
+  }
+  // Someone writes a line in place at once, the size kept: the stamp may not
+  // tell, the bytes do.
+  meals.append(record(7, "03/07/94"));
+  mw::RecordFile(Name, 127).write(1, record(8, "03/08/94"));
+  EXPECT_EQ(meals.refresh().findDate("03/08/94"), 1);
+  EXPECT_EQ(meals.dateIndex(), indexOfFile());
+}
+
 // A file that ends in part of a record is never written over it: every
 // write is refused, naming the file and the count, until the part is set
 // aside beside it (.partial, then .partial2 for the next one).

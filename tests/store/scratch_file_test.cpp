@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/error.h"
+#include "platform/file_stamp.h"
 #include "store/files.h"
 #include "support/error_of.h"
 #include "support/temp_folder.h"
@@ -26,6 +27,17 @@ TEST(ScratchFile, ReplacesTheWholeFileByRenameAndKeepsItsMode) {
   int files = 0;
   for (const auto& e : fs::directory_iterator(".")) files += e.is_regular_file();
   EXPECT_EQ(files, 2) << "no temporary file is left";
+}
+
+TEST(ScratchFile, AFileHoldingTheBytesAlreadyIsLeftAsItIs) {
+  TempFolder tf;
+  mw::writeScratchFile("date.tmp", "\"05/05/94\"\r\n");
+  const mw::FileStamp first = mw::fileStamp("date.tmp");
+  mw::writeScratchFile("date.tmp", "\"05/05/94\"\r\n");
+  EXPECT_EQ(mw::fileStamp("date.tmp"), first) << "not written again";
+  mw::writeScratchFile("date.tmp", "\"05/06/94\"\r\n");
+  EXPECT_EQ(TempFolder::read("date.tmp"), "\"05/06/94\"\r\n");
+  EXPECT_NE(mw::fileStamp("date.tmp").inode, first.inode) << "a new file renamed over it";
 }
 
 TEST(ScratchFile, ANameOutsideTheFolderOrNoneIsRefused) {
