@@ -1,5 +1,6 @@
 #include "base/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -195,6 +196,20 @@ std::string formatNumber(std::string_view pattern, double value) {
   return before + std::string(f.width - number.size(), ' ') + number + fraction + after;
 }
 
+namespace {
+
+// Where the first digit that is not 0 stands against the point: 3 for
+// 00123.4, 0 for 0.5, -3 for 0.0004 (digits and at most one point).
+long decimalOrder(std::string_view mantissa) {
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t first = mantissa.find_first_not_of("0.");
+  if (first == std::string_view::npos) return 0;
+  if (first < point) return static_cast<long>(point - first);
+  return -static_cast<long>(first - point - 1);
+}
+
+}  // namespace
+
 double textToNumber(std::string_view text) {
   std::size_t i = 0, n = text.size();
   auto skip = [&] {
@@ -244,8 +259,9 @@ double textToNumber(std::string_view text) {
   auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
   (void)end;
   if (ec == std::errc::result_out_of_range) {
-    // Too small to hold is 0; too large is an overflow.
-    if (exponent < 0) return negative ? -0.0 : 0.0;
+    // Too small to hold is 0; too large is an overflow. Which one the digits
+    // say as much as the exponent: 0.000...1 with no exponent is tiny.
+    if (exponent + decimalOrder(mantissa) <= 0) return negative ? -0.0 : 0.0;
     raise(err::Overflow, "number too large");
   }
   return value;

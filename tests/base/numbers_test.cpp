@@ -137,6 +137,18 @@ TEST(TextToNumber, ReadingRule) {
 
 TEST(TextToNumber, TooLargeIsOverflow) {
   EXPECT_EQ(errorOf([] { mw::textToNumber("1E400"); }), mw::err::Overflow);
+  EXPECT_EQ(errorOf([] { mw::textToNumber("1" + std::string(400, '0')); }), mw::err::Overflow);
+  EXPECT_EQ(errorOf([] { mw::textToNumber("0.001E400"); }), mw::err::Overflow);
+}
+
+// A number too small to hold is 0 whether its exponent or its digits make
+// it so; leading zeros never make one large.
+TEST(TextToNumber, TooSmallIsZero) {
+  const std::string zeros(500, '0');
+  EXPECT_EQ(mw::textToNumber(zeros + "." + zeros + "1262694873395459908"), 0);
+  EXPECT_EQ(mw::textToNumber("-0." + zeros + "1"), 0);
+  EXPECT_EQ(mw::textToNumber("1" + zeros + "E-900"), 0);
+  EXPECT_DOUBLE_EQ(mw::textToNumber(zeros + "1.5"), 1.5);
 }
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
