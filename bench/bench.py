@@ -359,6 +359,10 @@ class Program:
             raise RuntimeError("nothing came after the key %r; the screen:\n%s" % (key, self.screen.text()))
         return (self.cpu_ns() - c0) / 1e9, t1 - t0
 
+    def median_key_cpu(self, key, repeat):
+        """The median CPU of `key` pressed `repeat` times on the screen it stays on."""
+        return statistics.median(self.key_cpu(key)[0] for _ in range(repeat))
+
     def close(self):
         try:
             os.kill(self.pid, 9)
@@ -380,6 +384,13 @@ class Report:
         self.rows.append((what, seconds, ratio, base_name, goal, kind))
         print("%-58s %9.2f ms %7.2fx %-10s (%s; goal %s)" % (what, seconds * 1e3, ratio, base_name, kind, goal),
               flush=True)
+
+
+def beside_own_file(rep, cpu, what, copy, floor):
+    """A key that rewrites a file, beside a flushed copy of that file (dd,
+    wall) and the CPU of writing it whole, flushed and renamed (its floor)."""
+    rep.row("  the same beside a flushed copy of the %s file" % what, cpu, copy, "%s copy" % what, "", "CPU")
+    rep.row("  the same beside the CPU of its rewrite alone", cpu, floor, "rewrite CPU", "", "CPU")
 
 
 def start(binary, folder, selector=None):
@@ -739,22 +750,14 @@ def main():
         p.wait_for("Main Menu", 0)
         p.step("B", "Enter date as MM/DD/YY")
         p.step("Enter", "D A Y   A N D   G O A L S")
-        cpu = []
-        for _ in range(args.repeat):
-            c, _ = p.key_cpu("Up")
-            cpu.append(c)
-        rep.row("a date against the goals: Up to the date before", statistics.median(cpu), meal_copy, "meal copy",
+        rep.row("a date against the goals: Up to the date before", p.median_key_cpu("Up", args.repeat), meal_copy, "meal copy",
                 "<= 1 ms a key", "CPU")
         m = p.mark()
         p.send("Esc")
         p.wait_for("Main Menu", m)
         p.step("C", "T R E N D S")
         for key, what in (("Down", "the next nutrient"), ("Left", "one date earlier"), ("PgUp", "a screen earlier")):
-            cpu = []
-            for _ in range(args.repeat):
-                c, _ = p.key_cpu(key)
-                cpu.append(c)
-            rep.row("trends: %s for %s" % (key, what), statistics.median(cpu), meal_copy, "meal copy",
+            rep.row("trends: %s for %s" % (key, what), p.median_key_cpu(key, args.repeat), meal_copy, "meal copy",
                     "<= 1 ms a key", "CPU")
         p.close()
 
@@ -781,11 +784,7 @@ def main():
         rep.row("find: a search over %d lines" % MEAL_LINES, statistics.median(cpu), meal_copy, "meal copy",
                 "<= 2 ms", "CPU")
         for key in ("Down", "PgDn", "PgUp"):
-            cpu = []
-            for _ in range(args.repeat):
-                c, _ = p.key_cpu(key)
-                cpu.append(c)
-            rep.row("find: %s in the list" % key, statistics.median(cpu), meal_copy, "meal copy", "<= 1 ms a key",
+            rep.row("find: %s in the list" % key, p.median_key_cpu(key, args.repeat), meal_copy, "meal copy", "<= 1 ms a key",
                     "CPU")
         p.close()
 
@@ -814,12 +813,7 @@ def main():
                 "meal copy", "<= 1 ms a key", "CPU")
         rep.row("note: Enter writes the notes file", statistics.median(write_cpu), meal_copy, "meal copy",
                 "<= 1 ms a key", "CPU")
-        # Beside the file it writes: a flushed copy of it (dd, wall), and the
-        # CPU of writing it whole, flushed and renamed (the floor of the key).
-        rep.row("  the same beside a flushed copy of the notes file", statistics.median(write_cpu), notes_copy,
-                "notes copy", "", "CPU")
-        rep.row("  the same beside the CPU of its rewrite alone", statistics.median(write_cpu), notes_floor,
-                "rewrite CPU", "", "CPU")
+        beside_own_file(rep, statistics.median(write_cpu), "notes", notes_copy, notes_floor)
         p.close()
 
     if want("weight"):
@@ -836,11 +830,7 @@ def main():
         c, _ = p.key_cpu("F", "W E I G H T")
         rep.row("weight: the list opens (%d weights read)" % len(dates()), c, meal_copy, "meal copy", "<= 2 ms", "CPU")
         for key in ("Down", "PgDn"):
-            cpu = []
-            for _ in range(args.repeat):
-                c, _ = p.key_cpu(key)
-                cpu.append(c)
-            rep.row("weight: %s in the list" % key, statistics.median(cpu), meal_copy, "meal copy", "<= 1 ms a key",
+            rep.row("weight: %s in the list" % key, p.median_key_cpu(key, args.repeat), meal_copy, "meal copy", "<= 1 ms a key",
                     "CPU")
         cpu = []
         for i in range(args.repeat):
@@ -851,10 +841,7 @@ def main():
             cpu.append(c)
         rep.row("weight: Enter keeps a weight (the log rewritten)", statistics.median(cpu), meal_copy, "meal copy",
                 "<= 1 ms a key", "CPU")
-        rep.row("  the same beside a flushed copy of the weight file", statistics.median(cpu), weight_copy,
-                "weight copy", "", "CPU")
-        rep.row("  the same beside the CPU of its rewrite alone", statistics.median(cpu), weight_floor,
-                "rewrite CPU", "", "CPU")
+        beside_own_file(rep, statistics.median(cpu), "weight", weight_copy, weight_floor)
         m = p.mark()
         p.send("Esc")
         p.wait_for("Main Menu", m)
@@ -862,11 +849,7 @@ def main():
         c, _ = p.key_cpu("Up", "Weight (kg)")
         rep.row("trends: Up from calories to the weight chart", c, meal_copy, "meal copy", "<= 1 ms a key", "CPU")
         for key in ("Left", "PgUp"):
-            cpu = []
-            for _ in range(args.repeat):
-                c, _ = p.key_cpu(key)
-                cpu.append(c)
-            rep.row("trends: %s on the weight chart" % key, statistics.median(cpu), meal_copy, "meal copy",
+            rep.row("trends: %s on the weight chart" % key, p.median_key_cpu(key, args.repeat), meal_copy, "meal copy",
                     "<= 1 ms a key", "CPU")
         p.close()
 

@@ -59,7 +59,7 @@ for side in A B; do
     \"devices\":[{\"deviceID\":\"${id[A]}\"},{\"deviceID\":\"${id[B]}\"}],\"rescanIntervalS\":2,
     \"fsWatcherEnabled\":true,\"fsWatcherDelayS\":1,\"maxConflicts\":10}" >/dev/null || fail "folder of $side"
   # The lock and the scratch files stay on each machine.
-  printf '%s\n' mealwise.lck '.*.new-*' '*.new' '*.tmp' '*.TMP' chk.s date.tmp total.tmp >"$tmp/data$side/.stignore"
+  printf '%s\n' mealwise.lck mealwise.chg '.*.new-*' '*.new' '*.tmp' '*.TMP' chk.s date.tmp total.tmp >"$tmp/data$side/.stignore"
 done
 connected() { api A GET /rest/system/connections | grep -q '"connected": *true'; }
 for i in $(seq 300); do connected && break; sleep 0.1; done
