@@ -5,7 +5,7 @@
 # share one data folder between A and B.
 #  1. A line a suite on A adds appears on B while a suite is open there, and
 #     B's next line lands after it: both kept.
-#  2. With the devices paused, both sides add lines to the same date and B
+#  2. With the folder paused on both sides, both sides add lines to the same date and B
 #     deletes one; after resuming Syncthing makes a conflict copy, the next
 #     start offers exactly the missing lines, Y merges them: every line added
 #     on either side once, nothing deleted by the merge.
@@ -34,9 +34,24 @@ for side in A B; do
   listen[$side]=$(free_port)
   syncthing generate --home="$home" --no-default-folder --skip-port-probing >/dev/null 2>&1
   id[$side]=$(syncthing serve --home="$home" --device-id 2>/dev/null)
+  # Loopback only from the first moment: no listener on every address, no
+  # discovery, relays, NAT, reports or upgrades, before it is ever started.
+  python3 - "$home/config.xml" "127.0.0.1:${gui[$side]}" "${key[$side]}" "tcp://127.0.0.1:${listen[$side]}" <<'PY'
+import sys, xml.etree.ElementTree as ET
+path, gui, key, listen = sys.argv[1:]
+tree = ET.parse(path); root = tree.getroot()
+root.find('gui/address').text = gui
+root.find('gui/apikey').text = key
+options = root.find('options')
+for name, value in (('listenAddress', listen), ('globalAnnounceEnabled', 'false'),
+                    ('localAnnounceEnabled', 'false'), ('relaysEnabled', 'false'),
+                    ('natEnabled', 'false'), ('urAccepted', '-1'), ('crashReportingEnabled', 'false'),
+                    ('autoUpgradeIntervalH', '0'), ('reconnectionIntervalS', '1'), ('startBrowser', 'false')):
+    options.find(name).text = value
+tree.write(path)
+PY
   mkdir -p "$tmp/data$side"
-  syncthing serve --home="$home" --no-browser --no-restart --no-upgrade \
-    --gui-address="127.0.0.1:${gui[$side]}" --gui-apikey="${key[$side]}" >"$tmp/st$side.log" 2>&1 &
+  syncthing serve --home="$home" --no-browser --no-restart --no-upgrade >"$tmp/st$side.log" 2>&1 &
   pids+=($!)
 done
 api() {  # side method path [json]
@@ -49,15 +64,11 @@ for side in A B; do
 done
 for side in A B; do
   other=$([ $side = A ] && echo B || echo A)
-  api $side PATCH /rest/config/options "{\"listenAddresses\":[\"tcp://127.0.0.1:${listen[$side]}\"],
-    \"globalAnnounceEnabled\":false,\"localAnnounceEnabled\":false,\"relaysEnabled\":false,\"natEnabled\":false,
-    \"urAccepted\":-1,\"crashReportingEnabled\":false,\"autoUpgradeIntervalH\":0,\"reconnectionIntervalS\":1,
-    \"startBrowser\":false}" >/dev/null || fail "options of $side"
   api $side POST /rest/config/devices "{\"deviceID\":\"${id[$other]}\",\"name\":\"$other\",
     \"addresses\":[\"tcp://127.0.0.1:${listen[$other]}\"]}" >/dev/null || fail "device of $side"
   api $side POST /rest/config/folders "{\"id\":\"mw\",\"label\":\"mw\",\"path\":\"$tmp/data$side\",
     \"devices\":[{\"deviceID\":\"${id[A]}\"},{\"deviceID\":\"${id[B]}\"}],\"rescanIntervalS\":2,
-    \"fsWatcherEnabled\":true,\"fsWatcherDelayS\":1,\"maxConflicts\":10}" >/dev/null || fail "folder of $side"
+    \"fsWatcherEnabled\":true,\"fsWatcherDelayS\":1,\"maxConflicts\":10,\"pullerPauseS\":1}" >/dev/null || fail "folder of $side"
   # The lock and the scratch files stay on each machine.
   printf '%s\n' mealwise.lck mealwise.chg '.*.new-*' '*.new' '*.tmp' '*.TMP' chk.s date.tmp total.tmp >"$tmp/data$side/.stignore"
 done
@@ -88,15 +99,45 @@ leave_suite() {  # from the title: the menu, then out
   keys Escape
   wait_for "SHELL-BACK"
 }
-# The devices apart, and together again.
+# Waits up to 30 seconds until both sides have scanned, pulled and heard
+# everything of the other: nothing still on its way when a step begins.
+settled() {
+  local i side other
+  for i in $(seq 300); do
+    for side in A B; do
+      other=$([ $side = A ] && echo B || echo A)
+      api $side GET "/rest/db/status?folder=mw" |
+        python3 -c 'import json,sys; s=json.load(sys.stdin); sys.exit(not (s["state"]=="idle" and s["needTotalItems"]==0))' ||
+        continue 2
+      api $side GET "/rest/db/completion?folder=mw&device=${id[$other]}" |
+        python3 -c 'import json,sys; s=json.load(sys.stdin); sys.exit(not (s["completion"]==100 and s["needItems"]==0))' ||
+        continue 2
+    done
+    return 0
+  done
+  fail "the two sides did not settle"
+}
+# The two apart, and together again. The folder is paused on each side, not
+# the device: the connection stays up, so resuming does not race two dials.
 pause_both() {
-  api A POST "/rest/system/pause?device=${id[B]}" >/dev/null
-  api B POST "/rest/system/pause?device=${id[A]}" >/dev/null
-  sleep 1
+  settled
+  for side in A B; do
+    api $side PATCH /rest/config/folders/mw '{"paused":true}' >/dev/null || fail "pause on $side"
+  done
+  # A stopped folder has no state any more (older versions say "paused").
+  local state
+  for i in $(seq 100); do
+    state=$(for side in A B; do api $side GET "/rest/db/status?folder=mw" |
+      python3 -c 'import json,sys; print(json.load(sys.stdin)["state"] or "paused")'; done | sort -u)
+    [ "$state" = paused ] && return 0
+    sleep 0.1
+  done
+  fail "the folder did not pause"
 }
 resume_both() {
-  api A POST "/rest/system/resume?device=${id[B]}" >/dev/null
-  api B POST "/rest/system/resume?device=${id[A]}" >/dev/null
+  for side in A B; do
+    api $side PATCH /rest/config/folders/mw '{"paused":false}' >/dev/null || fail "resume on $side"
+  done
 }
 # Waits up to 30 seconds for a conflict copy of sample.EXT on either side
 # and the file itself in step; sets copy to dataX/<copy>.
