@@ -56,7 +56,7 @@ t send-keys -t mw N
 wait_for "Would you like to SORT Files ?"
 t send-keys -t mw Y
 wait_for "Main Menu"
-grep -qF "Meal Entry is being sorted." "$stream" || fail "no sorting message"
+in_stream "Meal Entry is being sorted." || fail "no sorting message"
 
 # 3. The review: the newest dates first, one line each, 06/15/00 with both
 #    its lines.

@@ -15,8 +15,9 @@ start() {
 start "LC_ALL=C LANG=C NO_COLOR=1"
 wait_for "Main Menu"
 wait_for "9   Export diary to CSV"
+stream_settled
 LC_ALL=C grep -q $'[\x80-\xff]' "$stream" && fail "a byte the C locale cannot show was sent"
-grep -qF $'\e(0' "$stream" || fail "the frame was not drawn with the line-drawing set"
+in_stream $'\e(0' || fail "the frame was not drawn with the line-drawing set"
 # tmux keeps the letters with the line-drawing set marked (SO in a capture
 # with attributes): the double frame comes as single lines, in its place.
 # The box's top row follows the number of choices; its columns never move.
@@ -28,7 +29,7 @@ bottom=$(screen | awk -v top="$top" 'NR > top && substr($0, 22, 1) == "m" { prin
 t capture-pane -p -e -t mw | sed -n "${top}p" | grep -qF $'\x0elqqq' || fail "the corner is not in the line-drawing set"
 t capture-pane -p -e -t mw | sed -n "$((top + 2))p" | grep -qF $'\x0ex' || fail "the side is not in the line-drawing set"
 grep -qE $'\e\\[[0-9;]*(3[0-7]|4[0-7]|9[0-7])m' "$stream" && fail "a colour was sent under NO_COLOR"
-grep -qF $'\e[0;7m' "$stream" || fail "nothing was shown in reverse video"
+in_stream $'\e[0;7m' || fail "nothing was shown in reverse video"
 t capture-pane -p -e -t mw | grep -F "Meal entry" | grep -qF $'\e[7m' || fail "the bar is not in reverse video"
 keys Escape
 wait_for "SHELL-BACK 0"
@@ -39,8 +40,9 @@ sock=$sock+
 : >"$stream"
 start "LC_ALL=C LANG=C NO_COLOR="
 wait_for "Main Menu"
+stream_settled
 LC_ALL=C grep -q $'[\x80-\xff]' "$stream" && fail "a byte the C locale cannot show was sent"
-grep -qF $'\e[0;37;44m' "$stream" || fail "an empty NO_COLOR took the colours away"
+in_stream $'\e[0;37;44m' || fail "an empty NO_COLOR took the colours away"
 keys Escape
 wait_for "SHELL-BACK 0"
 echo "C locale and NO_COLOR: ASCII only, line drawing, reverse video"

@@ -37,7 +37,7 @@ expect_at 2 67 " ESC to exit "
 expect_at 3 1 " Date of entry "
 expect_at 3 72 "02/10/95"
 expect_at 5 13 " Calories "
-grep -qF "Checking past files............." "$stream" || fail "no checking message"
+in_stream "Checking past files............." || fail "no checking message"
 
 # 3. Ins, the letters "br", the list, Enter twice, 2 slices.
 t send-keys -t mw Insert
@@ -118,9 +118,9 @@ t send-keys -t mw Y
 wait_for "Main Menu"
 # The terminal is sent only the cells that change, so blanks and dots that
 # stood there already may be skipped.
-grep -qF "Please hold on..........." "$stream" || fail "no waiting message"
-grep -qF "Meal Entry is being sorted." "$stream" || fail "no sorting message"
-grep -qF "Loading Main Module" "$stream" || fail "no loading message"
+in_stream "Please hold on..........." || fail "no waiting message"
+in_stream "Meal Entry is being sorted." || fail "no sorting message"
+in_stream "Loading Main Module" || fail "no loading message"
 
 # The meal file: whole records in calendar order, so 1995 before 1996; the
 # two lines of 02/10/95 in the order the sort's steps leave them.

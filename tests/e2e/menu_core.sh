@@ -15,8 +15,9 @@ run_in_tmux mwcore
 # 1. mwcore with selector 26: the loading message, then the menu.
 wait_for "Main Menu"
 wait_for "Data set: diet"
-grep -qF "Loading Main Module.........." "$stream" || fail "no loading message was shown"
+in_stream "Loading Main Module.........." || fail "no loading message was shown"
 screen | grep -q "SHELL-BACK" && fail "the shell came back"
+stream_settled
 grep -qF $'\e[?1049l' "$stream" && fail "the alternate screen was left between the programs"
 
 # 2. The menu starts mwcore for meal entry; with master.dat gone mwcore shows
@@ -35,10 +36,11 @@ wait_gone "An ERROR has occurred"
 wait_for "5   Change data set"
 sleep 0.3
 screen | grep -q "SHELL-BACK" && fail "the shell came back"
+stream_settled
 grep -qF $'\e[?1049l' "$stream" && fail "the alternate screen was left between the programs"
 
 # 3. Esc leaves the suite and gives the terminal back.
 t send-keys -t mw Escape
 wait_for "SHELL-BACK 0"
-grep -qF $'\e[?1049l' "$stream" || fail "the terminal was not restored"
+in_stream $'\e[?1049l' || fail "the terminal was not restored"
 echo "PASS"

@@ -139,7 +139,7 @@ expect_at 14 19 "It is recommended to sort the files."
 expect_at 16 19 "Do this from the Main Menu or press <S> now."
 t send-keys -t mw S
 wait_for " Intake Average for : diet "
-grep -qF "Files are now being sorted." "$stream" || fail "no sorting message"
+in_stream "Files are now being sorted." || fail "no sorting message"
 
 # 8. Back in the review, the date shows its new total; DEL removes 03/03/94.
 expect_at 9 2 "03/02/94"
@@ -149,9 +149,10 @@ wait_for "Enter date to delete : ***"
 t send-keys -t mw 03/03/94
 expect_at 8 2 "03/02/94"
 expect_at 7 2 "03/04/94"
-grep -qF "Checking for all instances of *03/03/94*" "$stream" || fail "no checking message"
+in_stream "Checking for all instances of *03/03/94*" || fail "no checking message"
 # Six records: 17%, 33%, 50%, 67%, 83%, 100%. The terminal is sent only the cells that change,
 # so after "  20% complete " only the new digits travel.
+stream_settled
 shown=$(grep -ao $'\e\\[16;2[0-9]H[0-9]*%\\? \\?[a-z]*' "$stream" | tr -d '\033' | tr '\n' ' ')
 [ "$shown" = "[16;23H17% complete [16;23H33 [16;23H50 [16;23H67 [16;23H83 [16;22H100 " ] ||
   fail "the percentages were shown as: $shown"

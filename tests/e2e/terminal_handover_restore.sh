@@ -9,6 +9,7 @@
 start_demo
 wait_for "termdemo 0"
 first=$(screen)
+stream_settled
 mark=$(stat -c %s "$tmp/stream")
 t send-keys -t demo n
 wait_for "instance 1"
@@ -19,6 +20,7 @@ now=$(screen)
 diff <(sed -e '12,16d;20d' <<<"$first") <(sed -e '12,16d;20d' <<<"$now") >/dev/null ||
   fail "the picture around the window changed"
 grep -qF "╔══════" <<<"$now" || fail "no window"
+stream_settled
 tail -c +"$((mark + 1))" "$tmp/stream" >"$tmp/later"
 grep -qF $'\e[2J' "$tmp/later" && fail "a later program cleared the screen"
 grep -qF $'\e[?1049' "$tmp/later" && fail "a later program switched screens"

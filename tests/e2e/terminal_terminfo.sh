@@ -16,7 +16,7 @@ t -f /dev/null new-session -d -s mw -x 80 -y 25 -c "$data" \
 t pipe-pane -t mw -o "cat >> '$stream'"
 keys Enter
 wait_for "Main Menu"
-grep -qF "$smkx" "$stream" || fail "no keypad-transmit mode at the start"
+in_stream "$smkx" || fail "no keypad-transmit mode at the start"
 
 # Ins as st sends it: the form to add a food; Del: the question to remove it.
 keys 6
@@ -54,6 +54,7 @@ keys Escape
 wait_for "Main Menu"
 keys Escape
 wait_for "SHELL-BACK 0"
+in_stream "SHELL-BACK 0" || fail "the recording stopped short"
 [ "$(grep -aoF "$smkx" "$stream" | wc -l)" = 1 ] || fail "keypad mode set $(grep -aoF "$smkx" "$stream" | wc -l) times"
 [ "$(grep -aoF "$rmkx" "$stream" | wc -l)" = 1 ] || fail "keypad mode left $(grep -aoF "$rmkx" "$stream" | wc -l) times"
 after=$(grep -aoF -e "$smkx" -e "$rmkx" -e $'\e[?1049l' "$stream" | tr -d '\n' | od -An -c | tr -d ' \n')
@@ -70,6 +71,7 @@ check_refused() {
   t pipe-pane -t mw -o "cat >> '$stream'"
   keys Enter
   wait_for "SHELL-BACK 1"
+  in_stream "SHELL-BACK 1" || fail "the recording stopped short"
   [ "$(screen | grep -cv '^$')" = 2 ] || fail "more than one line"
   screen | grep -qxF "$want" || fail "not said: $want"
   grep -qaF $'\e[' "$stream" && fail "something was drawn: $(od -c "$stream" | head -3)"

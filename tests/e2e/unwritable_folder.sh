@@ -31,7 +31,7 @@ for case in "/usr/share|the data folder /usr/share cannot be written: Permission
   grep -qx "mealwise: $says" <<<"$shown" || fail "for $folder the screen shows: $shown"
   grep -qx "SHELL-BACK 1" <<<"$shown" || fail "for $folder mealwise ended otherwise: $shown"
   # Not a byte of a screen: no escape sequence, no clearing.
-  sleep 0.2
+  stream_settled "$stream.$n"
   if grep -q $'\e' "$stream.$n"; then fail "for $folder a screen was drawn: $(od -c "$stream.$n" | head)"; fi
   [ -e "/usr/share/mealwise-test-$$" ] && fail "a folder was made in /usr/share"
 done

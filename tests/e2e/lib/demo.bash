@@ -51,7 +51,7 @@ demo_pid() { tr -d '\n' <"$tmp/termdemo.pid"; }
 check_restored() {
   wait_file "$tmp/after" ""
   cmp -s "$tmp/before" "$tmp/after" || fail "terminal settings not restored: $(cat "$tmp/before") / $(cat "$tmp/after")"
-  grep -qF $'\e[?1049l' "$tmp/stream" || fail "the alternate screen was not left"
+  in_stream $'\e[?1049l' || fail "the alternate screen was not left"
   wait_for "SHELL-BACK"
   screen | grep -q "SHELL-BEFORE" || fail "the shell's screen did not come back"
 }

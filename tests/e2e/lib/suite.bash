@@ -71,6 +71,33 @@ expect_at() {
   done
   fail "row $1, column $2: \"$got\" instead of \"$3\""
 }
+# tmux shows a program's output first and hands it to the recording ($stream,
+# or the file given) through a pipe after, so a look at the recording waits.
+# in_stream TEXT [FILE]: true once the text is recorded, false after 10 s.
+in_stream() {
+  local i file=${2:-$stream}
+  for i in $(seq 200); do
+    grep -qaF -- "$1" "$file" 2>/dev/null && return 0
+    sleep 0.05
+  done
+  return 1
+}
+# stream_settled [FILE]: waits (at most 10 s) until the recording has stood
+# still for half a second, so it holds what the screen shows and a text
+# missing from it is missing.
+stream_settled() {
+  local i file=${1:-$stream} size last=-1 still=0
+  for i in $(seq 200); do
+    size=$(stat -c %s "$file" 2>/dev/null || echo 0)
+    if [ "$size" = "$last" ]; then
+      still=$((still + 1))
+      [ "$still" -ge 10 ] && return 0
+    else
+      still=0 last=$size
+    fi
+    sleep 0.05
+  done
+}
 # The exact bytes of a file, against printf-style text.
 same_bytes() {
   cmp -s "$1" <(printf "$2") || fail "$1 holds $(od -c "$1" | head -5)"
