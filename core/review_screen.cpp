@@ -6,6 +6,7 @@
 #include "core/meal_deletion.h"
 #include "core/overall_averages.h"
 #include "core/vitamin_table.h"
+#include "diary/meal_day.h"
 #include "store/meal_file.h"
 #include "store/records.h"
 #include "terminal/keys.h"
@@ -47,15 +48,9 @@ void DrawIntakeFrame(Console& console, const DataSet& dataSet, const std::vector
 }
 
 void DrawTotalsFrame(Console& console, const DataSet& dataSet) {
-  DrawIntakeFrame(console, dataSet,
-                  {{3, " Date "},
-                   {13, " Calories "},
-                   {25, " Sat. Fat "},
-                   {36, " Chol "},
-                   {44, " Sodium "},
-                   {54, " Fiber "},
-                   {62, " Sugars "},
-                   {71, " Protein "}});
+  std::vector<Heading> headings{{3, " Date "}};
+  for (const ColumnTitle& t : ValueColumnTitles) headings.emplace_back(t.column, t.text);
+  DrawIntakeFrame(console, dataSet, headings);
   console.screen().writeAt(2, 2, " DEL to delete ", 7, 4);
   console.screen().setColours(7, 1);
 }

@@ -12,13 +12,6 @@ namespace {
 
 constexpr std::array<int, 7> ValueColumns{16, 28, 36, 45, 54, 63, 72};
 
-struct Title {
-  int column;
-  const char* text;
-};
-constexpr Title Titles[] = {{3, " Item "},    {13, " Calories "}, {25, " Sat. Fat "}, {36, " Chol "},
-                            {44, " Sodium "}, {54, " Fiber "},    {62, " Sugars "},   {71, " Protein "}};
-
 }  // namespace
 
 void MealDayHeader(Console& console, DataSet& dataSet, const std::string& date) {
@@ -30,7 +23,8 @@ void MealDayHeader(Console& console, DataSet& dataSet, const std::string& date) 
   s.setColours(8, 0);
   s.writeAt(3, 1, " Date of entry " + charRun(196, 55) + " " + date + " ");
   s.setColours(7, 4);
-  for (const Title& t : Titles) s.writeAt(5, t.column, t.text);
+  s.writeAt(5, 3, " Item ");
+  for (const ColumnTitle& t : ValueColumnTitles) s.writeAt(5, t.column, t.text);
   MealDayGrid(console);
   DrawDayNote(console, dataSet, date);
 }

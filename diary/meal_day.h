@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "store/data_set.h"
 #include "store/shown_values.h"
@@ -16,6 +17,20 @@ namespace mw {
 inline constexpr int FirstLineRow = 7;
 inline constexpr int LastLineRow = 21;
 inline constexpr int TotalsRow = 23;
+
+// The titles of the seven value columns on row 5, on the meal-day screen
+// and over the review's daily totals alike.
+struct ColumnTitle {
+  int column;
+  std::string_view text;
+};
+inline constexpr std::array<ColumnTitle, 7> ValueColumnTitles{{{13, " Calories "},
+                                                               {25, " Sat. Fat "},
+                                                               {36, " Chol "},
+                                                               {44, " Sodium "},
+                                                               {54, " Fiber "},
+                                                               {62, " Sugars "},
+                                                               {71, " Protein "}}};
 
 // Clears the screen in 7 on 1, draws rows 1 to 5 (light shade, the hints of
 // row 2, the date of entry, the column titles), then the grid and the

@@ -1,7 +1,6 @@
 #include "diary/sortfile.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -86,8 +85,7 @@ bool onRamDisk(const std::string& ram, const std::string& fileName, std::uint64_
   // Named with this run's id: a later start removes it if the run dies.
   const std::string folder = makeTempFolder(ram, sortRamFolderPrefix(processId()));
   if (folder.empty()) return false;
-  std::error_code ec;
-  std::filesystem::remove(folder, ec);
+  disk().removeAll(folder);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 
@@ -83,6 +84,15 @@ bool SameFileSystem(const std::string& a, const std::string& b) {
   struct stat sa {
   }, sb{};
   return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev;
+}
+
+std::string CurrentFolder() {
+  std::string path(256, '\0');
+  for (;;) {
+    if (::getcwd(path.data(), path.size()) != nullptr) return path.c_str();
+    if (errno != ERANGE) return ".";
+    path.resize(path.size() * 2);
+  }
 }
 
 std::string LiteralPattern(const std::string& name) {

@@ -20,6 +20,10 @@ std::string FindRamDisk();
 // a move to faster storage).
 bool SameFileSystem(const std::string& a, const std::string& b);
 
+// The whole path of the folder the program works in, or "." when it cannot
+// be told (the folder was removed under it).
+std::string CurrentFolder();
+
 // `name` as a pattern of MatchingFilesSize that matches only that very name.
 std::string LiteralPattern(const std::string& name);
 

@@ -51,10 +51,6 @@ class DiskInterface {
   virtual void rename(const std::string& from, const std::string& to) = 0;   // never over a file: 58
   virtual void replace(const std::string& from, const std::string& to) = 0;  // over `to`, flushed first
   virtual void copy(const std::string& from, const std::string& to) = 0;     // whole, by rename
-  // A second name `to` for the very file `from` (a hard link): it takes no
-  // room, so a change can be taken back by a rename on a full disk; 58 when
-  // `to` exists.
-  virtual void link(const std::string& from, const std::string& to) = 0;
   virtual std::uint64_t freeSpace(const std::string& path) = 0;
 
   // The complete new content of `name` in a new file beside the file `name`

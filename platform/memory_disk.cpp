@@ -124,13 +124,6 @@ void MemoryDisk::replace(const std::string& from, const std::string& to) {
 
 void MemoryDisk::copy(const std::string& from, const std::string& to) { writeAtomic(to, readAll(from)); }
 
-void MemoryDisk::link(const std::string& from, const std::string& to) {
-  checkName(from);
-  checkName(to);
-  if (files.count(to)) raise(err::FileExists, "link to " + to);
-  files[to] = readAll(from);  // the same bytes under a second name, and no room spent
-}
-
 std::uint64_t MemoryDisk::freeSpace(const std::string&) { return freeBytes; }
 
 std::string MemoryDisk::stage(const std::string& name, std::string_view content, bool) {

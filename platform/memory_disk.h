@@ -29,7 +29,6 @@ class MemoryDisk : public DiskInterface {
   void rename(const std::string& from, const std::string& to) override;
   void replace(const std::string& from, const std::string& to) override;
   void copy(const std::string& from, const std::string& to) override;
-  void link(const std::string& from, const std::string& to) override;
   std::uint64_t freeSpace(const std::string& path) override;
   std::string stage(const std::string& name, std::string_view content, bool flush) override;
   void flushFile(const std::string&) override {}

@@ -180,7 +180,6 @@ class RealDisk : public DiskInterface {
   void rename(const std::string& from, const std::string& to) override;
   void replace(const std::string& from, const std::string& to) override;
   void copy(const std::string& from, const std::string& to) override;
-  void link(const std::string& from, const std::string& to) override;
   std::uint64_t freeSpace(const std::string& path) override;
   std::string stage(const std::string& name, std::string_view content, bool flush) override;
   void flushFile(const std::string& name) override;
@@ -383,16 +382,6 @@ void RealDisk::replace(const std::string& from, const std::string& given) {
   if (::rename(from.c_str(), to.c_str()) != 0) raiseErrno(errno, "replace " + to + " by " + from);
   flushFolder(to);
   if (folderOf(from) != folderOf(to)) flushFolder(from);
-}
-
-void RealDisk::link(const std::string& from, const std::string& to) {
-  checkName(from);
-  checkName(to);
-  if (::link(from.c_str(), to.c_str()) != 0) {
-    if (errno == EEXIST) raise(err::FileExists, "link to " + to);
-    raiseErrno(errno, "link " + from + " to " + to);
-  }
-  flushFolder(to);
 }
 
 void RealDisk::copy(const std::string& from, const std::string& given) {

@@ -26,7 +26,7 @@ mw::FoodItemRecord food(const std::string& name, const std::string& calories) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   mwfuzz::enterScratchFolder();
-  for (const char* f : {"diet.dsc", "diet.hfl", "diet.rcp", "diet.rcp.was", "diet.dsc.new", "diet.hfl.new"})
+  for (const char* f : {"diet.dsc", "diet.hfl", "diet.rcp", "diet.dsc.new", "diet.hfl.new"})
     if (mw::fileExists(f)) mw::deleteFile(f);
   {
     mw::FoodBank bank("diet");

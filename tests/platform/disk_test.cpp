@@ -36,6 +36,16 @@ TEST(MatchingFilesSize, SumsTheOrdinaryFilesThatMatch) {
   for (const Case& c : cases) EXPECT_EQ(mw::MatchingFilesSize(c.pattern), c.size) << c.pattern;
 }
 
+TEST(CurrentFolder, GivesTheWholePathEvenPastAFirstGuessOrADotWhenGone) {
+  TempFolder tf;
+  const std::string deep = std::string(120, 'd') + "/" + std::string(120, 'e') + "/" + std::string(120, 'f');
+  std::filesystem::create_directories(deep);
+  std::filesystem::current_path(deep);
+  EXPECT_EQ(mw::CurrentFolder(), (tf.path() / deep).string());
+  std::filesystem::remove(tf.path() / deep);
+  EXPECT_EQ(mw::CurrentFolder(), ".");
+}
+
 TEST(FindRamDisk, AnswersAWritableMemoryFileSystemOrNone) {
   const std::string ram = mw::FindRamDisk();
   if (ram.empty()) GTEST_SKIP() << "no memory-backed file system here";
