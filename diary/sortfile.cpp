@@ -81,7 +81,7 @@ void sortInMemory(const SortedFile& file, int keyStart, int keyLength, int recor
 bool onRamDisk(const std::string& ram, const std::string& fileName, std::uint64_t size, const SortPlatform& platform) {
   if (ram.empty()) return false;
   if (platform.freeSpace(ram) <= size) return false;
-  if (platform.sameFileSystem(ram, folderOf(fileName))) return false;
+  if (platform.sharesFileSystem(ram, folderOf(fileName))) return false;
   // Named with this run's id: a later start removes it if the run dies.
   const std::string folder = makeTempFolder(ram, sortRamFolderPrefix(processId()));
   if (folder.empty()) return false;
@@ -95,7 +95,7 @@ void sortOnDisk(Console& console, const SortedFile& file, int keyStart, int keyL
     sorted = true;  // nothing that could be out of order
     return;
   }
-  const bool ram = onRamDisk(platform.findRamDisk(), file.name, size, platform);
+  const bool ram = onRamDisk(platform.ramDiskFolder(), file.name, size, platform);
   std::optional<PopUpWindow> window;
   if (ram) {
     window.emplace(console, RamDiskWindow);

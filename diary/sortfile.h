@@ -19,8 +19,8 @@ struct SortPlatform {
   std::function<std::uint64_t(const std::string& pattern)> fileSize;
   std::function<std::uint64_t(const std::string& folder)> freeSpace;
   // A folder on a memory-backed file system, or "" when there is none.
-  std::function<std::string()> findRamDisk;
-  std::function<bool(const std::string& a, const std::string& b)> sameFileSystem;
+  std::function<std::string()> ramDiskFolder;
+  std::function<bool(const std::string& a, const std::string& b)> sharesFileSystem;
   // Writes the sorted file as a complete new file that replaces the old one.
   std::function<void(const std::string& name, std::string_view content)> writeWhole;
   // The operations of this system.

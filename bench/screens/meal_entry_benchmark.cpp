@@ -49,7 +49,7 @@ double plainCopy(const std::string& name) {
 TEST(MealEntryBenchmark, SortBothWays) {
   TempFolder tf;
   auto noRam = mw::SortPlatform::system();
-  noRam.findRamDisk = [] { return std::string(); };
+  noRam.ramDiskFolder = [] { return std::string(); };
   struct Run {
     const char* name;
     long records;

@@ -42,7 +42,7 @@ std::vector<std::string> shuffled(std::vector<std::string> records, unsigned see
 
 mw::SortPlatform inMemory() {
   mw::SortPlatform p = mw::SortPlatform::system();
-  p.findRamDisk = [] { return std::string(); };
+  p.ramDiskFolder = [] { return std::string(); };
   return p;
 }
 

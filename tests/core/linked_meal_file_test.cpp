@@ -60,8 +60,8 @@ TEST(LinkedMealFile, EachWayOfTheSortWritesThroughTheLink) {
     fs::create_directories(folder.tf.path() / "ram");
     mw::SortPlatform p = mw::SortPlatform::system();
     const std::string ram = (folder.tf.path() / "ram").string();
-    p.findRamDisk = [&] { return c.ram ? ram : std::string(); };
-    p.sameFileSystem = [](const std::string&, const std::string&) { return false; };
+    p.ramDiskFolder = [&] { return c.ram ? ram : std::string(); };
+    p.sharesFileSystem = [](const std::string&, const std::string&) { return false; };
     if (c.noRoom) {
       auto real = p.freeSpace;
       p.freeSpace = [real](const std::string& f) { return f == "." ? std::uint64_t{0} : real(f); };

@@ -177,7 +177,7 @@ void runScreen(const std::function<void()>& screen) {
 
 mw::SortPlatform noRam() {
   mw::SortPlatform p = mw::SortPlatform::system();
-  p.findRamDisk = [] { return std::string(); };
+  p.ramDiskFolder = [] { return std::string(); };
   return p;
 }
 
@@ -188,8 +188,8 @@ std::string ramFolder() { return fs::current_path().string() + ".ram"; }
 mw::SortPlatform withRam() {
   mw::SortPlatform p = mw::SortPlatform::system();
   fs::create_directories(ramFolder());
-  p.findRamDisk = [] { return ramFolder(); };
-  p.sameFileSystem = [](const std::string&, const std::string&) { return false; };
+  p.ramDiskFolder = [] { return ramFolder(); };
+  p.sharesFileSystem = [](const std::string&, const std::string&) { return false; };
   return p;
 }
 

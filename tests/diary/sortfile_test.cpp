@@ -73,14 +73,14 @@ std::vector<std::string> filesHere() {
 // file system (the test folder shares its disk with the meal file).
 mw::SortPlatform withRamFolder(const std::string& folder) {
   mw::SortPlatform p = mw::SortPlatform::system();
-  p.findRamDisk = [folder] { return folder; };
-  p.sameFileSystem = [](const std::string&, const std::string&) { return false; };
+  p.ramDiskFolder = [folder] { return folder; };
+  p.sharesFileSystem = [](const std::string&, const std::string&) { return false; };
   return p;
 }
 
 mw::SortPlatform withoutRam() {
   mw::SortPlatform p = mw::SortPlatform::system();
-  p.findRamDisk = [] { return std::string(); };
+  p.ramDiskFolder = [] { return std::string(); };
   return p;
 }
 
@@ -445,7 +445,7 @@ TEST(Sortfile, NoRamDiskWindowWhereNoFileCouldGoThere) {
     const char* name;
     bool ramExists;
     std::uint64_t ramFree;
-    bool sameFileSystem;
+    bool sharesFileSystem;
   } cases[] = {
       {"nothing can be made in the folder", false, 1u << 30, false},
       {"too little room on the ram disk", true, 300 * Len, false},
@@ -460,7 +460,7 @@ TEST(Sortfile, NoRamDiskWindowWhereNoFileCouldGoThere) {
     TempFolder::write("diet.mfl", join(records));
     mw::SortPlatform p = withRamFolder(ram);
     p.freeSpace = [&](const std::string& f) { return f == ram ? c.ramFree : std::uint64_t{0}; };
-    p.sameFileSystem = [&](const std::string&, const std::string&) { return c.sameFileSystem; };
+    p.sharesFileSystem = [&](const std::string&, const std::string&) { return c.sharesFileSystem; };
     HeadlessConsole con;
     std::string shownDuringSort;
     auto write = p.writeWhole;

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   mw::writeFileAtomic("diet.mfl", before);
 
   mw::SortPlatform platform = mw::SortPlatform::system();
-  platform.findRamDisk = [] { return std::string(); };
+  platform.ramDiskFolder = [] { return std::string(); };
   if (onDisk) platform.freeSpace = [](const std::string&) { return std::uint64_t{0}; };
   mw::HeadlessConsole con;
   con.type("yy");
