@@ -138,10 +138,11 @@ FileRecovery recoverIntent() {
   const auto entries = parseIntent(disk().readAll(FileChangeIntent));
   if (!entries) {
     // Written whole before any rename, so no rename followed a damaged one;
-    // its staged files are leftovers.
-    found.leftAsTheyWere.push_back(FileChangeIntent);
+    // its staged files are leftovers. Only something else could have
+    // spoilt it, so it is kept, under a name no start reads again.
+    disk().replace(FileChangeIntent, DamagedFileChangeIntent);
+    found.leftAsTheyWere.push_back(DamagedFileChangeIntent);
     found.why = "its record " + FileChangeIntent + " is damaged.";
-    disk().remove(FileChangeIntent);
     return found;
   }
   std::vector<std::string> targets;

@@ -24,6 +24,8 @@ namespace mw {
 
 // The intent of a change of several files, in the data folder.
 inline const std::string FileChangeIntent = "mealwise.chg";
+// Where a damaged intent is kept for the user to look at.
+inline const std::string DamagedFileChangeIntent = FileChangeIntent + ".bad";
 
 // The checksum the intent keeps of each content.
 std::uint64_t contentChecksum(std::string_view bytes);

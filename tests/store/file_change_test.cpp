@@ -145,6 +145,12 @@ TEST(FileChange, WhatCannotBeFinishedIsLeftAndSaid) {
     EXPECT_EQ(found.why, c.why) << c.what;
     EXPECT_EQ(found.message().at(1), "stopped could not be finished:") << c.what;
     EXPECT_EQ(f.memory.files["diet.dsc"], dsc) << c.what << ": nothing is renamed over it";
+    if (c.why.starts_with("its record")) {
+      // Kept aside: the file the box tells the user to look at.
+      EXPECT_EQ(found.leftAsTheyWere, std::vector<std::string>{mw::DamagedFileChangeIntent});
+      EXPECT_EQ(f.memory.files[mw::DamagedFileChangeIntent].size(), 30u);
+      f.memory.files.erase(mw::DamagedFileChangeIntent);
+    }
     EXPECT_EQ(f.names(), Untouched) << c.what;
   }
 }
