@@ -18,19 +18,20 @@ DayRange diaryRange(const Diary& diary) {
   return {diary.days.front().day, diary.days.back().day};
 }
 
-DayRange withWeights(DayRange range, const WeightLog& log) {
-  for (const auto& [date, tenths] : log.weights) {
-    const auto when = calendarDate(date);
-    if (!when) continue;
-    const long day = dayNumber(*when);
-    if (range.empty()) {
-      range = {day, day};
-    } else {
-      range.first = std::min(range.first, day);
-      range.last = std::max(range.last, day);
-    }
-  }
-  return range;
+std::vector<DatedWeight> weightDays(const WeightLog& log) {
+  std::vector<DatedWeight> out;
+  out.reserve(log.weights.size());
+  for (const auto& [date, tenths] : log.weights)
+    if (const auto when = calendarDate(date)) out.push_back({dayNumber(*when), tenths});
+  // The log is in the order of its texts; a century apart, that is not the calendar's.
+  std::stable_sort(out.begin(), out.end(), [](const DatedWeight& a, const DatedWeight& b) { return a.day < b.day; });
+  return out;
+}
+
+DayRange withWeights(DayRange range, const std::vector<DatedWeight>& weights) {
+  if (weights.empty()) return range;
+  if (range.empty()) return {weights.front().day, weights.back().day};
+  return {std::min(range.first, weights.front().day), std::max(range.last, weights.back().day)};
 }
 
 TrendSeries seriesFrame(const DayRange& range, int daysPerColumn) {
@@ -86,13 +87,10 @@ TrendSeries nutrientSeries(const Diary& diary, const DayRange& range, int nutrie
   return seriesOfDays(range, std::move(byDay), daysPerColumn);
 }
 
-TrendSeries weightSeries(const WeightLog& log, const DayRange& range, int daysPerColumn) {
+TrendSeries weightSeries(const std::vector<DatedWeight>& weights, const DayRange& range, int daysPerColumn) {
   std::vector<std::optional<double>> byDay(daysOf(range));
   std::vector<int> count(byDay.size());
-  for (const auto& [date, tenths] : log.weights) {
-    const auto when = calendarDate(date);
-    if (!when) continue;
-    const long day = dayNumber(*when);
+  for (const auto& [day, tenths] : weights) {
     if (day < range.first || day > range.last) continue;
     const auto i = static_cast<std::size_t>(day - range.first);
     byDay[i] = byDay[i].value_or(0) + static_cast<double>(tenths) / 10;

@@ -39,9 +39,18 @@ struct DayRange {
   bool empty() const { return last < first; }
 };
 DayRange diaryRange(const Diary& diary);
+
+// The log's weights by day number, in calendar order, each date text read
+// once (a text that names no calendar date left out).
+struct DatedWeight {
+  long day;
+  WeightTenths tenths;
+};
+std::vector<DatedWeight> weightDays(const WeightLog& log);
+
 // The range stretched over the log's dates too, so that every chart of the
 // screen has the same columns.
-DayRange withWeights(DayRange range, const WeightLog& log);
+DayRange withWeights(DayRange range, const std::vector<DatedWeight>& weights);
 
 // The columns of a series without their values: where the keys move.
 TrendSeries seriesFrame(const DayRange& range, int daysPerColumn);
@@ -50,7 +59,7 @@ TrendSeries seriesFrame(const Diary& diary, int daysPerColumn);
 TrendSeries nutrientSeries(const Diary& diary, const DayRange& range, int nutrient, int daysPerColumn);
 // The log's weights over a range: a date without a weight is a gap (a day
 // that two date texts name, 04/31 and 05/01, shows their mean).
-TrendSeries weightSeries(const WeightLog& log, const DayRange& range, int daysPerColumn);
+TrendSeries weightSeries(const std::vector<DatedWeight>& weights, const DayRange& range, int daysPerColumn);
 // Every calendar date from the diary's first to its last; two date texts of
 // one calendar day (04/31 and 05/01) share its column.
 TrendSeries dailySeries(const Diary& diary, int nutrient);

@@ -20,18 +20,6 @@ constexpr int RangeRow = 21, FiguresRow = 22, LegendRow = 23, NoteRow = 24;
 
 bool isWeight(const TrendPlace& p) { return p.nutrient == WeightTrend; }
 
-// Every chart spans the meals' dates and the weights' dates alike.
-DayRange rangeOf(const GoalData& data) { return withWeights(diaryRange(data.diary), data.weights); }
-
-TrendSeries seriesAt(const GoalData& data, const TrendPlace& p) {
-  const int per = p.weeks ? 7 : 1;
-  return isWeight(p) ? weightSeries(data.weights, rangeOf(data), per)
-                     : nutrientSeries(data.diary, rangeOf(data), p.nutrient, per);
-}
-
-// The keys need only where the columns are, the same for every chart.
-TrendSeries frameAt(const GoalData& data, bool weeks) { return seriesFrame(rangeOf(data), weeks ? 7 : 1); }
-
 std::size_t lastFirst(const TrendSeries& s) { return s.columns > ChartColumns ? s.columns - ChartColumns : 0; }
 
 std::string figure(double v) { return stripBlanks(formatNumber("##,###", v)); }
@@ -46,15 +34,32 @@ std::string when(const TrendSeries& s, std::size_t c) {
 
 }  // namespace
 
-TrendPlace firstTrendPlace(const GoalData& data) {
+// Every chart spans the meals' dates and the weights' dates alike.
+TrendCharts::TrendCharts(const GoalData& data)
+    : data_(data), weights_(weightDays(data.weights)), range_(withWeights(diaryRange(data.diary), weights_)) {}
+
+// The keys need only where the columns are, the same for every chart.
+TrendSeries TrendCharts::frame(bool weeks) const { return seriesFrame(range_, weeks ? 7 : 1); }
+
+const TrendSeries& TrendCharts::series(const TrendPlace& p) {
+  if (p.nutrient != keptNutrient_ || p.weeks != keptWeeks_) {
+    const int per = p.weeks ? 7 : 1;
+    kept_ = isWeight(p) ? weightSeries(weights_, range_, per) : nutrientSeries(data_.diary, range_, p.nutrient, per);
+    keptNutrient_ = p.nutrient;
+    keptWeeks_ = p.weeks;
+  }
+  return kept_;
+}
+
+TrendPlace firstTrendPlace(const TrendCharts& charts) {
   TrendPlace p;
-  p.first = lastFirst(frameAt(data, p.weeks));
+  p.first = lastFirst(charts.frame(p.weeks));
   return p;
 }
 
-TrendPlace trendKey(const GoalData& data, const TrendPlace& place, const std::string& k) {
+TrendPlace trendKey(const TrendCharts& charts, const TrendPlace& place, const std::string& k) {
   TrendPlace p = place;
-  const TrendSeries s = frameAt(data, p.weeks);
+  const TrendSeries s = charts.frame(p.weeks);
   const std::size_t end = lastFirst(s);
   if (k == key::Up) {
     p.nutrient = (p.nutrient + NutrientCount) % (NutrientCount + 1);
@@ -77,16 +82,17 @@ TrendPlace trendKey(const GoalData& data, const TrendPlace& place, const std::st
     const std::size_t lastShown = std::min(p.first + ChartColumns, s.columns) - 1;
     const long day = s.dayOf(lastShown) + s.daysPerColumn - 1;
     p.weeks = !p.weeks;
-    const TrendSeries o = frameAt(data, p.weeks);
+    const TrendSeries o = charts.frame(p.weeks);
     const std::size_t c = o.columnOf(day);
     p.first = std::min(c + 1 > ChartColumns ? c + 1 - ChartColumns : 0, lastFirst(o));
   }
   return p;
 }
 
-void DrawTrend(Screen& s, const DataSet& dataSet, const GoalData& data, const TrendPlace& p, bool colour) {
+void DrawTrend(Screen& s, const DataSet& dataSet, TrendCharts& charts, const TrendPlace& p, bool colour) {
+  const GoalData& data = charts.data();
   const bool weight = isWeight(p);
-  const TrendSeries series = seriesAt(data, p);
+  const TrendSeries& series = charts.series(p);
   const std::optional<double> goal = weight ? data.goals.weight : data.goals.amount[p.nutrient];
   const ChartView view = chartView(series, p.first, goal, !p.weeks, !weight);
   const auto shown = [weight](double v) { return weight ? weightFigure(v) : figure(v); };
@@ -153,12 +159,13 @@ void DrawTrend(Screen& s, const DataSet& dataSet, const GoalData& data, const Tr
 void TrendScreen(Console& console, DataSet& dataSet) {
   const std::optional<GoalData> data = OpenGoalData(console, dataSet);
   if (!data) return;
-  TrendPlace place = firstTrendPlace(*data);
+  TrendCharts charts(*data);
+  TrendPlace place = firstTrendPlace(charts);
   for (;;) {
-    DrawTrend(console.screen(), dataSet, *data, place, colourWanted());
+    DrawTrend(console.screen(), dataSet, charts, place, colourWanted());
     const std::string k = console.waitKey();
     if (k == key::Esc) return;
-    place = trendKey(*data, place, k);
+    place = trendKey(charts, place, k);
   }
 }
 

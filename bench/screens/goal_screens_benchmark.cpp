@@ -73,11 +73,12 @@ TEST(GoalScreensBenchmark, CpuPerKey) {
     const double stepped = stepping(keys) - stepping(0);
     std::printf("  a date against the goals, Up and Down in the screen: %.6f s a key\n", stepped / keys);
     for (const Run& r : runs) {
-      mw::TrendPlace place = mw::firstTrendPlace(data);
+      mw::TrendCharts charts(data);
+      mw::TrendPlace place = mw::firstTrendPlace(charts);
       const double t = cpuSeconds([&] {
         for (int i = 0; i < keys; ++i) {
-          place = mw::trendKey(data, place, r.key);
-          mw::DrawTrend(con.screen(), dataSet, data, place);
+          place = mw::trendKey(charts, place, r.key);
+          mw::DrawTrend(con.screen(), dataSet, charts, place);
         }
       });
       std::printf("  trend %-20s %.6f s a key (ratio to the read %.4f)\n", r.name, t / keys, t / keys / load);

@@ -80,7 +80,8 @@ TEST(TrendChart, ColumnsGoalLineAndMeanAsDrawn) {
   writeFixtureDiary();
   const mw::GoalData data = fixtureData();
   mw::HeadlessConsole con;
-  mw::DrawTrend(con.screen(), dataSet, data, mw::firstTrendPlace(data));
+  mw::TrendCharts charts(data);
+  mw::DrawTrend(con.screen(), dataSet, charts, mw::firstTrendPlace(charts));
   const mw::Screen& s = con.screen();
   // 11/06: 2,500 reaches half row 23; its mean (1,750) marks half row 16; the goal crosses at 19.
   for (int half = 1; half <= mw::ChartHalves; ++half) {
@@ -120,7 +121,8 @@ TEST(TrendChart, WithoutColourGoalMeanAndBarsDifferByShape) {
   writeFixtureDiary();
   const mw::GoalData data = fixtureData();
   mw::HeadlessConsole con;
-  mw::DrawTrend(con.screen(), dataSet, data, mw::firstTrendPlace(data), false);
+  mw::TrendCharts charts(data);
+  mw::DrawTrend(con.screen(), dataSet, charts, mw::firstTrendPlace(charts), false);
   const mw::Screen& s = con.screen();
   // The cell of half rows 2k-1 and 2k.
   const auto cellOf = [&](int c, int half) -> const mw::Cell& {
@@ -169,9 +171,10 @@ TEST(TrendChart, TheWeekViewShowsWeekMeans) {
   EXPECT_EQ(mw::dateText(weeks.dayOf(1)), "11/09/26");
 
   mw::HeadlessConsole con;
-  const mw::TrendPlace place = mw::trendKey(data, mw::firstTrendPlace(data), "w");
+  mw::TrendCharts charts(data);
+  const mw::TrendPlace place = mw::trendKey(charts, mw::firstTrendPlace(charts), "w");
   ASSERT_TRUE(place.weeks);
-  mw::DrawTrend(con.screen(), dataSet, data, place);
+  mw::DrawTrend(con.screen(), dataSet, charts, place);
   EXPECT_NE(con.rowText(21).find("Weeks of 11/02/26 to 11/16/26: 3 weeks, 3 with meals"), std::string::npos)
       << con.rowText(21);
   EXPECT_NE(con.rowText(22).find("Mean 2,067   least 1,800, week of 11/09/26   most 2,400, week of 11/16/26"),
@@ -212,7 +215,8 @@ mw::GoalData longDiary() {
 TEST(TrendKeys, ArrowsChangeTheNutrientAndScrollTheDates) {
   TempFolder tmp;
   const mw::GoalData data = longDiary();
-  const mw::TrendPlace start = mw::firstTrendPlace(data);
+  const mw::TrendCharts charts(data);
+  const mw::TrendPlace start = mw::firstTrendPlace(charts);
   EXPECT_EQ(start.first, 30u) << "the last 70 dates in view";
   EXPECT_EQ(start.nutrient, mw::Calories);
   struct Case {
@@ -245,7 +249,7 @@ TEST(TrendKeys, ArrowsChangeTheNutrientAndScrollTheDates) {
   };
   for (const Case& c : cases) {
     mw::TrendPlace p = start;
-    for (const std::string& k : c.keys) p = mw::trendKey(data, p, k);
+    for (const std::string& k : c.keys) p = mw::trendKey(charts, p, k);
     EXPECT_EQ(p.nutrient, c.nutrient) << c.keys.size();
     EXPECT_EQ(p.first, c.first) << c.keys.size() << " " << c.keys.back();
     EXPECT_EQ(p.weeks, c.weeks) << c.keys.size();
@@ -286,9 +290,10 @@ TEST(TrendChart, TheWeightChartAfterTheNutrientsWithItsMeanAndGoal) {
   TempFolder tmp;
   writeFixtureDiary();
   const mw::GoalData data = weightData();
-  mw::TrendPlace p = mw::trendKey(data, mw::firstTrendPlace(data), key::Up);
+  mw::TrendCharts charts(data);
+  mw::TrendPlace p = mw::trendKey(charts, mw::firstTrendPlace(charts), key::Up);
   ASSERT_EQ(p.nutrient, mw::WeightTrend);
-  const mw::TrendSeries days = mw::weightSeries(data.weights, mw::diaryRange(data.diary), 1);
+  const mw::TrendSeries days = mw::weightSeries(mw::weightDays(data.weights), mw::diaryRange(data.diary), 1);
   ASSERT_EQ(days.values.size(), 21u);
   EXPECT_EQ(days.values[0], 75.0);
   EXPECT_FALSE(days.values[2]) << "a date without a weight is a gap";
@@ -305,7 +310,9 @@ TEST(TrendChart, TheWeightChartAfterTheNutrientsWithItsMeanAndGoal) {
   EXPECT_DOUBLE_EQ(*v.mean, 73.7);
 
   mw::HeadlessConsole con;
-  mw::DrawTrend(con.screen(), mw::DataSet("diet"), data, p);
+  // Calories first: the weights then take the place of the series kept for it.
+  mw::DrawTrend(con.screen(), mw::DataSet("diet"), charts, mw::firstTrendPlace(charts));
+  mw::DrawTrend(con.screen(), mw::DataSet("diet"), charts, p);
   EXPECT_NE(con.rowText(4).find("Weight (kg), by date   goal: target 70"), std::string::npos) << con.rowText(4);
   EXPECT_EQ(con.text(mw::TrendChartTop, 1, 8), "     75\xB4");
   EXPECT_EQ(con.text(mw::TrendChartTop + mw::ChartRows, 1, 8), "     60\xC0");
@@ -322,15 +329,33 @@ TEST(TrendChart, TheWeightChartAfterTheNutrientsWithItsMeanAndGoal) {
       << con.rowText(22);
 
   // Weeks: the mean of each week's weights.
-  p = mw::trendKey(data, p, "W");
-  const mw::TrendSeries weeks = mw::weightSeries(data.weights, mw::diaryRange(data.diary), 7);
+  p = mw::trendKey(charts, p, "W");
+  const mw::TrendSeries weeks = mw::weightSeries(mw::weightDays(data.weights), mw::diaryRange(data.diary), 7);
   ASSERT_EQ(weeks.values.size(), 3u);
   EXPECT_DOUBLE_EQ(*weeks.values[0], 74.5);
   EXPECT_DOUBLE_EQ(*weeks.values[1], 73.0);
   EXPECT_DOUBLE_EQ(*weeks.values[2], 72.0);
-  mw::DrawTrend(con.screen(), mw::DataSet("diet"), data, p);
+  mw::DrawTrend(con.screen(), mw::DataSet("diet"), charts, p);
   EXPECT_NE(con.rowText(4).find("Weight (kg), week means"), std::string::npos) << con.rowText(4);
+  EXPECT_NE(con.rowText(21).find("3 weeks, 3 with a weight"), std::string::npos) << con.rowText(21);
   EXPECT_NE(con.rowText(23).find("mean of the week's weights"), std::string::npos);
+}
+
+// The log is kept in the order of its date texts; the chart's dates run in
+// the calendar's, across the turn of the century too.
+TEST(TrendChart, TheWeightsRunInCalendarOrderAcrossTheCentury) {
+  mw::WeightLog log;
+  log.weights = {{"12/30/99", 700}, {"01/02/00", 710}, {"06/15/99", 690}, {"13/01/99", 800}};
+  const std::vector<mw::DatedWeight> days = mw::weightDays(log);
+  ASSERT_EQ(days.size(), 3u) << "a text that is no date is left out";
+  const mw::DayRange range = mw::withWeights({}, days);
+  EXPECT_EQ(mw::dateText(range.first), "06/15/99");
+  EXPECT_EQ(mw::dateText(range.last), "01/02/00");
+  const mw::TrendSeries s = mw::weightSeries(days, range, 1);
+  ASSERT_EQ(s.values.size(), static_cast<std::size_t>(range.last - range.first + 1));
+  EXPECT_EQ(s.values.front(), 69.0);
+  EXPECT_EQ(s.values[s.values.size() - 4], 70.0);
+  EXPECT_EQ(s.values.back(), 71.0);
 }
 
 // The weights' dates stretch every chart: a weight after the last meal
@@ -341,7 +366,8 @@ TEST(TrendChart, WeightsAfterTheLastMealAddColumnsToEveryChart) {
   mw::GoalData data = weightData();
   data.weights.weights["11/25/26"] = 715;
   mw::HeadlessConsole con;
-  mw::DrawTrend(con.screen(), mw::DataSet("diet"), data, mw::firstTrendPlace(data));
+  mw::TrendCharts charts(data);
+  mw::DrawTrend(con.screen(), mw::DataSet("diet"), charts, mw::firstTrendPlace(charts));
   EXPECT_NE(con.rowText(21).find("Dates 11/02/26 to 11/25/26: 24 dates, 14 with meals"), std::string::npos)
       << con.rowText(21);
 }
