@@ -5,10 +5,10 @@
 # share one data folder between A and B.
 #  1. A line a suite on A adds appears on B while a suite is open there, and
 #     B's next line lands after it: both kept.
-#  2. With the folder paused on both sides, both sides add lines to the same date and B
-#     deletes one; after resuming Syncthing makes a conflict copy, the next
-#     start offers exactly the missing lines, Y merges them: every line added
-#     on either side once, nothing deleted by the merge.
+#  2. With the folder paused on both sides, both add lines to the same date
+#     and B deletes one; after resuming Syncthing makes a conflict copy, the
+#     next start offers exactly the missing lines, Y merges them: every line
+#     added on either side once, nothing deleted by the merge.
 #  3. The food bank changed on both sides ends with every food of both.
 . "$(dirname "$0")/lib/suite.bash" "$1"
 . "$(dirname "$0")/lib/meal_entry.bash"
