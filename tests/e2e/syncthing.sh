@@ -101,19 +101,17 @@ leave_suite() {  # from the title: the menu, then out
 }
 # Waits up to 30 seconds until both sides have scanned, pulled and heard
 # everything of the other: nothing still on its way when a step begins.
+side_settled() {  # side other
+  api $1 GET "/rest/db/status?folder=mw" |
+    python3 -c 'import json,sys; s=json.load(sys.stdin); sys.exit(not (s["state"]=="idle" and s["needTotalItems"]==0))' &&
+    api $1 GET "/rest/db/completion?folder=mw&device=${id[$2]}" |
+    python3 -c 'import json,sys; s=json.load(sys.stdin); sys.exit(not (s["completion"]==100 and s["needItems"]==0))'
+}
 settled() {
-  local i side other
+  local i
   for i in $(seq 300); do
-    for side in A B; do
-      other=$([ $side = A ] && echo B || echo A)
-      api $side GET "/rest/db/status?folder=mw" |
-        python3 -c 'import json,sys; s=json.load(sys.stdin); sys.exit(not (s["state"]=="idle" and s["needTotalItems"]==0))' ||
-        continue 2
-      api $side GET "/rest/db/completion?folder=mw&device=${id[$other]}" |
-        python3 -c 'import json,sys; s=json.load(sys.stdin); sys.exit(not (s["completion"]==100 and s["needItems"]==0))' ||
-        continue 2
-    done
-    return 0
+    side_settled A B && side_settled B A && return 0
+    sleep 0.1
   done
   fail "the two sides did not settle"
 }
